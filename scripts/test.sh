@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the sanitized debug build and runs every test.
+# Under CI=true warnings are errors and the fuzz targets run for a short, bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+jobs=$(nproc)
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+cmake --preset debug -DTAIXIU_WERROR=$werror >/dev/null
+cmake --build --preset debug -j "$jobs"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+ctest --preset debug -j "$jobs" --timeout 600
+if [ -x scripts/fuzz.sh ]; then
+  scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+fi
