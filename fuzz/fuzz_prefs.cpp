@@ -1,0 +1,66 @@
+// Feeds arbitrary bytes to the preference file reader, and to the service as a key and a text.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <variant>
+
+#include "platform/FilePrefsStore.h"
+#include "platform/MemoryPrefsStore.h"
+#include "platform/Prefs.h"
+
+namespace {
+
+using platform::FilePrefsStore;
+
+// Stops the run as a sanitizer would, so that libFuzzer keeps the input that broke a rule.
+void Require(bool rule) {
+  if (!rule) std::abort();
+}
+
+void RequireWithinLimits(const platform::PrefMap& values) {
+  for (const auto& [key, value] : values) {
+    Require(key.size() <= platform::kMaxPrefKeyBytes);
+    if (const auto* f = std::get_if<float>(&value)) Require(std::isfinite(*f));
+    if (const auto* s = std::get_if<std::string>(&value)) {
+      Require(s->size() <= platform::kMaxPrefTextBytes);
+    }
+  }
+}
+
+// What the reader kept writes back to a file that loads to the very same map.
+void RequireRoundTrip(const platform::PrefMap& values) {
+  const FilePrefsStore::ParseResult again =
+      FilePrefsStore::Parse(FilePrefsStore::Serialize(values));
+  Require(again.usable && again.dropped == 0 && again.values == values);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  const FilePrefsStore::ParseResult parsed = FilePrefsStore::Parse(bytes);
+  if (parsed.usable) {
+    RequireWithinLimits(parsed.values);
+    RequireRoundTrip(parsed.values);
+  } else {
+    Require(parsed.values.empty() && !parsed.problem.empty());
+  }
+
+  // Any bytes the game stores come back unchanged after a restart. The sizes stay under the
+  // limits even after repair, so the service never refuses and never logs.
+  const std::string_view key = bytes.substr(0, std::min<std::size_t>(size / 2, 256));
+  const std::string_view text = bytes.substr(key.size(), 16 * 1024);
+  auto owned = std::make_unique<platform::MemoryPrefsStore>();
+  const platform::MemoryPrefsStore& store = *owned;
+  platform::PrefsService prefs(std::move(owned));
+  prefs.SetString(key, text);
+  Require(prefs.Save() && store.Saved().size() == 1);
+  Require(prefs.GetString(key) == std::get<std::string>(store.Saved().begin()->second));
+  RequireRoundTrip(store.Saved());
+  return 0;
+}

@@ -1,0 +1,535 @@
+#include "platform/FilePrefsStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cfloat>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <variant>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+void LogError(const std::string& line) {
+  std::fputs(line.c_str(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
+std::string ErrorText(int error) { return std::generic_category().message(error); }
+
+// One scalar of the file as the JSON reader reports it; texts are handed over to be moved from.
+using Scalar = std::variant<std::monostate, std::int64_t, std::uint64_t, double, std::string*>;
+
+// The value of one entry, given its kind letter, or nothing when the pair makes no sense.
+std::optional<PrefValue> ToPrefValue(std::string_view kind, const Scalar& scalar) {
+  if (kind == "i") {
+    if (const auto* v = std::get_if<std::int64_t>(&scalar)) {
+      if (*v >= INT_MIN && *v <= INT_MAX) return PrefValue(static_cast<int>(*v));
+    } else if (const auto* u = std::get_if<std::uint64_t>(&scalar)) {
+      if (*u <= static_cast<std::uint64_t>(INT_MAX)) return PrefValue(static_cast<int>(*u));
+    }
+  } else if (kind == "f") {
+    if (const auto* d = std::get_if<double>(&scalar)) {
+      // Converting a double beyond float range is undefined, and infinity has no JSON form.
+      if (std::isfinite(*d) && std::fabs(*d) <= FLT_MAX) return PrefValue(static_cast<float>(*d));
+    } else if (const auto* v = std::get_if<std::int64_t>(&scalar)) {
+      return PrefValue(static_cast<float>(*v));
+    } else if (const auto* u = std::get_if<std::uint64_t>(&scalar)) {
+      return PrefValue(static_cast<float>(*u));
+    }
+  } else if (kind == "s") {
+    if (auto* const* s = std::get_if<std::string*>(&scalar)) {
+      if ((*s)->size() <= kMaxPrefTextBytes) return PrefValue(std::move(**s));
+    }
+  }
+  return std::nullopt;
+}
+
+// Builds the map straight from the parser's events. Nothing here recurses, and values nested where
+// none belong are skipped by counting brackets, so no file can exhaust the stack or memory.
+class PrefsJsonReader {
+ public:
+  explicit PrefsJsonReader(FilePrefsStore::ParseResult& result) : result_(result) {}
+
+  bool null() { return OnScalar(std::monostate{}); }
+  bool boolean(bool) { return OnScalar(std::monostate{}); }
+  bool number_integer(json::number_integer_t v) { return OnScalar(std::int64_t{v}); }
+  bool number_unsigned(json::number_unsigned_t v) { return OnScalar(std::uint64_t{v}); }
+  bool number_float(json::number_float_t v, const json::string_t&) { return OnScalar(double{v}); }
+  bool string(json::string_t& v) { return OnScalar(&v); }
+  bool binary(json::binary_t&) { return OnScalar(std::monostate{}); }
+
+  bool start_object(std::size_t) {
+    if (skipDepth_ > 0) {
+      ++skipDepth_;
+      return true;
+    }
+    switch (level_) {
+      case Level::kOutside:
+        level_ = Level::kRoot;
+        return true;
+      case Level::kRoot:
+        if (rootKey_ == "version") return Fail("the version is not a number");
+        if (rootKey_ != "values") return Skip();
+        if (sawValues_) return Fail("it has two \"values\" objects");
+        sawValues_ = true;
+        level_ = Level::kValues;
+        return true;
+      case Level::kValues:
+        level_ = Level::kEntry;
+        entryValue_.reset();
+        entryBad_ = false;
+        return true;
+      case Level::kEntry:
+        entryBad_ = true;
+        return Skip();
+      case Level::kDone:
+        break;
+    }
+    return Fail("it has more than one top-level value");
+  }
+
+  bool start_array(std::size_t) {
+    if (skipDepth_ > 0) {
+      ++skipDepth_;
+      return true;
+    }
+    switch (level_) {
+      case Level::kOutside:
+        return Fail("the top level is not an object");
+      case Level::kRoot:
+        if (rootKey_ == "version") return Fail("the version is not a number");
+        if (rootKey_ == "values") return Fail("\"values\" is not an object");
+        return Skip();
+      case Level::kValues:
+        ++result_.dropped;
+        return Skip();
+      case Level::kEntry:
+        entryBad_ = true;
+        return Skip();
+      case Level::kDone:
+        break;
+    }
+    return Fail("it has more than one top-level value");
+  }
+
+  bool end_object() {
+    if (skipDepth_ > 0) {
+      --skipDepth_;
+      return true;
+    }
+    switch (level_) {
+      case Level::kEntry:
+        FinishEntry();
+        level_ = Level::kValues;
+        return true;
+      case Level::kValues:
+        level_ = Level::kRoot;
+        return true;
+      case Level::kRoot:
+        level_ = Level::kDone;
+        return true;
+      case Level::kOutside:
+      case Level::kDone:
+        break;
+    }
+    return Fail("its brackets do not match");
+  }
+
+  // Arrays are only ever entered while skipping, so an unmatched end cannot be valid.
+  bool end_array() {
+    if (skipDepth_ > 0) {
+      --skipDepth_;
+      return true;
+    }
+    return Fail("its brackets do not match");
+  }
+
+  bool key(json::string_t& k) {
+    if (skipDepth_ > 0) return true;
+    if (level_ == Level::kRoot) rootKey_ = std::move(k);
+    if (level_ == Level::kValues) entryKey_ = std::move(k);
+    if (level_ == Level::kEntry) kindKey_ = std::move(k);
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+    return Fail("not valid JSON near byte " + std::to_string(position));
+  }
+
+  // Called once the parser is done: decides whether what was read makes a preference file.
+  void Finish(bool parsed) {
+    if (!parsed) {
+      if (result_.problem.empty()) result_.problem = "not valid JSON";
+    } else if (!sawVersion_) {
+      result_.problem = "it has no version";
+    } else if (!versionOk_) {
+      result_.problem = "its version is not 1";
+    } else if (!sawValues_) {
+      result_.problem = "it has no \"values\" object";
+    } else {
+      result_.usable = true;
+      return;
+    }
+    result_.values.clear();
+    result_.dropped = 0;
+  }
+
+ private:
+  enum class Level { kOutside, kRoot, kValues, kEntry, kDone };
+
+  bool Fail(std::string problem) {
+    result_.problem = std::move(problem);
+    return false;
+  }
+
+  bool Skip() {
+    skipDepth_ = 1;
+    return true;
+  }
+
+  bool OnScalar(Scalar scalar) {
+    if (skipDepth_ > 0) return true;
+    switch (level_) {
+      case Level::kOutside:
+        return Fail("the top level is not an object");
+      case Level::kRoot:
+        if (rootKey_ == "values") return Fail("\"values\" is not an object");
+        if (rootKey_ == "version") {
+          sawVersion_ = true;
+          const auto* v = std::get_if<std::uint64_t>(&scalar);
+          versionOk_ = v != nullptr && *v == 1;
+        }
+        return true;
+      case Level::kValues:
+        ++result_.dropped;
+        return true;
+      case Level::kEntry:
+        // An entry holds exactly one kind; a second one makes it ambiguous.
+        if (entryValue_ || entryBad_) {
+          entryBad_ = true;
+          return true;
+        }
+        entryValue_ = ToPrefValue(kindKey_, scalar);
+        if (!entryValue_) entryBad_ = true;
+        return true;
+      case Level::kDone:
+        break;
+    }
+    return Fail("it has more than one top-level value");
+  }
+
+  void FinishEntry() {
+    if (entryBad_ || !entryValue_ || entryKey_.size() > kMaxPrefKeyBytes) {
+      ++result_.dropped;
+      return;
+    }
+    result_.values.insert_or_assign(std::move(entryKey_), std::move(*entryValue_));
+  }
+
+  FilePrefsStore::ParseResult& result_;
+  Level level_ = Level::kOutside;
+  int skipDepth_ = 0;  // open brackets inside a value that is being skipped
+  std::string rootKey_;
+  std::string entryKey_;
+  std::string kindKey_;
+  std::optional<PrefValue> entryValue_;
+  bool entryBad_ = false;
+  bool sawVersion_ = false;
+  bool versionOk_ = false;
+  bool sawValues_ = false;
+};
+
+// The text of one file on disk, or why there is none.
+struct FileText {
+  enum class State { kMissing, kRead, kUnreadable };
+  State state = State::kMissing;
+  std::string text;
+  std::string problem;
+};
+
+FileText ReadPrefsFile(const fs::path& path) {
+  FileText file;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return file;
+    file.state = FileText::State::kUnreadable;
+    file.problem = ErrorText(errno);
+    return file;
+  }
+  file.state = FileText::State::kUnreadable;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    file.problem = ErrorText(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    file.problem = "it is not a regular file";
+  } else if (static_cast<std::uintmax_t>(info.st_size) > kMaxPrefFileBytes) {
+    file.problem = std::to_string(info.st_size) + " bytes is more than the limit of " +
+                   std::to_string(kMaxPrefFileBytes);
+  } else {
+    file.text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        file.problem = ErrorText(errno);
+        break;
+      }
+      if (n == 0) {
+        file.state = FileText::State::kRead;
+        break;
+      }
+      file.text.append(buffer, static_cast<std::size_t>(n));
+      // The file may have grown since fstat.
+      if (file.text.size() > kMaxPrefFileBytes) {
+        file.problem = "it is larger than the limit of " + std::to_string(kMaxPrefFileBytes);
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  if (file.state != FileText::State::kRead) file.text.clear();
+  return file;
+}
+
+int SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return error;
+}
+
+int WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+// Gives an unusable file a new name beside it and says where it went, for the log. An existing
+// name is never reused, so earlier bad files are never overwritten.
+std::string MoveAside(const fs::path& path) {
+  const std::string stamp = UtcStamp();
+  int error = 0;
+  for (int attempt = 1; attempt <= 1000; ++attempt) {
+    fs::path target = path;
+    target += ".bad-" + stamp;
+    if (attempt > 1) target += "-" + std::to_string(attempt);
+    // link() refuses an existing name, which rename() would silently replace.
+    if (::link(path.c_str(), target.c_str()) == 0) {
+      ::unlink(path.c_str());
+      SyncFolder(path.parent_path());
+      return "moved aside to " + target.string();
+    }
+    error = errno;
+    if (error == EEXIST) continue;
+    // Without hard links (some file systems, or a folder in place of the file), rename to a name
+    // that is checked to be free.
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) == 0) continue;
+    if (::rename(path.c_str(), target.c_str()) == 0) {
+      SyncFolder(path.parent_path());
+      return "moved aside to " + target.string();
+    }
+    error = errno;
+    break;
+  }
+  return "could not move it aside (" + ErrorText(error) + ")";
+}
+
+}  // namespace
+
+FilePrefsStore::FilePrefsStore(std::filesystem::path folder)
+    : folder_(folder.empty() ? fs::path(".") : std::move(folder)),
+      mainPath_(folder_ / "prefs.json"),
+      backupPath_(folder_ / "prefs.json.bak"),
+      tempPath_(folder_ / "prefs.json.tmp") {}
+
+FilePrefsStore::ParseResult FilePrefsStore::Parse(std::string_view text) {
+  ParseResult result;
+  PrefsJsonReader reader(result);
+  const bool parsed = json::sax_parse(text.begin(), text.end(), &reader);
+  reader.Finish(parsed);
+  return result;
+}
+
+std::string FilePrefsStore::Serialize(const PrefMap& values) {
+  json entries = json::object();
+  for (const auto& [key, value] : values) {
+    if (key.size() > kMaxPrefKeyBytes) continue;
+    if (const auto* i = std::get_if<int>(&value)) {
+      entries[key] = {{"i", *i}};
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      if (std::isfinite(*f)) entries[key] = {{"f", static_cast<double>(*f)}};
+    } else if (const auto* s = std::get_if<std::string>(&value)) {
+      if (s->size() <= kMaxPrefTextBytes) entries[key] = {{"s", *s}};
+    }
+  }
+  const json root = {{"version", 1}, {"values", std::move(entries)}};
+  return root.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+void FilePrefsStore::SetFaultHook(FaultHook hook) { faultHook_ = std::move(hook); }
+
+int FilePrefsStore::InjectedError(SaveStep step) const { return faultHook_ ? faultHook_(step) : 0; }
+
+PrefMap FilePrefsStore::Load() {
+  auto reportDropped = [](const fs::path& path, const ParseResult& parsed) {
+    if (parsed.dropped > 0) {
+      LogError("Preference file " + path.string() + ": ignored " + std::to_string(parsed.dropped) +
+               (parsed.dropped == 1 ? " unusable entry" : " unusable entries"));
+    }
+  };
+
+  FileText main = ReadPrefsFile(mainPath_);
+  if (main.state == FileText::State::kRead) {
+    ParseResult parsed = Parse(main.text);
+    if (parsed.usable) {
+      reportDropped(mainPath_, parsed);
+      return std::move(parsed.values);
+    }
+    main.state = FileText::State::kUnreadable;
+    main.problem = std::move(parsed.problem);
+  }
+
+  std::string line = "Preference file " + mainPath_.string();
+  if (main.state == FileText::State::kMissing) {
+    line += " is missing; ";
+  } else {
+    line += " is unreadable (" + main.problem + "); " + MoveAside(mainPath_) + "; ";
+  }
+
+  FileText backup = ReadPrefsFile(backupPath_);
+  if (backup.state == FileText::State::kRead) {
+    ParseResult parsed = Parse(backup.text);
+    if (parsed.usable) {
+      LogError(line + "using backup " + backupPath_.string());
+      reportDropped(backupPath_, parsed);
+      return std::move(parsed.values);
+    }
+    backup.state = FileText::State::kUnreadable;
+    backup.problem = std::move(parsed.problem);
+  }
+
+  // A first run has neither file and nothing to report.
+  if (main.state == FileText::State::kMissing && backup.state == FileText::State::kMissing) {
+    return {};
+  }
+  if (backup.state == FileText::State::kMissing) {
+    line += "no backup " + backupPath_.string();
+  } else {
+    line += "backup " + backupPath_.string() + " is unreadable too (" + backup.problem + "); " +
+            MoveAside(backupPath_);
+  }
+  LogError(line + "; starting with no saved preferences");
+  return {};
+}
+
+bool FilePrefsStore::Save(const PrefMap& values) {
+  const std::string text = Serialize(values);
+  const std::string head = "Cannot save preferences to " + mainPath_.string() + ": ";
+  if (text.size() > kMaxPrefFileBytes) {
+    LogError(head + std::to_string(text.size()) + " bytes is more than the limit of " +
+             std::to_string(kMaxPrefFileBytes));
+    return false;
+  }
+  std::error_code folderError;
+  fs::create_directories(folder_, folderError);
+  if (folderError) {
+    LogError(head + "cannot create folder " + folder_.string() + " (" + folderError.message() +
+             ")");
+    return false;
+  }
+
+  // Every failure leaves the acknowledged file in place; only the temporary file goes.
+  auto fail = [&](const std::string& what, int error) {
+    LogError(head + what + " (" + ErrorText(error) + ")");
+    ::unlink(tempPath_.c_str());
+    return false;
+  };
+
+  int error = InjectedError(SaveStep::kOpenTemp);
+  const int fd =
+      error != 0 ? -1 : ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot create " + tempPath_.string(), error != 0 ? error : errno);
+
+  error = InjectedError(SaveStep::kWriteTemp);
+  if (error != 0) {
+    WriteAll(fd, text.data(), text.size() / 2);
+  } else {
+    error = WriteAll(fd, text.data(), text.size());
+  }
+  if (error == 0) {
+    error = InjectedError(SaveStep::kSyncTemp);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (error != 0) {
+      ::close(fd);
+      return fail("cannot sync " + tempPath_.string(), error);
+    }
+  } else {
+    ::close(fd);
+    return fail("cannot write " + tempPath_.string(), error);
+  }
+  if (::close(fd) != 0) return fail("cannot write " + tempPath_.string(), errno);
+
+  struct stat info {};
+  if (::lstat(mainPath_.c_str(), &info) == 0) {
+    // The current file becomes the backup under a second name, so "prefs.json" stays complete.
+    ::unlink(backupPath_.c_str());
+    error = InjectedError(SaveStep::kLinkBackup);
+    if (error == 0 && ::link(mainPath_.c_str(), backupPath_.c_str()) != 0) error = errno;
+    if (error != 0) {
+      // Without hard links, move the current file to the backup name instead; until the rename
+      // below, the loader finds it there.
+      error = InjectedError(SaveStep::kMoveBackup);
+      if (error == 0 && ::rename(mainPath_.c_str(), backupPath_.c_str()) != 0) error = errno;
+      if (error != 0) {
+        return fail("cannot keep " + mainPath_.string() + " as backup " + backupPath_.string(),
+                    error);
+      }
+    }
+  }
+
+  error = InjectedError(SaveStep::kReplace);
+  if (error == 0 && ::rename(tempPath_.c_str(), mainPath_.c_str()) != 0) error = errno;
+  if (error != 0) {
+    return fail("cannot rename " + tempPath_.string() + " to " + mainPath_.string(), error);
+  }
+
+  error = InjectedError(SaveStep::kSyncFolder);
+  if (error == 0) error = SyncFolder(folder_);
+  if (error != 0) return fail("cannot sync folder " + folder_.string(), error);
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/PrefsStore.h"
+
+namespace platform {
+
+// Keeps the preferences in "prefs.json" inside one folder, so that a crash or a power cut at any
+// moment leaves the last acknowledged save readable.
+//
+// A save writes "prefs.json.tmp", syncs it, keeps the current file as "prefs.json.bak" (a hard
+// link, so "prefs.json" never goes missing), renames the new file over "prefs.json" and syncs the
+// folder. A load reads "prefs.json", or the backup when it is missing. A file that cannot be used
+// is never overwritten or deleted: it is moved aside to "<name>.bad-<UTC time>", and the backup
+// (or, failing that, an empty map) is used instead.
+//
+// The file is one JSON object: {"version":1,"values":{"gold":{"i":5},"vol":{"f":0.5},
+// "name":{"s":"Tài"}}}. A file is unusable as a whole when it is not valid JSON (which includes
+// text that is not valid UTF-8), is larger than kMaxPrefFileBytes, or lacks the version and the
+// values object. Inside a usable file, single entries that make no sense (an "i" that does not fit
+// an int, a float beyond float range, a text over kMaxPrefTextBytes, a key over kMaxPrefKeyBytes,
+// an unknown or missing kind) are dropped with one log line, and the rest is kept.
+class FilePrefsStore : public PrefsStore {
+ public:
+  // The steps of a save, named so that tests can make one of them fail.
+  enum class SaveStep {
+    kOpenTemp,
+    kWriteTemp,
+    kSyncTemp,
+    kLinkBackup,
+    kMoveBackup,
+    kReplace,
+    kSyncFolder
+  };
+
+  // What the loader made of one file's text.
+  struct ParseResult {
+    bool usable = false;  // false: the file as a whole cannot be used
+    PrefMap values;       // the entries kept, when usable
+    int dropped = 0;      // entries left out because they made no sense
+    std::string problem;  // why the file cannot be used, for the log
+  };
+
+  // The folder is created by the first save if it does not exist.
+  explicit FilePrefsStore(std::filesystem::path folder);
+
+  PrefMap Load() override;
+  bool Save(const PrefMap& values) override;
+
+  // Reads the text of a preference file; never throws, whatever the bytes.
+  static ParseResult Parse(std::string_view text);
+  // Writes the text of a preference file. Entries Parse would drop are left out, so that
+  // Parse(Serialize(m)) gives m back for any map of valid UTF-8.
+  static std::string Serialize(const PrefMap& values);
+
+  // Called before each step of every later save; a non-zero result makes that step fail as if the
+  // system had returned that errno (a failing write first writes half of the data, as a full disk
+  // does). An empty hook removes the faults.
+  using FaultHook = std::function<int(SaveStep)>;
+  void SetFaultHook(FaultHook hook);
+
+  const std::filesystem::path& MainPath() const { return mainPath_; }
+  const std::filesystem::path& BackupPath() const { return backupPath_; }
+  const std::filesystem::path& TempPath() const { return tempPath_; }
+
+ private:
+  int InjectedError(SaveStep step) const;
+
+  std::filesystem::path folder_;
+  std::filesystem::path mainPath_;
+  std::filesystem::path backupPath_;
+  std::filesystem::path tempPath_;
+  FaultHook faultHook_;
+};
+
+}  // namespace platform

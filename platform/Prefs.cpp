@@ -1,0 +1,194 @@
+#include "platform/Prefs.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <utility>
+#include <variant>
+
+namespace platform {
+namespace {
+
+PrefsService* current = nullptr;
+
+void LogError(const std::string& line) {
+  std::fputs(line.c_str(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
+// Length of the well-formed UTF-8 sequence at the start of text, or, as a negative number, the
+// length of the longest start of one (at least 1), which becomes a single U+FFFD.
+int SequenceLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  int length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // overlong forms
+    if (lead == 0xED) high = 0x9F;  // UTF-16 surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;   // overlong forms
+    if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+  } else {
+    return -1;
+  }
+  for (int i = 1; i < length; ++i) {
+    if (static_cast<std::size_t>(i) >= text.size()) return -i;
+    const unsigned char next = byte(static_cast<std::size_t>(i));
+    if (next < low || next > high) return -i;
+    low = 0x80;
+    high = 0xBF;
+  }
+  return length;
+}
+
+// The text with every ill-formed sequence replaced by U+FFFD, or nothing when it is already valid.
+std::optional<std::string> RepairUtf8(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const int length = SequenceLength(text.substr(at));
+    if (length < 0) break;
+    at += static_cast<std::size_t>(length);
+  }
+  if (at == text.size()) return std::nullopt;
+
+  std::string repaired(text.substr(0, at));
+  while (at < text.size()) {
+    const int length = SequenceLength(text.substr(at));
+    if (length > 0) {
+      repaired.append(text.substr(at, static_cast<std::size_t>(length)));
+      at += static_cast<std::size_t>(length);
+    } else {
+      repaired.append("\xEF\xBF\xBD");
+      at += static_cast<std::size_t>(-length);
+    }
+  }
+  return repaired;
+}
+
+std::string Shortened(std::string_view key) {
+  constexpr std::size_t kShown = 40;
+  if (key.size() <= kShown) return std::string(key);
+  return std::string(key.substr(0, kShown)) + "...";
+}
+
+}  // namespace
+
+PrefsService::PrefsService(std::unique_ptr<PrefsStore> store)
+    : store_(std::move(store)), values_(store_->Load()) {}
+
+const PrefValue* PrefsService::Find(std::string_view key) const {
+  const std::optional<std::string> repaired = RepairUtf8(key);
+  const auto it = values_.find(repaired ? std::string_view(*repaired) : key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+int PrefsService::GetInt(std::string_view key, int def) const {
+  const PrefValue* value = Find(key);
+  const int* i = value ? std::get_if<int>(value) : nullptr;
+  return i ? *i : def;
+}
+
+float PrefsService::GetFloat(std::string_view key, float def) const {
+  const PrefValue* value = Find(key);
+  const float* f = value ? std::get_if<float>(value) : nullptr;
+  return f ? *f : def;
+}
+
+std::string PrefsService::GetString(std::string_view key, std::string_view def) const {
+  const PrefValue* value = Find(key);
+  const std::string* s = value ? std::get_if<std::string>(value) : nullptr;
+  return s ? *s : std::string(def);
+}
+
+void PrefsService::Set(std::string_view key, PrefValue value) {
+  std::string cleanKey = RepairUtf8(key).value_or(std::string(key));
+  if (cleanKey.size() > kMaxPrefKeyBytes) {
+    LogError("Preference key " + Shortened(cleanKey) + " is " + std::to_string(cleanKey.size()) +
+             " bytes, more than the limit of " + std::to_string(kMaxPrefKeyBytes) + "; not stored");
+    return;
+  }
+  values_.insert_or_assign(std::move(cleanKey), std::move(value));
+}
+
+void PrefsService::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void PrefsService::SetFloat(std::string_view key, float value) {
+  if (!std::isfinite(value)) {
+    LogError("Preference " + Shortened(key) + " is not a finite number; not stored");
+    return;
+  }
+  Set(key, value);
+}
+
+void PrefsService::SetString(std::string_view key, std::string_view value) {
+  std::string text = RepairUtf8(value).value_or(std::string(value));
+  if (text.size() > kMaxPrefTextBytes) {
+    LogError("Preference " + Shortened(key) + " is " + std::to_string(text.size()) +
+             " bytes of text, more than the limit of " + std::to_string(kMaxPrefTextBytes) +
+             "; not stored");
+    return;
+  }
+  Set(key, std::move(text));
+}
+
+bool PrefsService::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+void PrefsService::DeleteKey(std::string_view key) {
+  const std::optional<std::string> repaired = RepairUtf8(key);
+  const auto it = values_.find(repaired ? std::string_view(*repaired) : key);
+  if (it != values_.end()) values_.erase(it);
+}
+
+void PrefsService::DeleteAll() { values_.clear(); }
+
+bool PrefsService::Save() { return store_->Save(values_); }
+
+void Prefs::Bind(PrefsService* service) { current = service; }
+
+PrefsService* Prefs::Current() { return current; }
+
+int Prefs::GetInt(std::string_view key, int def) {
+  return current ? current->GetInt(key, def) : def;
+}
+
+float Prefs::GetFloat(std::string_view key, float def) {
+  return current ? current->GetFloat(key, def) : def;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view def) {
+  return current ? current->GetString(key, def) : std::string(def);
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+  if (current) current->SetInt(key, value);
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+  if (current) current->SetFloat(key, value);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+  if (current) current->SetString(key, value);
+}
+
+bool Prefs::HasKey(std::string_view key) { return current && current->HasKey(key); }
+
+void Prefs::DeleteKey(std::string_view key) {
+  if (current) current->DeleteKey(key);
+}
+
+void Prefs::DeleteAll() {
+  if (current) current->DeleteAll();
+}
+
+bool Prefs::Save() { return current && current->Save(); }
+
+}  // namespace platform

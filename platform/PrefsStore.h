@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+// One stored preference: the three kinds are kept apart, so an int never reads back as a float.
+using PrefValue = std::variant<int, float, std::string>;
+
+// Every stored preference by key; std::less<> lets callers look keys up with a string_view.
+using PrefMap = std::map<std::string, PrefValue, std::less<>>;
+
+// Limits every store and the service share, so that what one accepts the others can keep: a key
+// or text longer than these is refused when set and dropped when loaded, and a preference file
+// larger than the file limit is never written and never read.
+inline constexpr std::size_t kMaxPrefKeyBytes = 1024;
+inline constexpr std::size_t kMaxPrefTextBytes = 64 * 1024;
+inline constexpr std::size_t kMaxPrefFileBytes = 8 * 1024 * 1024;
+
+// Where the preferences live between runs of the game.
+class PrefsStore {
+ public:
+  virtual ~PrefsStore() = default;
+
+  // Returns the stored preferences; never throws. Whatever cannot be read is reported and skipped,
+  // and a store with nothing usable returns an empty map.
+  virtual PrefMap Load() = 0;
+
+  // Stores the whole map; true only once the data would survive the process being killed or the
+  // device losing power.
+  virtual bool Save(const PrefMap& values) = 0;
+};
+
+}  // namespace platform
