@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Routine.h"
+
+namespace platform {
+
+class Node;
+class Engine;
+
+// Behaviour attached to a node. The engine calls the hooks:
+//   Awake     once, when the node is first active in the hierarchy (after the screen is wired)
+//   OnEnable  each time it becomes active in the hierarchy
+//   Start     once, before its first Update
+//   Update    every frame while active
+//   OnDisable when it stops being active; its routines and repeating calls end then
+//   OnDestroy when its node is destroyed
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  Node* node() const { return node_; }
+  Engine& engine() const;
+  bool isActiveAndEnabled() const;
+  bool awoken() const { return awoken_; }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update(float /*dt*/) {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Timed sequences. A routine runs at once up to its first wait.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  // Repeating calls by name: first after `delay` seconds, then every `rate` seconds.
+  void InvokeRepeating(std::string name, std::function<void()> fn, float delay, float rate);
+  // One call after `delay` seconds.
+  void Invoke(std::string name, std::function<void()> fn, float delay);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+
+  template <class T>
+  T* GetComponent() const;
+
+ private:
+  friend class Node;
+  friend class Engine;
+  Node* node_ = nullptr;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledNotified_ = false;
+};
+
+}  // namespace platform
+
+#include "platform/Node.h"
+
+template <class T>
+T* platform::Component::GetComponent() const {
+  return node_ ? node_->GetComponent<T>() : nullptr;
+}

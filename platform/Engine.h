@@ -1,0 +1,188 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Math.h"
+#include "platform/NodeRef.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/Scheduler.h"
+#include "platform/Tween.h"
+
+namespace platform {
+
+class AudioBackend;
+class Component;
+class InputField;
+class Node;
+class PrefsStore;
+class Renderer;
+class Selectable;
+
+struct EngineConfig {
+  std::filesystem::path assetRoot;
+  std::unique_ptr<PrefsStore> prefs;    // default: in memory
+  std::unique_ptr<Renderer> renderer;   // default: draws nothing
+  std::unique_ptr<AudioBackend> audio;  // default: silent, with real clip lengths
+  uint64_t seed = 1;
+  Vec2 viewportPixels{1280, 720};
+};
+
+// Owns every service of the running game and runs one frame at a time:
+//   1 input  2 Update  3 routines and repeating calls  4 tweens and contacts
+//   5 the main-thread queue  6 destroys and screen switches  (7 Draw, called by the host)
+class Engine {
+ public:
+  // The visible play area: 16:10, 720 units high. The canvas grows beyond it to fill the window.
+  static constexpr float kDesignWidth = 1152;
+  static constexpr float kDesignHeight = 720;
+
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* TryCurrent();
+
+  void Tick(float dt);
+  void Draw();
+
+  // Services.
+  SceneLoader& scenes() { return *scenes_; }
+  Scheduler& scheduler() { return scheduler_; }
+  TweenManager& tweens() { return tweens_; }
+  PrefsService& prefs() { return *prefs_; }
+  ResourceCache& resources() { return resources_; }
+  Renderer& renderer() { return *renderer_; }
+  AudioBackend& audio() { return *audio_; }
+  RandomSource& random() { return random_; }
+
+  // Clock.
+  double time() const { return time_; }
+  float deltaTime() const { return deltaTime_; }
+  uint64_t frameCount() const { return frame_; }
+
+  // Screen.
+  Node* sceneRoot() const { return sceneRoot_.get(); }
+  Node* persistentRoot() const { return persistentRoot_.get(); }
+  void DontDestroyOnLoad(Node* node);
+  // Destroys the current screen and builds a new one; the builder's components wake after it.
+  void ReplaceScene(const std::function<void(Node*)>& build);
+  // Wakes components added while `build` runs only after it returns, once fields are wired.
+  void Build(const std::function<void()>& build);
+  bool building() const { return buildDepth_ > 0; }
+  Node* FindNode(uint64_t id) const;
+  // Finds a node by path from the scene root, then from the persistent root.
+  Node* Find(std::string_view path) const;
+
+  // Viewport and canvas.
+  void SetViewport(Vec2 pixels);
+  Vec2 viewportPixels() const { return viewport_; }
+  Vec2 canvasSize() const { return canvas_; }
+  float pixelsPerUnit() const { return viewport_.y / canvas_.y; }
+  Vec2 PixelToCanvas(Vec2 pixel) const;
+  float cameraAspect = 1.6f;
+  Color clearColor = Color::Hex(0x0b1a14);
+
+  // Input, reported by the host.
+  void PushInput(InputEvent event);
+  void PushTap(Vec2 canvasPoint);
+  void PushKey(Key key, bool shift = false);
+  void PushText(std::string text);
+  bool KeyDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
+  InputField* focusedField() const { return focusedField_; }
+  void SetFocusedField(InputField* field);
+  Selectable* keyboardFocus() const;
+  // The topmost selectable under a canvas point, or nullptr if something else covers it.
+  Selectable* HitTest(Vec2 canvasPoint) const;
+
+  // Application life.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+  void NotifyQuit();
+
+ private:
+  friend class Node;
+  friend class Component;
+
+  void RegisterNode(Node* node);
+  void UnregisterNode(Node* node);
+  void QueueDestroy(Node* node);
+  void WakeTree(Node* node);
+  void ProcessInput();
+  void HandleKey(const InputEvent& e);
+  void MoveKeyboardFocus(Key key, bool backwards);
+  void UpdateComponents(float dt);
+  void CheckContacts();
+  void ProcessDestroys();
+  void DrawNode(Node* node, const Affine& parent, float alpha);
+  void ForEachComponent(Node* node, const std::function<void(Component*)>& fn);
+  void CollectSelectables(Node* node, std::vector<Selectable*>& out) const;
+
+  ResourceCache resources_;
+  RandomSource random_;
+  Scheduler scheduler_;
+  TweenManager tweens_;
+  std::unique_ptr<PrefsService> prefs_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<AudioBackend> audio_;
+  std::unique_ptr<SceneLoader> scenes_;
+  std::unordered_map<uint64_t, Node*> nodes_;
+  std::unique_ptr<Node> persistentRoot_;
+  std::unique_ptr<Node> sceneRoot_;
+  std::vector<NodeRef> destroyQueue_;
+  std::vector<Component*> updateList_;
+  std::set<std::pair<uint64_t, uint64_t>> contacts_;
+
+  double time_ = 0;
+  float deltaTime_ = 0;
+  uint64_t frame_ = 0;
+  int buildDepth_ = 0;
+  Vec2 viewport_{1280, 720};
+  Vec2 canvas_{1280, 720};
+
+  std::vector<InputEvent> events_;
+  std::array<bool, static_cast<size_t>(Key::Count)> keysDown_{};
+  NodeRef pressed_;
+  InputField* focusedField_ = nullptr;
+  NodeRef keyboardFocus_;
+  bool quitRequested_ = false;
+  bool paused_ = false;
+  Engine* previous_ = nullptr;
+};
+
+// Static facades in the style of the game code.
+class Time {
+ public:
+  static float deltaTime() { return Engine::Current().deltaTime(); }
+  static double time() { return Engine::Current().time(); }
+  static uint64_t frameCount() { return Engine::Current().frameCount(); }
+};
+
+class Application {
+ public:
+  static void Quit() { Engine::Current().Quit(); }
+};
+
+class Screen {
+ public:
+  // Window size in pixels.
+  static int width() { return static_cast<int>(Engine::Current().viewportPixels().x); }
+  static int height() { return static_cast<int>(Engine::Current().viewportPixels().y); }
+};
+
+}  // namespace platform

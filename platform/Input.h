@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace platform {
+
+enum class Key {
+  Back,  // Escape on desktop, the back key on Android
+  Enter,
+  Space,
+  Tab,
+  Backspace,
+  Left,
+  Right,
+  Up,
+  Down,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  F11,
+  Count
+};
+
+// What the host reports during a frame; the engine handles it at the start of the next frame.
+struct InputEvent {
+  enum class Type { PointerDown, PointerMove, PointerUp, Key, Text, Composition };
+  Type type = Type::Key;
+  Vec2 point;  // canvas units
+  Key key = Key::Back;
+  bool shift = false;
+  std::string text;
+};
+
+// Keys pressed in this frame, as the game's per-frame code reads them.
+class Input {
+ public:
+  static bool GetKeyDown(Key key);
+  static bool BackPressed() { return GetKeyDown(Key::Back); }
+};
+
+}  // namespace platform

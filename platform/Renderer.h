@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Math.h"
+
+namespace platform {
+
+struct Sprite;
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+// One image to draw: `rect` is in the node's own units, `transform` maps them to the canvas.
+struct SpriteDraw {
+  const Sprite* sprite = nullptr;  // nullptr: a solid rectangle of `color`
+  Affine transform;
+  Rect rect;
+  Color color;
+  FillMethod fill = FillMethod::None;
+  float fillAmount = 1;
+  int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top
+  bool fillClockwise = true;
+};
+
+struct TextDraw {
+  const std::string* text = nullptr;
+  Affine transform;
+  Rect rect;
+  float fontSize = 24;
+  Color color;
+  HAlign hAlign = HAlign::Center;
+  VAlign vAlign = VAlign::Middle;
+  bool bold = false;
+  bool wrap = false;
+  float outlineWidth = 0;
+  Color outlineColor{0, 0, 0, 1};
+};
+
+// Draws one frame of the canvas. The canvas is in units (720 high, origin at the centre, y up);
+// the renderer maps units to pixels.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void BeginFrame(Vec2 canvasSize, Color clear) = 0;
+  virtual void DrawSprite(const SpriteDraw& draw) = 0;
+  virtual void DrawText(const TextDraw& draw) = 0;
+  virtual void EndFrame() = 0;
+  // Decodes an image ahead of its first draw. Called from the loading thread.
+  virtual void Preload(const Sprite& /*sprite*/) {}
+  // Width and height of a text in units at the given size; a rough guess without a font.
+  virtual Vec2 MeasureText(const std::string& text, float fontSize, bool /*bold*/) {
+    return {static_cast<float>(text.size()) * fontSize * 0.55f, fontSize * 1.2f};
+  }
+};
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class Node;
+
+// Builds a screen's node tree under the scene root.
+using SceneBuilder = std::function<void(Node* root)>;
+
+struct SceneInfo {
+  SceneBuilder build{};
+  std::vector<std::string> sheets{};  // sprite sheets decoded ahead of the build
+  std::vector<std::string> sounds{};
+};
+
+// A scene load in progress. Progress runs to 0.9 while the images decode on a worker
+// thread, and reaches 1 with isDone when the new screen has replaced the old one.
+class AsyncOperation {
+ public:
+  float progress() const { return progress_.load(); }
+  bool isDone() const { return done_.load(); }
+
+ private:
+  friend class SceneLoader;
+  std::atomic<float> progress_{0};
+  std::atomic<bool> decoded_{false};
+  std::atomic<bool> done_{false};
+};
+
+// The engine's screen loader.
+class SceneLoader {
+ public:
+  explicit SceneLoader(Engine& engine);
+  ~SceneLoader();
+
+  void Register(std::string name, SceneInfo info);
+  bool Has(const std::string& name) const;
+  // Replaces the current screen at the end of this frame.
+  void LoadScene(const std::string& name);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  const std::string& activeScene() const { return active_; }
+
+  // Called by the engine at the end of a frame: switches screens whose load is ready.
+  void EndOfFrame();
+  // Builds a screen at once (start-up and tests).
+  void SwitchNow(const std::string& name);
+
+ private:
+  void JoinWorker();
+  Engine& engine_;
+  std::map<std::string, SceneInfo> scenes_;
+  std::string active_;
+  std::string pending_;
+  std::shared_ptr<AsyncOperation> pendingOp_;
+  std::thread worker_;
+};
+
+// Static facade in the style of the game code.
+class SceneManager {
+ public:
+  static void Register(std::string name, SceneInfo info);
+  static void LoadScene(const std::string& name);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  static const std::string& ActiveScene();
+};
+
+}  // namespace platform

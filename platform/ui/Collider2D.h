@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace platform {
+
+// A circle in the node's plane that reports when it begins to touch another collider.
+class Collider2D : public Component {
+ public:
+  float radius = 10;  // in the node's own units
+  std::vector<std::function<void(const std::string& otherName)>> onContactBegin;
+
+  // The engine checks contacts once per frame, after tweens.
+  void NotifyContact(const std::string& otherName);
+};
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Selectable.h"
+
+namespace platform {
+
+class Label;
+
+// A single-line text field. It takes focus on a tap; typed text goes to the focused field.
+class InputField : public Selectable {
+ public:
+  Label* textComponent = nullptr;
+  Label* placeholder = nullptr;
+  int characterLimit = 0;  // in characters (code points); 0: no limit
+
+  std::vector<std::function<void(const std::string&)>> onValueChanged;
+  std::vector<std::function<void(const std::string&)>> onEndEdit;
+  std::vector<std::function<void(const std::string&)>> onSubmit;
+
+  const std::string& text() const { return text_; }
+  // Sets the text as given (limited to characterLimit) and tells the change listeners.
+  void SetText(const std::string& text);
+  bool focused() const { return focused_; }
+  void Focus();
+  void EndEdit();
+  void Submit();
+
+  // Keyboard and IME input while focused.
+  void InsertText(const std::string& utf8);
+  void SetComposition(const std::string& utf8);
+  void Backspace();
+
+  void OnTap(Vec2 canvasPoint) override;
+  void Update(float dt) override;
+  void OnDisable() override;
+
+ private:
+  void Refresh();
+  std::string text_;
+  std::string composition_;
+  bool focused_ = false;
+  float caretClock_ = 0;
+};
+
+// Cleans typed text for a single-line field: drops control characters and line breaks and
+// invalid UTF-8, then keeps at most `limit` code points of `existing` + `typed` (0: no limit).
+std::string AppendSingleLine(const std::string& existing, const std::string& typed, int limit);
+int CountCodePoints(const std::string& utf8);
+
+}  // namespace platform

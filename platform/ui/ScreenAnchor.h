@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Component.h"
+
+namespace platform {
+
+// Keeps a node at an edge of the visible canvas, whatever the window's shape.
+// x: -1 left edge, 0 centre, 1 right edge (unset: x untouched); the same for y.
+class ScreenAnchor : public Component {
+ public:
+  std::optional<float> x;
+  std::optional<float> y;
+  float offsetX = 0;
+  float offsetY = 0;
+
+  void Start() override { Apply(); }
+  void Update(float) override { Apply(); }
+  void Apply();
+};
+
+}  // namespace platform

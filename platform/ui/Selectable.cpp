@@ -1,0 +1,29 @@
+#include "platform/ui/Selectable.h"
+
+#include "platform/Node.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+void Selectable::Awake() {
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+bool Selectable::IsInteractable() const {
+  if (!interactable) return false;
+  for (const Node* n = node(); n; n = n->parent())
+    if (auto* group = n->GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+  return true;
+}
+
+void Selectable::Update(float) {
+  if (!targetGraphic) return;
+  if (!IsInteractable())
+    targetGraphic->stateTint = {0.6f, 0.6f, 0.6f, 0.8f};
+  else if (pressed_)
+    targetGraphic->stateTint = {0.78f, 0.78f, 0.78f, 1};
+  else
+    targetGraphic->stateTint = {1, 1, 1, 1};
+}
+
+}  // namespace platform

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+
+namespace {
+Button* AddButton(Node* parent, const char* name, Vec3 at, int* counter) {
+  Node* n = parent->AddChild(name);
+  n->localPosition = at;
+  n->size = {100, 60};
+  n->AddComponent<Image>();
+  auto* b = n->AddComponent<Button>();
+  b->AddListener([counter] { ++*counter; });
+  return b;
+}
+}  // namespace
+
+TEST(Input, TapGoesToTheTopmostActiveButtonOnly) {
+  TestWorld world;
+  int below = 0, above = 0, hidden = 0;
+  world.Build([&](Node* root) {
+    AddButton(root, "Below", {0, 0}, &below);
+    AddButton(root, "Above", {20, 0}, &above);  // overlaps Below, drawn later
+    AddButton(root, "Hidden", {300, 0}, &hidden)->node()->SetActive(false);
+    // An icon drawn over a button passes the tap to the button under it.
+    Node* icon = world.engine().sceneRoot()->Find("Above")->AddChild("Icon");
+    icon->AddComponent<Image>();
+  });
+  EXPECT_TRUE(world.Tap("Above/Icon"));
+  EXPECT_EQ(above, 1);
+  EXPECT_FALSE(world.Tap("Hidden"));
+  world.engine().PushTap({300, 0});
+  world.Frame();
+  EXPECT_EQ(hidden, 0);
+  // The part of Below under Above belongs to Above; its left edge is its own.
+  world.engine().PushTap({-45, 0});
+  world.Frame();
+  EXPECT_EQ(below, 1);
+  EXPECT_EQ(above, 1);
+}
+
+TEST(Input, APopupBackdropCoversTheButtonsBehindIt) {
+  TestWorld world;
+  int behind = 0, onPopup = 0;
+  world.Build([&](Node* root) {
+    AddButton(root, "Door", {0, 0}, &behind);
+    Node* popup = root->AddChild("Popup");
+    popup->size = {1280, 720};
+    popup->AddComponent<Image>()->color = {0, 0, 0, 0.5f};
+    AddButton(popup, "Ok", {0, -200}, &onPopup);
+  });
+  EXPECT_FALSE(world.Tap("Door"));
+  EXPECT_EQ(behind, 0);
+  EXPECT_TRUE(world.Tap("Popup/Ok"));
+  EXPECT_EQ(onPopup, 1);
+  world.Find("Popup")->SetActive(false);
+  EXPECT_TRUE(world.Tap("Door"));
+  EXPECT_EQ(behind, 1);
+}
+
+TEST(Input, NonInteractableButtonIgnoresTaps) {
+  TestWorld world;
+  int taps = 0;
+  Button* b = nullptr;
+  world.Build([&](Node* root) { b = AddButton(root, "B", {0, 0}, &taps); });
+  b->interactable = false;
+  world.Tap("B");
+  EXPECT_EQ(taps, 0);
+}
+
+TEST(Input, BackKeyIsSeenForOneFrame) {
+  TestWorld world;
+  world.engine().PushKey(Key::Back);
+  world.Frame();
+  EXPECT_TRUE(Input::BackPressed());
+  world.Frame();
+  EXPECT_FALSE(Input::BackPressed());
+}
+
+TEST(Input, KeyboardFocusMovesWithArrowsAndEnterPresses) {
+  TestWorld world;
+  int left = 0, right = 0;
+  world.Build([&](Node* root) {
+    AddButton(root, "Left", {-200, 0}, &left);
+    AddButton(root, "Right", {200, 0}, &right);
+  });
+  world.Key(Key::Tab);
+  world.Key(Key::Right);
+  world.Key(Key::Enter);
+  EXPECT_EQ(right, 1);
+  world.Key(Key::Left);
+  world.Key(Key::Space);
+  EXPECT_EQ(left, 1);
+}
+
+TEST(Input, TypedTextGoesToTheFocusedFieldWithinItsLimit) {
+  TestWorld world;
+  InputField* field = nullptr;
+  std::string ended;
+  world.Build([&](Node* root) {
+    Node* n = root->AddChild("Name");
+    n->size = {300, 60};
+    n->AddComponent<Image>();
+    field = n->AddComponent<InputField>();
+    field->characterLimit = 5;
+    field->textComponent = n->AddChild("Text")->AddComponent<Label>();
+    field->onEndEdit.push_back([&](const std::string& s) { ended = s; });
+  });
+  world.Type("ignored");  // nothing focused yet
+  EXPECT_EQ(field->text(), "");
+  world.Tap("Name");
+  EXPECT_TRUE(field->focused());
+  world.Type("Hùng\n\x01Vũ");  // control characters and line breaks are dropped
+  EXPECT_EQ(field->text(), "HùngV");
+  world.Key(Key::Backspace);
+  world.Type("ữ");
+  EXPECT_EQ(field->text(), "Hùngữ");
+  world.Key(Key::Enter);
+  EXPECT_FALSE(field->focused());
+  EXPECT_EQ(ended, "Hùngữ");
+}
+
+TEST(Input, SingleLineCleaningTable) {
+  struct Case {
+    const char* existing;
+    const char* typed;
+    int limit;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"", "abc", 0, "abc"},
+      {"", "a\r\nb\tc", 0, "abc"},
+      {"", "Nguyễn Văn Đức", 0, "Nguyễn Văn Đức"},
+      {"ab", "cdef", 3, "abc"},
+      {"",
+       "\xff\xfe"
+       "ok",
+       0, "ok"},                        // invalid UTF-8 bytes dropped
+      {"", "x\xe2\x80\xa8y", 0, "xy"},  // line separator
+      {"", "\xc2\x85z", 0, "z"},        // C1 next-line control
+      {"", "ỉỉỉ", 2, "ỉỉ"},             // limit counts characters, not bytes
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AppendSingleLine(c.existing, c.typed, c.limit), c.expected) << c.typed;
+}
+
+TEST(Input, ToggleFlipsAndReports) {
+  TestWorld world;
+  Toggle* toggle = nullptr;
+  std::vector<bool> seen;
+  world.Build([&](Node* root) {
+    Node* n = root->AddChild("T");
+    n->AddComponent<Image>();
+    toggle = n->AddComponent<Toggle>();
+    toggle->onValueChanged.push_back([&](bool v) { seen.push_back(v); });
+  });
+  world.Tap("T");
+  world.Tap("T");
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/Component.h"
+#include "platform/Node.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+
+TEST(SceneLoad, AsyncLoadReportsProgressAndSwapsScreensWhenReady) {
+  TestWorld world;
+  auto& scenes = world.engine().scenes();
+  scenes.Register("Start", {[](Node* root) { root->AddChild("Old"); }});
+  scenes.Register("Lobby", {[](Node* root) { root->AddChild("New"); }, {"GUI", "CHIP"}});
+  world.Load("Start");
+  auto op = scenes.LoadSceneAsync("Lobby");
+  EXPECT_FALSE(op->isDone());
+  float last = 0;
+  int frames = 0;
+  // Decoding is real work on a thread; frames are cheap, so give it real time.
+  while (!op->isDone() && frames < 5000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_GE(op->progress(), last);
+    last = op->progress();
+    if (!op->isDone()) {
+      EXPECT_NE(world.Find("Old"), nullptr);  // the old screen stays till then
+    }
+    world.Frame();
+    ++frames;
+  }
+  ASSERT_TRUE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 1);
+  EXPECT_EQ(world.Find("Old"), nullptr);
+  EXPECT_NE(world.Find("New"), nullptr);
+  EXPECT_EQ(scenes.activeScene(), "Lobby");
+}
+
+TEST(SceneLoad, UnknownScreenLeavesTheCurrentOne) {
+  TestWorld world;
+  world.engine().scenes().Register("Start", {[](Node* root) { root->AddChild("Old"); }});
+  world.Load("Start");
+  auto op = world.engine().scenes().LoadSceneAsync("Nowhere");
+  world.Frame(3);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_NE(world.Find("Old"), nullptr);
+}
+
+TEST(Resources, SvgSizeIsReadFromTheRootElement) {
+  struct Case {
+    const char* svg;
+    bool ok;
+    Vec2 size;
+  };
+  const Case cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" viewBox="0 0 64 32">)",
+       true,
+       {64, 32}},
+      {"<?xml version='1.0'?>\n<svg height = '720'\n width='1280.5'>", true, {1280.5f, 720}},
+      {R"(<svg viewBox="0 0 10 10" stroke-width="3">)", false, {}},
+      {"not svg", false, {}},
+  };
+  for (const Case& c : cases) {
+    Vec2 size;
+    EXPECT_EQ(ReadSvgSize(c.svg, size), c.ok) << c.svg;
+    if (c.ok) {
+      EXPECT_EQ(size, c.size) << c.svg;
+    }
+  }
+}

@@ -1,0 +1,73 @@
+#include "support/TestWorld.h"
+
+#include <cmath>
+
+#include "platform/MemoryPrefsStore.h"
+#include "platform/Node.h"
+#include "platform/headless/NullAudio.h"
+#include "platform/headless/NullRenderer.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+
+using namespace platform;
+
+TestWorld::TestWorld(uint64_t seed, float frameSeconds) : frameSeconds_(frameSeconds) {
+  EngineConfig config;
+  config.assetRoot = TAIXIU_ASSET_DIR;
+  auto store = std::make_unique<MemoryPrefsStore>();
+  store_ = store.get();
+  config.prefs = std::move(store);
+  auto audio = std::make_unique<NullAudio>();
+  audio_ = audio.get();
+  config.audio = std::move(audio);
+  auto renderer = std::make_unique<NullRenderer>();
+  renderer_ = renderer.get();
+  config.renderer = std::move(renderer);
+  config.seed = seed;
+  engine_ = std::make_unique<Engine>(std::move(config));
+}
+
+TestWorld::~TestWorld() = default;
+
+void TestWorld::Build(const std::function<void(Node*)>& build) { engine_->ReplaceScene(build); }
+
+void TestWorld::Load(const std::string& scene) { engine_->scenes().SwitchNow(scene); }
+
+void TestWorld::Frame(int n) {
+  for (int i = 0; i < n; ++i) engine_->Tick(frameSeconds_);
+}
+
+void TestWorld::Advance(double seconds) {
+  Frame(static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-6)));
+}
+
+bool TestWorld::Tap(const std::string& path) {
+  Node* node = Find(path);
+  if (!node || !node->activeInHierarchy()) return false;
+  const Vec2 centre = node->WorldMatrix().Apply(
+      {node->LocalRect().x + node->size.x / 2, node->LocalRect().y + node->size.y / 2});
+  Selectable* hit = engine_->HitTest(centre);
+  const bool reaches = hit && (hit->node() == node || node->IsChildOf(hit->node()));
+  engine_->PushTap(centre);
+  Frame();
+  return reaches;
+}
+
+void TestWorld::Key(platform::Key key) {
+  engine_->PushKey(key);
+  Frame();
+}
+
+void TestWorld::Type(const std::string& text) {
+  engine_->PushText(text);
+  Frame();
+}
+
+Node* TestWorld::Find(const std::string& path) const { return engine_->Find(path); }
+
+std::string TestWorld::TextOf(const std::string& path) const {
+  Node* node = Find(path);
+  if (!node) return "<missing " + path + ">";
+  if (auto* label = node->GetComponentInChildren<Label>(true)) return label->text;
+  return "";
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+
+namespace platform {
+class MemoryPrefsStore;
+class NullAudio;
+class NullRenderer;
+}  // namespace platform
+
+// A headless engine for one test: in-memory preferences, a fixed seed, virtual time.
+class TestWorld {
+ public:
+  explicit TestWorld(uint64_t seed = 1, float frameSeconds = 1.f / 60.f);
+  ~TestWorld();
+
+  platform::Engine& engine() { return *engine_; }
+  platform::MemoryPrefsStore& store() { return *store_; }
+  platform::NullAudio& audio() { return *audio_; }
+  platform::NullRenderer& renderer() { return *renderer_; }
+
+  // Builds an ad-hoc screen; components wake once the builder has wired them.
+  void Build(const std::function<void(platform::Node* root)>& build);
+  // Loads a registered screen at once.
+  void Load(const std::string& scene);
+
+  void Frame(int n = 1);
+  void Advance(double seconds);
+  // Taps the centre of the node at `path`. Returns false when the node is missing or something
+  // else would take the tap (hidden, covered, not a button).
+  bool Tap(const std::string& path);
+  void Key(platform::Key key);
+  void Type(const std::string& text);
+
+  platform::Node* Find(const std::string& path) const;
+  // The text of the label on the node, or of its first labelled descendant.
+  std::string TextOf(const std::string& path) const;
+
+ private:
+  platform::MemoryPrefsStore* store_ = nullptr;
+  platform::NullAudio* audio_ = nullptr;
+  platform::NullRenderer* renderer_ = nullptr;
+  std::unique_ptr<platform::Engine> engine_;
+  float frameSeconds_;
+};
