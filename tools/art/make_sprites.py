@@ -797,47 +797,91 @@ def felt():
     return s
 
 
+def drape(s, side):
+    """A red velvet curtain gathered at the side of the stage; side -1 is left, 1 is right."""
+    w = 1280
+    folds = []
+    for k in range(9):
+        folds += [(k / 8 - 0.06 if k else 0, "#7a0c18"), (k / 8, "#3a0308")] if k else [(0, "#3a0308")]
+        if k < 8:
+            folds.append((k / 8 + 0.07, "#b3202c"))
+    stops = sorted(set(folds))
+    if side < 0:
+        d = "M0 0H230C200 110 150 260 176 430C130 452 60 462 0 452Z"
+        fill = s.linear(stops, 0, 0, 230, 0, user=True)
+        band = "M0 388Q96 408 186 392L188 408Q96 426 0 404Z"
+        tassel = (176, 404)
+    else:
+        d = "M1280 0H1050C1080 110 1130 260 1104 430C1150 452 1220 462 1280 452Z"
+        fill = s.linear(stops, w - 230, 0, w, 0, user=True)
+        band = "M1280 388Q1184 408 1094 392L1092 408Q1184 426 1280 404Z"
+        tassel = (1104, 404)
+    s.add(path(d, fill="#000", opacity=0.35, extra=f' transform="translate({n(side * -8)} 6)"'))
+    s.add(path(d, fill=fill))
+    s.add(path(d, stroke="#f0c454", sw=2, opacity=0.35))
+    s.add(path(band, fill=s.linear(GOLD)))
+    tx, ty = tassel
+    s.add(circle(tx, ty, 7, fill=s.linear(GOLD)))
+    s.add(path(f"M{pts(tx - 5, ty + 6)}L{pts(tx - 8, ty + 34)}H{n(tx + 8)}L{pts(tx + 5, ty + 6)}Z",
+               fill=s.linear(GOLD_SOFT)))
+
+
 @image("GUI", "lobby_bg")
 def lobby_bg():
     w, h = 1280, 720
     s = Svg(w, h)
-    s.add(rect(0, 0, w, h, fill=s.linear([(0, "#12072a"), (0.55, "#2a0d3d"), (0.7, "#1a0826"), (1, "#07030d")])))
+    s.add(rect(0, 0, w, h, fill=s.linear([(0, "#0c041e"), (0.6, "#2b0e3e"), (0.66, "#1a0826"), (1, "#07030d")])))
+    s.add(ellipse(640, 330, 620, 300, fill=s.glow([(0, "#b0307a", 0.35), (0.6, "#6a1a6a", 0.15), (1, "#000", 0)],
+                                                  640, 330, 620, 300)))
+    # Art-deco sunburst behind the stage.
+    rays = []
+    for k in range(0, 36, 2):
+        a0, a1 = 180 + k * 5, 180 + (k + 1) * 5
+        p0, p1 = polar(640, 470, 900, a0), polar(640, 470, 900, a1)
+        rays.append(f"M640 470L{pts(*p0)}L{pts(*p1)}Z")
+    s.add(path("".join(rays), fill="#ffd36a", opacity=0.045))
     # Light beams from the ceiling.
-    beam = s.linear([(0, "#ffe6a8", 0.22), (1, "#ffe6a8", 0)])
-    for x, spread in ((200, 170), (520, 120), (760, 120), (1080, 170)):
-        s.add(poly([(x - 14, 0), (x + 14, 0), (x + spread, 520), (x - spread, 520)], fill=beam))
+    beam = s.linear([(0, "#ffe6a8", 0.16), (0.7, "#ffe6a8", 0.04), (1, "#ffe6a8", 0)])
+    for x, spread in ((330, 120), (560, 90), (720, 90), (950, 120)):
+        s.add(poly([(x - 10, 0), (x + 10, 0), (x + spread, 480), (x - spread, 480)], fill=beam))
     # Distant lights, out of focus.
     bokeh = {
-        "gold": s.radial([(0, "#ffd36a", 0.6), (0.6, "#ffb830", 0.25), (1, "#ffb830", 0)]),
-        "red": s.radial([(0, "#ff5577", 0.5), (0.6, "#e0204a", 0.2), (1, "#e0204a", 0)]),
-        "teal": s.radial([(0, "#5ff0e0", 0.45), (0.6, "#20b0a8", 0.18), (1, "#20b0a8", 0)]),
+        "gold": s.radial([(0, "#ffd36a", 0.5), (0.6, "#ffb830", 0.2), (1, "#ffb830", 0)]),
+        "red": s.radial([(0, "#ff5577", 0.4), (0.6, "#e0204a", 0.16), (1, "#e0204a", 0)]),
+        "teal": s.radial([(0, "#5ff0e0", 0.38), (0.6, "#20b0a8", 0.14), (1, "#20b0a8", 0)]),
     }
-    spots = [(90, 140, 60, "gold"), (260, 80, 40, "red"), (380, 200, 70, "teal"), (560, 110, 34, "gold"),
-             (700, 210, 56, "red"), (860, 90, 48, "teal"), (990, 180, 72, "gold"), (1150, 110, 44, "red"),
-             (1220, 260, 60, "teal"), (40, 330, 46, "red"), (470, 330, 38, "gold"), (820, 330, 40, "gold"),
-             (1100, 360, 36, "teal"), (300, 390, 30, "gold"), (640, 60, 26, "teal"), (160, 250, 22, "gold"),
-             (940, 290, 26, "red"), (1240, 40, 30, "gold")]
+    spots = [(300, 150, 44, "gold"), (380, 250, 60, "teal"), (560, 130, 34, "gold"), (700, 220, 50, "red"),
+             (860, 120, 44, "teal"), (960, 240, 62, "gold"), (470, 340, 38, "gold"), (820, 340, 40, "gold"),
+             (640, 90, 26, "teal"), (1000, 360, 30, "red"), (280, 360, 30, "red"), (760, 400, 24, "teal")]
     for x, y, r, kind in spots:
         s.add(circle(x, y, r, fill=bokeh[kind]))
     # A marquee of bulbs on an arch, the casino's front.
-    s.add(path("M60 470C60 160 340 40 640 40C940 40 1220 160 1220 470", stroke=s.linear(GOLD_SOFT), sw=5,
-               opacity=0.55))
-    s.add(path("M90 470C90 190 360 74 640 74C920 74 1190 190 1190 470", stroke="#f0c454", sw=1.5,
+    s.add(path("M150 470C150 200 380 86 640 86C900 86 1130 200 1130 470", stroke=s.linear(GOLD_SOFT), sw=5,
+               opacity=0.6))
+    s.add(path("M176 470C176 226 396 116 640 116C884 116 1104 226 1104 470", stroke="#f0c454", sw=1.5,
                opacity=0.35))
     halo = s.radial([(0, "#fff4c0", 0.8), (0.4, "#ffcc55", 0.35), (1, "#ffcc55", 0)])
-    for k in range(29):
-        t = k / 28
-        x, y = bezier((60, 470), (60, 160), (340, 40), (640, 40), t * 2) if t <= 0.5 else \
-            bezier((640, 40), (940, 40), (1220, 160), (1220, 470), t * 2 - 1)
+    for k in range(25):
+        t = k / 24
+        x, y = bezier((150, 470), (150, 200), (380, 86), (640, 86), t * 2) if t <= 0.5 else \
+            bezier((640, 86), (900, 86), (1130, 200), (1130, 470), t * 2 - 1)
         s.add(circle(x, y, 11, fill=halo))
         s.add(circle(x, y, 3.2, fill="#fff8dc"))
     # Floor: a dark polished surface with a gold line at its edge and perspective seams.
     s.add(rect(0, 470, w, 250, fill=s.linear([(0, "#1c0a22"), (1, "#050208")])))
-    seams = "".join(f"M{n(640 + (640 + k * 160) * 0.12)} 470L{n(640 + k * 160 * 1.6)} 720"
-                    for k in range(-9, 10))
+    seams = "".join(f"M{n(640 + k * 77)} 470L{n(640 + k * 256)} 720" for k in range(-9, 10))
     s.add(path(seams, stroke="#f0c454", sw=1, opacity=0.08))
     s.add(rect(0, 468, w, 3, fill=s.linear(GOLD_SOFT), opacity=0.6))
-    s.add(ellipse(640, 480, 560, 26, fill=s.radial([(0, "#ffd36a", 0.16), (1, "#ffd36a", 0)])))
+    s.add(ellipse(640, 484, 560, 30, fill=s.glow([(0, "#ffd36a", 0.18), (1, "#ffd36a", 0)], 640, 484, 560, 30)))
+    drape(s, -1)
+    drape(s, 1)
+    # Valance: swags of velvet along the top with a gold fringe.
+    swags = "".join(f"M{n(x)} 0H{n(x + 160)}V22C{pts(x + 130, 70, x + 30, 70, x, 22)}Z" for x in range(0, w, 160))
+    s.add(path(swags, fill="#000", opacity=0.35, extra=' transform="translate(0 6)"'))
+    s.add(path(swags, fill=s.linear([(0, "#5a0610"), (0.7, "#a11a26"), (1, "#4a040c")], 0, 0, 0, 58, user=True)))
+    fringe = "".join(f"M{pts(x + 160, 22)}C{pts(x + 130, 70, x + 30, 70, x, 22)}" for x in range(0, w, 160))
+    s.add(path(fringe, stroke=s.linear(GOLD_SOFT), sw=3))
+    s.add(rect(0, 0, w, 12, fill=s.linear(GOLD, 0, 0, 0, 12, user=True)))
     s.add(rect(0, 0, w, h, fill=s.radial([(0, "#000", 0), (0.7, "#000", 0), (1, "#000", 0.5)],
                                         640, 360, 760, user=True,
                                         transform="translate(640 360) scale(1 .62) translate(-640 -360)")))
