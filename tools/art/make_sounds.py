@@ -403,8 +403,9 @@ def encode(name, channels, quality):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, name + ".wav")
         write_wav(wav, channels)
-        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-o", os.path.join(OUT, name + ".ogg"), wav],
-                       check=True)
+        # A fixed stream serial keeps the files identical from one run to the next.
+        out = os.path.join(OUT, name + ".ogg")
+        subprocess.run(["oggenc", "-Q", "-s", "1", "-q", str(quality), "-o", out, wav], check=True)
 
 
 def decode(path):

@@ -4,13 +4,12 @@
 Run from anywhere: python3 tools/art/make_sprites.py [name...]  (no names: every image).
 """
 
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from svgkit import (CREAM, GOLD, GOLD_SOFT, RED, Svg, arc_band_d, circle, ellipse, frame_d,  # noqa: E402
+from svgkit import (CREAM, GOLD, GOLD_SOFT, RED, Svg, arc_band_d, circle, ellipse,  # noqa: E402
                     n, path, polar, poly, pts, rect, ring, ring_path, rrect_d, star_d,
                     glyph_x, text_d, text_layers, text_width, translate_d)
 
@@ -585,12 +584,15 @@ def popup():
     w, h = 760, 520
     s = Svg(w, h)
     top = 30
-    s.add(path(rrect_d(6, top + 8, w - 12, h - top - 8, 28), fill="#000", opacity=0.45))
-    s.add(path(rrect_d(4, top, w - 8, h - top - 6, 28), fill=s.linear(GOLD, 0, top, 0, h, user=True)))
-    s.add(path(rrect_d(9, top + 5, w - 18, h - top - 16, 24),
-               fill=s.linear([(0, "#14403f"), (0.4, "#0b2627"), (1, "#051112")])))
-    s.add(path(rrect_d(22, top + 52, w - 44, h - top - 82, 16), stroke="#e8bb52", sw=1.5, opacity=0.45))
-    s.add(path(rrect_d(22, top + 52, w - 44, h - top - 82, 16), fill="#000", opacity=0.22))
+    outer = rrect_d(4, top, w - 8, h - top - 6, 28)
+    body = rrect_d(9, top + 5, w - 18, h - top - 16, 24)
+    inner = rrect_d(22, top + 52, w - 44, h - top - 82, 16)
+    s.add(path(rrect_d(6, top + 8, w - 12, h - top - 8, 28) + body, fill="#000", opacity=0.45, extra=' fill-rule="evenodd"'))
+    s.add(path(outer + body, fill=s.linear(GOLD, 0, top, 0, h, user=True), extra=' fill-rule="evenodd"'))
+    s.add(path(body + inner, fill=s.linear([(0, "#14403f"), (0.4, "#0b2627"), (1, "#051112")], 0, top, 0, h,
+                                           user=True), extra=' fill-rule="evenodd"'))
+    s.add(path(inner, fill=s.linear([(0, "#0d3231"), (0.4, "#081d1e"), (1, "#040d0e")], 0, top, 0, h, user=True)))
+    s.add(path(inner, stroke="#e8bb52", sw=1.5, opacity=0.45))
     gold = s.linear(GOLD_SOFT)
     for sx, sy, x, y in ((1, 1, 30, top + 60), (-1, 1, w - 30, top + 60),
                          (1, -1, 30, h - 38), (-1, -1, w - 30, h - 38)):
@@ -614,12 +616,14 @@ def popup():
 def board():
     w, h = 1000, 420
     s = Svg(w, h)
-    s.add(path(rrect_d(4, 10, w - 8, h - 10, 34), fill="#000", opacity=0.45))
-    s.add(path(rrect_d(0, 0, w, h - 6, 34), fill=s.linear(GOLD, 0, 0, 0, h, user=True)))
-    s.add(path(rrect_d(5, 5, w - 10, h - 16, 30), fill=s.linear([(0, "#3b1d0c"), (1, "#1a0b04")])))
-    s.add(path(rrect_d(16, 16, w - 32, h - 38, 22), fill=s.linear(GOLD_SOFT)))
-    s.add(path(rrect_d(19, 19, w - 38, h - 44, 20),
-               fill=s.radial([(0, "#0f5a53"), (0.7, "#083a36"), (1, "#042422")], 50, 40, 70)))
+    # Each layer is a ring around the next, so no large area is painted twice.
+    outer, wood, gold, cloth = (rrect_d(0, 0, w, h - 6, 34), rrect_d(5, 5, w - 10, h - 16, 30),
+                                rrect_d(16, 16, w - 32, h - 38, 22), rrect_d(19, 19, w - 38, h - 44, 20))
+    s.add(path(rrect_d(4, 10, w - 8, h - 10, 34) + wood, fill="#000", opacity=0.45, extra=' fill-rule="evenodd"'))
+    s.add(path(outer + wood, fill=s.linear(GOLD, 0, 0, 0, h, user=True), extra=' fill-rule="evenodd"'))
+    s.add(path(wood + gold, fill=s.linear([(0, "#3b1d0c"), (1, "#1a0b04")]), extra=' fill-rule="evenodd"'))
+    s.add(path(gold + cloth, fill=s.linear(GOLD_SOFT), extra=' fill-rule="evenodd"'))
+    s.add(path(cloth, fill=s.glow([(0, "#0f5a53"), (0.7, "#083a36"), (1, "#042422")], w / 2, 150, 560, 300)))
     s.add(path(rrect_d(19, 19, w - 38, 40, 20), fill="#ffffff", opacity=0.05))
     # Studs on the wooden rail.
     for x in range(80, w - 40, 140):
@@ -699,10 +703,10 @@ def draw_bowl(s, transform=None):
     s.add(circle(c, c, 23, fill=s.radial([(0, "#fff6c8"), (0.5, "#f0bd45"), (1, "#9c6210")], 40, 35, 65)))
     s.add(circle(c, c, 10, fill=s.radial([(0, "#ff8a70"), (0.6, "#c0141a"), (1, "#5a0508")], 40, 35, 65)))
     s.add(circle(c - 3, c - 3.5, 3, fill="#ffffff", opacity=0.7))
-    s.add(ellipse(62, 54, 34, 17, fill=s.glow([(0, "#ffffff", 0.55), (1, "#ffffff", 0)], 62, 54, 34, 17),
-                  extra=' transform="rotate(-38 62 54)"'))
-    s.add(path(arc_band_d(c, c, 85, 80, 200, 250), fill="#ffffff", opacity=0.3))
-    s.add(path(arc_band_d(c, c, 88, 84, 20, 110), fill="#000", opacity=0.3))
+    s.add(ellipse(64, 58, 30, 15, fill=s.glow([(0, "#ffffff", 0.7), (1, "#ffffff", 0)], 64, 58, 30, 15),
+                  extra=' transform="rotate(-42 64 58)"'))
+    s.add(circle(c, c, 83, stroke=s.linear([(0, "#ffffff", 0.5), (0.4, "#ffffff", 0), (0.6, "#000", 0),
+                                            (1, "#000", 0.4)], 0, 0, 100, 100), sw=5))
     if transform:
         s.close_group()
 
@@ -724,9 +728,11 @@ def draw_plate(s, cx, cy, r):
     s.add(circle(cx, cy, r - 20 * k, stroke="#1f4fa0", sw=1.5 * k, opacity=0.8))
     s.add(circle(cx, cy, r - 9 * k, stroke="#1f4fa0", sw=1.5 * k, opacity=0.8))
     s.add(circle(cx, cy, r - 36 * k, fill=s.radial([(0, "#ffffff"), (0.8, "#f1ece2"), (1, "#cfc6b2")], 55, 60, 55)))
-    s.add(path(arc_band_d(cx, cy, r - 36 * k, r - 40 * k, 190, 340), fill="#8f8570", opacity=0.35))
-    s.add(path(arc_band_d(cx, cy, r - 36 * k, r - 39 * k, 10, 170), fill="#ffffff", opacity=0.9))
-    s.add(path(arc_band_d(cx, cy, r - 5 * k, r - 8 * k, 200, 280), fill="#ffffff", opacity=0.9))
+    # The well's edge: in shadow where the light comes from, catching it on the far side.
+    s.add(circle(cx, cy, r - 37.5 * k, stroke=s.linear([(0, "#8f8570", 0.7), (0.5, "#b8ae98", 0.2),
+                                                         (1, "#ffffff", 1)], 30, 0, 70, 100), sw=3.5 * k))
+    s.add(circle(cx, cy, r - 6 * k, stroke=s.linear([(0, "#ffffff", 0.95), (0.45, "#ffffff", 0),
+                                                     (1, "#ffffff", 0)], 0, 0, 100, 100), sw=3 * k))
 
 
 @image("GUI", "plate")
@@ -780,20 +786,13 @@ def tile():
 def felt():
     w, h = 1280, 720
     s = Svg(w, h)
-    s.add(rect(0, 0, w, h, fill=s.radial([(0, "#188072"), (0.45, "#0d564e"), (0.8, "#06302c"), (1, "#021311")],
-                                        640, 330, 760, user=True,
-                                        transform="translate(640 330) scale(1 .7) translate(-640 -330)")))
-    # A faint diamond weave gives the cloth some grain without a texture.
-    lines = []
-    for k in range(-h, w + h, 36):
-        lines.append(f"M{n(k)} 0L{n(k + h)} {n(h)}M{n(k)} 0L{n(k - h)} {n(h)}")
-    s.add(path("".join(lines), stroke="#ffffff", sw=1, opacity=0.025))
+    # One gradient carries both the lamp's pool of light and the dark edges, so the cloth costs a
+    # single fill to rasterise.
+    s.add(rect(0, 0, w, h, fill=s.radial([(0, "#1d8a7b"), (0.3, "#126a60"), (0.55, "#0b4a44"), (0.78, "#062b28"),
+                                         (1, "#010807")], 640, 300, 830, user=True,
+                                        transform="translate(640 300) scale(1 .7) translate(-640 -300)")))
     s.add(ellipse(640, 350, 590, 300, stroke="#f0c454", sw=3, opacity=0.22))
     s.add(ellipse(640, 350, 574, 288, stroke="#f0c454", sw=1.2, opacity=0.16))
-    s.add(ellipse(640, 260, 560, 230, fill=s.glow([(0, "#ffffff", 0.1), (1, "#ffffff", 0)], 640, 260, 560, 230)))
-    s.add(rect(0, 0, w, h, fill=s.radial([(0, "#000", 0), (0.65, "#000", 0), (1, "#000", 0.55)],
-                                        640, 360, 760, user=True,
-                                        transform="translate(640 360) scale(1 .62) translate(-640 -360)")))
     return s
 
 
@@ -882,9 +881,6 @@ def lobby_bg():
     fringe = "".join(f"M{pts(x + 160, 22)}C{pts(x + 130, 70, x + 30, 70, x, 22)}" for x in range(0, w, 160))
     s.add(path(fringe, stroke=s.linear(GOLD_SOFT), sw=3))
     s.add(rect(0, 0, w, 12, fill=s.linear(GOLD, 0, 0, 0, 12, user=True)))
-    s.add(rect(0, 0, w, h, fill=s.radial([(0, "#000", 0), (0.7, "#000", 0), (1, "#000", 0.5)],
-                                        640, 360, 760, user=True,
-                                        transform="translate(640 360) scale(1 .62) translate(-640 -360)")))
     return s
 
 

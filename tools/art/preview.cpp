@@ -65,23 +65,32 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool more = i + 1 < argc;
-    if (a == "-o" && more) out = argv[++i];
-    else if (a == "-s" && more) scale = std::strtof(argv[++i], nullptr);
-    else if (a == "-H" && more) fixedHeight = std::atoi(argv[++i]);
-    else if (a == "-w" && more) maxWidth = std::atoi(argv[++i]);
-    else if (a == "-bg" && more) background = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 16));
-    else if (a == "-nolabel") labels = false;
-    else files.push_back(a);
+    if (a == "-o" && more)
+      out = argv[++i];
+    else if (a == "-s" && more)
+      scale = std::strtof(argv[++i], nullptr);
+    else if (a == "-H" && more)
+      fixedHeight = std::atoi(argv[++i]);
+    else if (a == "-w" && more)
+      maxWidth = std::atoi(argv[++i]);
+    else if (a == "-bg" && more)
+      background = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 16));
+    else if (a == "-nolabel")
+      labels = false;
+    else
+      files.push_back(a);
   }
   if (files.empty()) {
-    std::fprintf(stderr, "usage: preview -o out.png [-s scale|-H height] [-w maxwidth] file.svg...\n");
+    std::fprintf(stderr,
+                 "usage: preview -o out.png [-s scale|-H height] [-w maxwidth] file.svg...\n");
     return 2;
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || IMG_Init(IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
     std::fprintf(stderr, "init: %s\n", SDL_GetError());
     return 1;
   }
-  TTF_Font* font = labels ? TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12) : nullptr;
+  TTF_Font* font =
+      labels ? TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12) : nullptr;
 
   std::vector<Tile> tiles;
   for (const auto& file : files) {
@@ -92,9 +101,9 @@ int main(int argc, char** argv) {
     }
     const float k = fixedHeight > 0 ? fixedHeight / h : scale;
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    SDL_Surface* image = rw ? IMG_LoadSizedSVG_RW(rw, static_cast<int>(w * k + 0.5f),
-                                                  static_cast<int>(h * k + 0.5f))
-                            : nullptr;
+    SDL_Surface* image =
+        rw ? IMG_LoadSizedSVG_RW(rw, static_cast<int>(w * k + 0.5f), static_cast<int>(h * k + 0.5f))
+           : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!image) {
       std::fprintf(stderr, "%s: %s\n", file.c_str(), SDL_GetError());
@@ -105,7 +114,9 @@ int main(int argc, char** argv) {
 
   // Flow layout: rows as wide as MAXWIDTH allows, each as high as its tallest tile.
   const int gap = 12, labelHeight = labels ? 16 : 0;
-  struct Place { int x, y; };
+  struct Place {
+    int x, y;
+  };
   std::vector<Place> places;
   int x = gap, y = gap, rowHeight = 0, width = 0;
   for (const auto& t : tiles) {
@@ -122,14 +133,16 @@ int main(int argc, char** argv) {
   }
   const int height = y + rowHeight + labelHeight + gap;
   SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(sheet, nullptr,
-               SDL_MapRGB(sheet->format, background >> 16 & 255, background >> 8 & 255, background & 255));
+  SDL_FillRect(
+      sheet, nullptr,
+      SDL_MapRGB(sheet->format, background >> 16 & 255, background >> 8 & 255, background & 255));
   for (size_t i = 0; i < tiles.size(); ++i) {
     SDL_Rect at{places[i].x, places[i].y, tiles[i].image->w, tiles[i].image->h};
     SDL_SetSurfaceBlendMode(tiles[i].image, SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(tiles[i].image, nullptr, sheet, &at);
     if (font) {
-      SDL_Surface* label = TTF_RenderUTF8_Blended(font, tiles[i].name.c_str(), {200, 200, 200, 255});
+      SDL_Surface* label =
+          TTF_RenderUTF8_Blended(font, tiles[i].name.c_str(), {200, 200, 200, 255});
       if (label) {
         SDL_Rect l{places[i].x, places[i].y + tiles[i].image->h + 2, label->w, label->h};
         SDL_BlitSurface(label, nullptr, sheet, &l);

@@ -29,11 +29,16 @@ class Svg:
         self.height = height
         self.defs = []
         self.body = []
-        self.ids = 0
+        self.known = {}
 
-    def _id(self):
-        self.ids += 1
-        return f"g{self.ids}"
+    def _define(self, kind, attrs, stops):
+        """Adds a gradient once; an identical one asked for again reuses the first."""
+        key = (kind, attrs, stops)
+        if key not in self.known:
+            gid = f"g{len(self.known) + 1}"
+            self.known[key] = gid
+            self.defs.append(f'<{kind} id="{gid}" {attrs}>{stops}</{kind}>')
+        return f"url(#{self.known[key]})"
 
     @staticmethod
     def _stops(stops):
@@ -47,25 +52,21 @@ class Svg:
 
     def linear(self, stops, x1=0, y1=0, x2=0, y2=100, user=False, transform=None):
         """A linear gradient: percentages of the shape's box, or user units when user=True."""
-        gid = self._id()
         if user:
             geo = f'gradientUnits="userSpaceOnUse" x1="{n(x1)}" y1="{n(y1)}" x2="{n(x2)}" y2="{n(y2)}"'
         else:
             geo = f'x1="{n(x1)}%" y1="{n(y1)}%" x2="{n(x2)}%" y2="{n(y2)}%"'
         tr = f' gradientTransform="{transform}"' if transform else ""
-        self.defs.append(f'<linearGradient id="{gid}" {geo}{tr}>{self._stops(stops)}</linearGradient>')
-        return f"url(#{gid})"
+        return self._define("linearGradient", geo + tr, self._stops(stops))
 
     def radial(self, stops, cx=50, cy=50, r=50, user=False, transform=None):
         """A radial gradient: percentages of the shape's box, or user units when user=True."""
-        gid = self._id()
         if user:
             geo = f'gradientUnits="userSpaceOnUse" cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}"'
         else:
             geo = f'cx="{n(cx)}%" cy="{n(cy)}%" r="{n(r)}%"'
         tr = f' gradientTransform="{transform}"' if transform else ""
-        self.defs.append(f'<radialGradient id="{gid}" {geo}{tr}>{self._stops(stops)}</radialGradient>')
-        return f"url(#{gid})"
+        return self._define("radialGradient", geo + tr, self._stops(stops))
 
     def glow(self, stops, cx, cy, rx, ry):
         """A radial gradient stretched to the ellipse (cx, cy, rx, ry) in user units.
@@ -155,11 +156,6 @@ def rrect_d(x, y, w, h, r):
     return (f"M{pts(x + r, y)}H{n(x + w - r)}A{pts(r, r)} 0 0 1 {pts(x + w, y + r)}"
             f"V{n(y + h - r)}A{pts(r, r)} 0 0 1 {pts(x + w - r, y + h)}H{n(x + r)}"
             f"A{pts(r, r)} 0 0 1 {pts(x, y + h - r)}V{n(y + r)}A{pts(r, r)} 0 0 1 {pts(x + r, y)}Z")
-
-
-def frame_d(x, y, w, h, r, t):
-    """A rounded frame of thickness t (even-odd)."""
-    return rrect_d(x, y, w, h, r) + rrect_d(x + t, y + t, w - 2 * t, h - 2 * t, max(r - t, 0))
 
 
 def star_d(cx, cy, r_out, r_in, points=5, rot=-90):
