@@ -489,16 +489,15 @@ bool FilePrefsStore::Save(const PrefMap& values) {
   } else {
     error = WriteAll(fd, text.data(), text.size());
   }
-  if (error == 0) {
-    error = InjectedError(SaveStep::kSyncTemp);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (error != 0) {
-      ::close(fd);
-      return fail("cannot sync " + tempPath_.string(), error);
-    }
-  } else {
+  if (error != 0) {
     ::close(fd);
     return fail("cannot write " + tempPath_.string(), error);
+  }
+  error = InjectedError(SaveStep::kSyncTemp);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error != 0) {
+    ::close(fd);
+    return fail("cannot sync " + tempPath_.string(), error);
   }
   if (::close(fd) != 0) return fail("cannot write " + tempPath_.string(), errno);
 

@@ -129,6 +129,7 @@ TEST(PrefsKillTest, KilledWriterLeavesTheLastAcknowledgedSaveOrTheOneInFlight) {
 
   int durable = 0;  // the round the folder held after the previous kill; 0: none yet
   int inFlight = 0;
+  int waited = 0;  // kills that came only after an acknowledged save
   for (int attempt = 0; attempt < kKills; ++attempt) {
     SCOPED_TRACE("kill " + std::to_string(attempt));
     Writer writer(dir.path());
@@ -136,6 +137,7 @@ TEST(PrefsKillTest, KilledWriterLeavesTheLastAcknowledgedSaveOrTheOneInFlight) {
     const bool early = attempt % kEarlyEvery == 0;
     if (!early) {
       ASSERT_TRUE(writer.WaitForFirstSave()) << "the writer never saved";
+      ++waited;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ASSERT_TRUE(writer.Kill()) << "the writer stopped on its own";
@@ -164,7 +166,7 @@ TEST(PrefsKillTest, KilledWriterLeavesTheLastAcknowledgedSaveOrTheOneInFlight) {
     if (round == last + 1) ++inFlight;
     durable = round;
   }
-  EXPECT_GE(durable, kKills - kKills / kEarlyEvery);
+  EXPECT_GE(durable, waited);
   RecordProperty("rounds_saved", durable);
   RecordProperty("kills_after_the_rename_before_the_ack", inFlight);
 }
