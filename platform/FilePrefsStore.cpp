@@ -464,7 +464,12 @@ bool FilePrefsStore::Save(const PrefMap& values) {
     return false;
   }
   std::error_code folderError;
-  fs::create_directories(folder_, folderError);
+  if (fs::create_directories(folder_, folderError)) {
+    // A new folder must itself be durable in its parent, or a power cut could lose the first save.
+    fs::path made = fs::absolute(folder_, folderError);
+    if (!made.has_filename()) made = made.parent_path();
+    SyncFolder(made.parent_path());
+  }
   if (folderError) {
     LogError(head + "cannot create folder " + folder_.string() + " (" + folderError.message() +
              ")");

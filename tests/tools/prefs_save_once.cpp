@@ -36,12 +36,15 @@ bool LimitFileSize(const char* bytes) {
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc >= 3 ? argv[2] : "";
-  bool ready = false;
-  if (argc == 3 && mode == "read-only") ready = DropRoot();
-  if (argc == 4 && mode == "file-size-limit") ready = LimitFileSize(argv[3]);
-  if (!ready) {
+  const bool readOnly = argc == 3 && mode == "read-only";
+  const bool sizeLimit = argc == 4 && mode == "file-size-limit";
+  if (!readOnly && !sizeLimit) {
     std::fprintf(stderr, "usage: prefs_save_once FOLDER (read-only | file-size-limit BYTES)\n");
     return 2;
+  }
+  if ((readOnly && !DropRoot()) || (sizeLimit && !LimitFileSize(argv[3]))) {
+    std::perror(readOnly ? "prefs_save_once: cannot drop root" : "prefs_save_once: setrlimit");
+    return 3;
   }
   platform::PrefsService prefs(std::make_unique<platform::FilePrefsStore>(argv[1]));
   const int loaded = prefs.GetInt("n", -1);
