@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace platform {
+class Node;
+}
+
+namespace Core::Dialog {
+
+// Base of every popup: a panel that slides or scales in on Open() and out on Close(), and runs
+// a callback when it has gone. Popups live in their screen from the start, inactive; the opener
+// activates the popup (and its holder) before calling Open().
+class DialogHandler : public platform::Component {
+ public:
+  using HandlerEvent = std::function<void()>;
+  using Action = std::function<void()>;
+
+  static constexpr std::string_view KEY_RESUME = "resume";
+  static constexpr std::string_view KEY_QUIT = "quit";
+  static constexpr std::string_view KEY_RETRY = "retry";
+
+  // What the opener or a button wants done at the end of the dialog; each popup says when.
+  Action _okCallback;
+
+  // Runs the set-up on first activation; popups that override it call it first.
+  void Awake() override;
+  void OnEnable() override {}
+
+  virtual void Close() {}
+  virtual void Open() {}
+
+  // The rectangle the animations move; the popup's own node unless the screen sets another.
+  platform::Node* rectTransform() const { return rectTransform_; }
+  void SetRectTransform(platform::Node* rect) { rectTransform_ = rect; }
+
+  // Tweens with the default ease; `action`, if given, runs when the tween completes.
+  void RunScaleY(float end, float duration, Action action = nullptr);
+  void RunAnimation(platform::Vec2 end, float duration, Action action = nullptr);
+  void RunAnimationX(float end, float duration, Action action = nullptr);
+  void RunAnimationY(float end, float duration, Action action = nullptr);
+
+  // Named actions, one per method name. A second action under a name already present is
+  // refused (returns false).
+  bool AddAction(std::string methodName, HandlerEvent evt);
+  void RemoveAction(std::string_view methodName);
+  // Runs the action under `key`; nothing when there is none.
+  void Run(std::string_view key);
+  bool HasAction(std::string_view key) const;
+
+  // The same movements as RunAnimation*, with the named action `key` as completion.
+  void RunAni(platform::Vec2 end, float duration, std::string key);
+  void RunAniX(float end, float duration, std::string key);
+  // An empty key runs nothing at the end.
+  void RunAniY(float end, float duration, std::string key);
+
+ private:
+  platform::Node* Rect();
+  Action NamedCompletion(std::string key);
+
+  platform::Node* rectTransform_ = nullptr;
+  std::map<std::string, HandlerEvent, std::less<>> listHandler_;
+};
+
+}  // namespace Core::Dialog

@@ -1,0 +1,49 @@
+#include "GameCore/Manager/LoadSpriteManager.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Resources.h"
+
+namespace Core::Manager {
+
+void LoadSpriteManager::Awake() {
+  if (Instance && Instance != this) {
+    node()->Destroy();
+    return;
+  }
+  Instance = this;
+  LoadSprite(GUI_SHEET);
+  LoadSprite(CHIP_SHEET);
+  engine().DontDestroyOnLoad(node());
+}
+
+void LoadSpriteManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void LoadSpriteManager::LoadSprite(std::string_view nameSpriteSheet) {
+  if (IsLoaded(nameSpriteSheet)) return;
+  const platform::SpriteSheet* sheet = platform::Resources::LoadSheet(nameSpriteSheet);
+  if (!sheet || sheet->sprites.empty())
+    platform::Log::Error("Sprite sheet \"" + std::string(nameSpriteSheet) + "\" has no images");
+  dictionarySprite.emplace(std::string(nameSpriteSheet), sheet);
+}
+
+bool LoadSpriteManager::IsLoaded(std::string_view nameSpriteSheet) const {
+  return dictionarySprite.find(nameSpriteSheet) != dictionarySprite.end();
+}
+
+const platform::Sprite* LoadSpriteManager::getSpriteLoaded(std::string_view spriteName,
+                                                           std::string_view nameSpriteSheet) {
+  const platform::SpriteSheet* sheet = nullptr;
+  if (Instance) {
+    Instance->LoadSprite(nameSpriteSheet);
+    sheet = Instance->dictionarySprite.find(nameSpriteSheet)->second;
+  } else if (platform::Engine::TryCurrent()) {
+    sheet = platform::Resources::LoadSheet(nameSpriteSheet);
+  }
+  return sheet ? sheet->Find(spriteName) : nullptr;
+}
+
+}  // namespace Core::Manager

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace Core::Model {
+
+// The app's version text and the camera's shape.
+class Config : public platform::Component {
+ public:
+  static const std::string& Version() { return version; }
+  // An empty version is stored as "1.0".
+  static void SetVersion(std::string value);
+
+  // Sets the camera's aspect ratio to width / height; a height of 0 leaves it as it is.
+  static void SetSolution(platform::Engine& camera, float width, float height);
+
+ private:
+  static inline std::string version = "1.0";
+};
+
+}  // namespace Core::Model

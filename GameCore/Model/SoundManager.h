@@ -1,0 +1,20 @@
+#pragma once
+
+namespace platform {
+class AudioSource;
+}
+
+namespace Core::Model {
+
+// The one gate every sound effect goes through.
+class SoundManager {
+ public:
+  // Effects may play: follows the stored switch, and is off while a screen change loads.
+  static inline bool isSound = true;
+
+  // Starts `audio` from its beginning unless sound is off or it is still playing, so a quick
+  // second tap does not restart a click.
+  static void PlaySound(platform::AudioSource* audio);
+};
+
+}  // namespace Core::Model

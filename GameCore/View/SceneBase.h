@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace Core::View {
+
+// Base of every screen controller. Popups, seats and reward routines reach the active screen
+// only through `Instance`: to move on, to show a message or a notice, and to show the profile
+// again after a change.
+class SceneBase : public platform::Component {
+ public:
+  // The current screen controller; the lobby and the table set and clear it themselves.
+  static inline SceneBase* Instance = nullptr;
+
+  // The base creation step: fit the camera, then read the stored sound switch. A controller
+  // with its own creation step replaces it.
+  void Awake() override;
+  void OnDestroy() override;
+
+  virtual void ExitEvent() {}
+  // Silences effects while the next screen loads; the next controller reads the switch again.
+  virtual void LoadScene();
+  // A short message (the table's auto-closing message popup).
+  virtual void ShowNotifySystem(const std::string& msg);
+  // A notice with one button (`isOne`) or two; `isCloseParent` also hides its holder on close.
+  virtual void ShowNotifiPopup(std::string titler, std::string content, bool isOne,
+                               bool isCloseParent);
+  virtual void PlayerInfoUpdate() {}
+  virtual void ResizeCamera() {}
+};
+
+}  // namespace Core::View
