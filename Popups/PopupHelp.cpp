@@ -1,0 +1,46 @@
+#include "Popups/PopupHelp.h"
+
+#include "GameCore/Model/EventListener.h"
+#include "GameCore/Model/Helper.h"
+#include "GameCore/Model/SoundManager.h"
+#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace Brivane::Popups {
+
+using ::Core::Model::EventListener;
+using ::Core::Model::Helper;
+using ::Core::Model::SoundManager;
+
+void PopupHelp::Awake() {
+  DialogHandler::Awake();
+  if (btnQuit) EventListener::AddEvent(btnQuit, [this] { OnQuitClick(); });
+  Helper::Init();
+  if (txtTitler) txtTitler->text = Helper::GetText("help_titler");
+  const bool vietnamese = Helper::lang == "vi";
+  if (txtContentVN) txtContentVN->node()->SetActive(vietnamese);
+  if (txtContentEn) txtContentEn->node()->SetActive(!vietnamese);
+}
+
+void PopupHelp::Open() {
+  RunAnimationY(0, kMoveSeconds);
+  DialogHandler::Open();
+}
+
+void PopupHelp::Close() {
+  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
+  DialogHandler::Close();
+}
+
+void PopupHelp::OnQuitClick() {
+  SoundManager::PlaySound(btnQuit ? btnQuit->audio : nullptr);
+  Close();
+}
+
+void PopupHelp::Finish() {
+  node()->SetActive(false);
+  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
+}
+
+}  // namespace Brivane::Popups

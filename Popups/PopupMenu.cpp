@@ -1,0 +1,51 @@
+#include "Popups/PopupMenu.h"
+
+#include "GameCore/Model/EventListener.h"
+#include "GameCore/Model/Helper.h"
+#include "GameCore/Model/SoundManager.h"
+#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace Brivane::Core::Popups {
+
+using ::Core::Model::EventListener;
+using ::Core::Model::Helper;
+using ::Core::Model::SoundManager;
+
+void PopupMenu::Awake() {
+  DialogHandler::Awake();
+  if (btnLogOut) EventListener::AddEvent(btnLogOut, [this] { OnLogOutClick(); });
+  if (btnQuit) EventListener::AddEvent(btnQuit, [this] { OnQuitClick(); });
+  Helper::Init();
+  if (txtTitler) txtTitler->text = Helper::GetText("menu_titler");
+}
+
+void PopupMenu::Open() {
+  RunAnimationY(0, kMoveSeconds);
+  DialogHandler::Open();
+}
+
+void PopupMenu::Close() {
+  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
+  DialogHandler::Close();
+}
+
+void PopupMenu::OnQuitClick() {
+  SoundManager::PlaySound(btnQuit ? btnQuit->audio : nullptr);
+  _okCallback = nullptr;
+  Close();
+}
+
+void PopupMenu::OnLogOutClick() {
+  SoundManager::PlaySound(btnLogOut ? btnLogOut->audio : nullptr);
+  Close();
+}
+
+void PopupMenu::Finish() {
+  node()->SetActive(false);
+  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
+  if (_okCallback) _okCallback();
+}
+
+}  // namespace Brivane::Core::Popups

@@ -1,0 +1,67 @@
+#include "Popups/PopupNavigator.h"
+
+#include "BrivaneCore/Config/GameStatic.h"
+#include "GameCore/Model/EventListener.h"
+#include "GameCore/Model/Helper.h"
+#include "GameCore/Model/SoundManager.h"
+#include "GameCore/View/SceneBase.h"
+#include "TaiXiu/TaiXiuThongKe.h"
+#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace Brivane::Popups {
+
+using ::Core::Model::EventListener;
+using ::Core::Model::Helper;
+using ::Core::Model::SoundManager;
+
+void PopupNavigator::Awake() {
+  DialogHandler::Awake();
+  Helper::Init();
+  if (txtLogout) txtLogout->text = Helper::GetText("exit_lobby");
+  if (txtSetting) txtSetting->text = Helper::GetText("setting");
+  if (txtThongke) txtThongke->text = Helper::GetText("thong_ke");
+  if (btnLogout) EventListener::AddEvent(btnLogout, [this] { OnLogoutClick(); });
+  if (btnSetting) EventListener::AddEvent(btnSetting, [this] { OnSettingClick(); });
+  if (btnThongKe) EventListener::AddEvent(btnThongKe, [this] { OnThongKeClick(); });
+}
+
+void PopupNavigator::Open() {
+  RunScaleY(1, kMoveSeconds);
+  DialogHandler::Open();
+}
+
+void PopupNavigator::Close() {
+  RunScaleY(0, kMoveSeconds, [this] { Finish(); });
+  DialogHandler::Close();
+}
+
+void PopupNavigator::OnThongKeClick() {
+  SoundManager::PlaySound(btnThongKe ? btnThongKe->audio : nullptr);
+  _okCallback = [] {
+    if (auto* stats = TaiXiu::Game::TaiXiuThongKe::Instance) stats->Open();
+  };
+  Close();
+}
+
+void PopupNavigator::OnSettingClick() {
+  SoundManager::PlaySound(btnSetting ? btnSetting->audio : nullptr);
+  Close();
+}
+
+void PopupNavigator::OnLogoutClick() {
+  SoundManager::PlaySound(btnLogout ? btnLogout->audio : nullptr);
+  Brivane::Config::GameStatic::isStartGame = false;
+  _okCallback = [] {
+    if (auto* scene = ::Core::View::SceneBase::Instance) scene->LoadScene();
+  };
+  Close();
+}
+
+void PopupNavigator::Finish() {
+  node()->SetActive(false);
+  if (_okCallback) _okCallback();
+}
+
+}  // namespace Brivane::Popups

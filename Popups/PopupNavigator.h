@@ -1,0 +1,34 @@
+#pragma once
+
+#include "GameCore/Dialog/DialogHandler.h"
+
+namespace platform {
+class Button;
+class Label;
+}  // namespace platform
+
+namespace Brivane::Popups {
+
+// The table's fold-out panel: leave the table, settings, statistics. It unfolds on the y axis;
+// whatever the chosen entry does happens once it has folded up again.
+class PopupNavigator : public ::Core::Dialog::DialogHandler {
+ public:
+  static constexpr float kMoveSeconds = 0.3f;
+
+  platform::Button* btnLogout = nullptr;
+  platform::Button* btnSetting = nullptr;
+  platform::Button* btnThongKe = nullptr;
+  platform::Label* txtLogout = nullptr;
+  platform::Label* txtSetting = nullptr;
+  platform::Label* txtThongke = nullptr;
+
+  void Awake() override;
+  void Open() override;
+  void Close() override;
+  void OnThongKeClick();
+  void OnSettingClick();
+  void OnLogoutClick();
+  void Finish();
+};
+
+}  // namespace Brivane::Popups

@@ -1,0 +1,85 @@
+#include "Popups/PopupNotifi.h"
+
+#include "GameCore/Model/EventListener.h"
+#include "GameCore/Model/Helper.h"
+#include "GameCore/Model/SoundManager.h"
+#include "GameCore/Util/Utils.h"
+#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace SourthCard::Popups {
+
+using ::Core::Model::EventListener;
+using ::Core::Model::Helper;
+using ::Core::Model::SoundManager;
+using ::Core::Util::Utils;
+
+namespace {
+void Show(platform::Button* button, bool on) {
+  if (button) button->node()->SetActive(on);
+}
+}  // namespace
+
+void PopupNotifi::Awake() {
+  DialogHandler::Awake();
+  Helper::Init();
+  if (btnOk) EventListener::AddEvent(btnOk, [this] { OnOkClick(); });
+  if (btnCancel) EventListener::AddEvent(btnCancel, [this] { OnCancelClick(); });
+  if (btnSure) EventListener::AddEvent(btnSure, [this] { OnSureClick(); });
+  if (btnOk) Utils::SetText(btnOk->node(), Helper::GetText("ok"));
+  if (btnCancel) Utils::SetText(btnCancel->node(), Helper::GetText("cancel"));
+  if (btnSure) Utils::SetText(btnSure->node(), Helper::GetText("ok"));
+  Show(btnOk, false);
+  Show(btnCancel, false);
+}
+
+void PopupNotifi::SetNotifiInfo(const std::string& titler, const std::string& content, bool isOne,
+                                bool isCloseParent_) {
+  Show(btnSure, isOne);
+  Show(btnOk, !isOne);
+  Show(btnCancel, !isOne);
+  isCloseParent = isCloseParent_;
+  if (txtTitler) txtTitler->text = titler;
+  if (txtContent) txtContent->text = content;
+}
+
+void PopupNotifi::OpenNotifi(const std::string& titler, const std::string& content, bool isOne,
+                             bool isCloseParent_) {
+  SetNotifiInfo(titler, content, isOne, isCloseParent_);
+  Open();
+}
+
+void PopupNotifi::Open() {
+  RunAnimationY(0, kMoveSeconds);
+  DialogHandler::Open();
+}
+
+void PopupNotifi::Close() {
+  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
+  DialogHandler::Close();
+}
+
+void PopupNotifi::OnOkClick() {
+  SoundManager::PlaySound(btnOk ? btnOk->audio : nullptr);
+  if (_callBack) _callBack();
+  Close();
+}
+
+void PopupNotifi::OnCancelClick() {
+  SoundManager::PlaySound(btnCancel ? btnCancel->audio : nullptr);
+  Close();
+}
+
+void PopupNotifi::OnSureClick() {
+  SoundManager::PlaySound(btnSure ? btnSure->audio : nullptr);
+  Close();
+}
+
+void PopupNotifi::Finish() {
+  node()->SetActive(false);
+  if (isCloseParent)
+    if (platform::Node* holder = node()->parent()) holder->SetActive(false);
+}
+
+}  // namespace SourthCard::Popups

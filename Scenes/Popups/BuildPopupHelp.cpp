@@ -1,0 +1,46 @@
+#include "GameCore/Model/Helper.h"
+#include "Popups/PopupHelp.h"
+#include "Scenes/Popups/PopupBuilders.h"
+#include "Scenes/Popups/PopupLayout.h"
+#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace Scenes::Popups {
+
+using Core::Model::Helper;
+using namespace Layout;
+
+namespace {
+constexpr float kHelpTextSize = 19;
+
+platform::Label* MakeRules(platform::Node* frame, const std::string& name,
+                           const std::string& text) {
+  const float top = ContentTop(frame) - 6, bottom = ContentBottom(frame) + 8;
+  platform::Label* rules =
+      MakeLabel(frame, name, {0, (top + bottom) / 2}, {ContentWidth(frame) - 56, top - bottom},
+                kHelpTextSize, kText, platform::HAlign::Left);
+  rules->vAlign = platform::VAlign::Top;
+  rules->wrap = true;
+  rules->text = text;
+  return rules;
+}
+}  // namespace
+
+platform::Node* BuildPopupHelp(platform::Node* parent) {
+  Helper::Init();
+  platform::Node* holder = MakeHolder(parent, "PopupHelpHolder", true);
+  platform::Node* popup = MakeFrame(holder, "PopupHelp", 1000);
+  auto* help = popup->AddComponent<Brivane::Popups::PopupHelp>();
+  help->txtTitler = MakeTitle(popup);
+  help->txtContentVN = MakeRules(popup, "TxtContentVN", Helper::GetText("vi", "help_content"));
+  help->txtContentEn = MakeRules(popup, "TxtContentEn", Helper::GetText("en", "help_content"));
+  help->btnQuit = MakeCloseButton(popup);
+
+  popup->localPosition = {0, Brivane::Popups::PopupHelp::kParkedY};
+  popup->SetActive(false);
+  holder->SetActive(false);
+  return popup;
+}
+
+}  // namespace Scenes::Popups

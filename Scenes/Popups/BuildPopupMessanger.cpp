@@ -1,0 +1,49 @@
+#include "Popups/PopupMessanger.h"
+#include "Scenes/Popups/PopupBuilders.h"
+#include "Scenes/Popups/PopupLayout.h"
+#include "platform/Node.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace Scenes::Popups {
+
+using namespace Layout;
+using platform::Vec2;
+
+namespace {
+constexpr Vec2 kSize{720, 72};
+
+// A flat pill of one colour: two discs and the band between them. Taps pass through it.
+platform::Node* AddPill(platform::Node* parent, const std::string& name, Vec2 size,
+                        platform::Color color) {
+  platform::Node* pill = parent->AddChild(name);
+  const float r = size.y / 2;
+  MakeImage(pill, "Band", "white", {0, 0}, {size.x - size.y, size.y}, color)->raycastTarget = false;
+  MakeImage(pill, "Left", "circle", {-size.x / 2 + r, 0}, {size.y, size.y}, color)->raycastTarget =
+      false;
+  MakeImage(pill, "Right", "circle", {size.x / 2 - r, 0}, {size.y, size.y}, color)->raycastTarget =
+      false;
+  return pill;
+}
+}  // namespace
+
+platform::Node* BuildPopupMessanger(platform::Node* parent) {
+  platform::Node* holder = MakeHolder(parent, "PopupMessangerHolder", false);
+  holder->localPosition = {0, 40};
+  platform::Node* popup = holder->AddChild("PopupMessanger");
+  popup->size = kSize;
+  AddPill(popup, "Shadow", {kSize.x + 6, kSize.y + 6}, {0, 0, 0, 0.35f})->localPosition = {0, -4};
+  AddPill(popup, "Rim", kSize, kGold);
+  AddPill(popup, "Body", {kSize.x - 8, kSize.y - 8}, platform::Color::Hex(0x160d05, 0.94f));
+  platform::Label* text =
+      MakeLabel(popup, "TxtNotify", {0, 1}, {kSize.x - 60, kSize.y}, kBodySize, kTitle);
+  text->bold = true;
+
+  popup->AddComponent<Brivane::Popups::PopupMessanger>();
+  popup->localPosition = {0, Brivane::Popups::PopupMessanger::kParkedY};
+  popup->SetActive(false);
+  holder->SetActive(false);
+  return popup;
+}
+
+}  // namespace Scenes::Popups

@@ -1,0 +1,58 @@
+#include "Popups/PopupNavigator.h"
+#include "Scenes/Popups/PopupBuilders.h"
+#include "Scenes/Popups/PopupLayout.h"
+#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScreenAnchor.h"
+
+namespace Scenes::Popups {
+
+using namespace Layout;
+using platform::Vec2;
+
+namespace {
+constexpr Vec2 kPanelSize{300, 246};
+constexpr Vec2 kEntrySize{264, 66};
+
+platform::Button* MakeEntry(platform::Node* panel, const std::string& name, const std::string& icon,
+                            float y, platform::Label*& caption) {
+  platform::Button* button = MakeButton(panel, name, "btn_gold", {0, y}, kEntrySize);
+  platform::Node* node = button->node();
+  caption = node->GetChild(0)->GetComponent<platform::Label>();
+  caption->node()->localPosition.x = 24;
+  caption->node()->size.x = kEntrySize.x - 80;
+  MakeImage(node, "Icon", icon, {-kEntrySize.x / 2 + 40, 2}, {40, 40}, kDarkText)->raycastTarget =
+      false;
+  return button;
+}
+}  // namespace
+
+platform::Node* BuildPopupNavigator(platform::Node* parent) {
+  platform::Node* holder = MakeHolder(parent, "PopupNavigatorHolder", false);
+  auto* anchor = holder->AddComponent<platform::ScreenAnchor>();
+  anchor->x = -1;
+  anchor->y = 1;
+  anchor->offsetX = 170;
+  anchor->offsetY = -104;
+
+  platform::Node* popup = holder->AddChild("PopupNavigator");
+  popup->pivot = {0.5f, 1};
+  popup->size = kPanelSize;
+  popup->AddComponent<platform::Image>()->sprite = Gui("panel");
+  auto* navigator = popup->AddComponent<Brivane::Popups::PopupNavigator>();
+  const float step = kEntrySize.y + 12;
+  navigator->btnLogout =
+      MakeEntry(popup, "BtnLogout", "icon_back", -18 - kEntrySize.y / 2, navigator->txtLogout);
+  navigator->btnSetting = MakeEntry(popup, "BtnSetting", "icon_settings",
+                                    -18 - kEntrySize.y / 2 - step, navigator->txtSetting);
+  navigator->btnThongKe = MakeEntry(popup, "BtnThongKe", "icon_chart",
+                                    -18 - kEntrySize.y / 2 - 2 * step, navigator->txtThongke);
+
+  popup->localScale = {1, 0, 1};
+  popup->SetActive(false);
+  return popup;
+}
+
+}  // namespace Scenes::Popups

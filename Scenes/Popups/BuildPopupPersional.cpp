@@ -1,0 +1,79 @@
+#include "GameCore/Model/Helper.h"
+#include "Popups/PopupPersional.h"
+#include "Scenes/Popups/PopupBuilders.h"
+#include "Scenes/Popups/PopupLayout.h"
+#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+
+namespace Scenes::Popups {
+
+using Brivane::Popups::PopupPersional;
+using Core::Model::Helper;
+using namespace Layout;
+using platform::Vec2;
+
+namespace {
+constexpr float kColumnX = -60;  // left edge of the text column
+constexpr float kColumnWidth = 380;
+constexpr float kNameSize = 30;
+
+platform::InputField* MakeNameField(platform::Node* frame, float y) {
+  platform::Image* box = MakeImage(frame, "InputName", "white", {kColumnX + kColumnWidth / 2, y},
+                                   {kColumnWidth + 16, 56}, kGold);
+  // A gold rim around a dark well.
+  MakeImage(box->node(), "Well", "white", {0, 0}, {kColumnWidth + 12, 52},
+            platform::Color::Hex(0x061a1a))
+      ->raycastTarget = false;
+  auto* field = box->node()->AddComponent<platform::InputField>();
+  field->targetGraphic = box;
+  field->characterLimit = PopupPersional::kMaxNameLength;
+  field->textComponent = MakeLabel(box->node(), "Text", {0, 0}, {kColumnWidth - 8, 52}, kNameSize,
+                                   kTitle, platform::HAlign::Left);
+  field->placeholder = MakeLabel(box->node(), "Placeholder", {0, 0}, {kColumnWidth - 8, 52},
+                                 kBodySize, kMuted, platform::HAlign::Left);
+  return field;
+}
+}  // namespace
+
+platform::Node* BuildPopupPersional(platform::Node* parent) {
+  Helper::Init();
+  platform::Node* holder = MakeHolder(parent, "PopupPersionalHolder", true);
+  platform::Node* popup = MakeFrame(holder, "PopupPersional", 720);
+  auto* profile = popup->AddComponent<PopupPersional>();
+  profile->txtTitler = MakeTitle(popup);
+  profile->btnQuit = MakeCloseButton(popup);
+
+  const float top = ContentTop(popup), bottom = ContentBottom(popup);
+  const float middle = (top + bottom) / 2;
+  platform::Image* avatar = MakeImage(popup, "Avatar", "GUI_6", {-190, middle + 8}, {176, 176});
+  avatar->raycastTarget = false;
+  profile->avatar = avatar->node();
+  MakeImage(popup, "AvatarFrame", "avatar_frame", {-190, middle + 8}, {188, 188})->raycastTarget =
+      false;
+
+  const Vec2 line{kColumnWidth, 48};
+  const float x = kColumnX + kColumnWidth / 2;
+  const float nameY = top - 50;
+  profile->txtUserName =
+      MakeLabel(popup, "TxtUserName", {x, nameY}, line, kNameSize, kGold, platform::HAlign::Left);
+  profile->txtUserName->bold = true;
+  MakeImage(popup, "Coin", "coin", {kColumnX + 18, nameY - 70}, {36, 36})->raycastTarget = false;
+  profile->txtGold = MakeLabel(popup, "TxtGold", {x + 24, nameY - 70}, {kColumnWidth - 48, 48},
+                               kBodySize, kText, platform::HAlign::Left);
+  profile->txtLevel = MakeLabel(popup, "TxtLevel", {x, nameY - 130}, line, kBodySize, kText,
+                                platform::HAlign::Left);
+  profile->btnEditName = MakeButton(popup, "BtnEditName", "btn_blue", {kColumnX + 100, bottom + 52},
+                                    {200, 64}, Helper::GetText("edit_name"));
+  // Drawn over the name while the player edits it.
+  profile->inputFileName = MakeNameField(popup, nameY);
+
+  popup->localPosition = {0, PopupPersional::kParkedY};
+  popup->SetActive(false);
+  holder->SetActive(false);
+  return popup;
+}
+
+}  // namespace Scenes::Popups

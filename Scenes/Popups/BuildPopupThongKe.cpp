@@ -1,0 +1,144 @@
+#include <string>
+
+#include "GameCore/Model/Helper.h"
+#include "Scenes/Popups/PopupBuilders.h"
+#include "Scenes/Popups/PopupLayout.h"
+#include "TaiXiu/TaiXiuThongKe.h"
+#include "TaiXiu/ThongKe1.h"
+#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace Scenes::Popups {
+
+using Core::Model::Helper;
+using TaiXiu::Game::TaiXiuThongKe;
+using TaiXiu::Game::ThongKe1;
+using namespace Layout;
+using platform::Vec2;
+
+namespace {
+constexpr int kColumns = 21;
+constexpr float kPointSize = 22;
+constexpr float kLegendLeft = 342;  // the legends sit right of the grid
+const platform::Color kGridLine{1, 1, 1, 0.12f};
+const platform::Color kChartBack{0, 0, 0, 0.34f};
+
+float ColumnX(const ThongKe1& chart, int i) {
+  return chart.minXTable2 + chart.cellWidthTable2 * static_cast<float>(i);
+}
+
+// The chart's dark field and its grid: one "doc" line per column, one "ngang" line per row.
+platform::Node* MakeGrid(platform::Node* chart, const ThongKe1& c, float bottom, float top,
+                         const std::vector<float>& rows) {
+  const float left = ColumnX(c, 0) - 22, right = ColumnX(c, kColumns - 1) + 22;
+  MakeImage(chart, "Back", "white", {(left + right) / 2, (bottom + top) / 2},
+            {right - left, top - bottom}, kChartBack)
+      ->raycastTarget = false;
+  platform::Node* grid = chart->AddChild("Grid");
+  for (int i = 0; i < kColumns; ++i)
+    MakeImage(grid, "doc", "white", {ColumnX(c, i), (bottom + top) / 2}, {1.5f, top - bottom - 16},
+              kGridLine)
+        ->raycastTarget = false;
+  for (float y : rows)
+    MakeImage(grid, "ngang", "white", {(ColumnX(c, 0) + ColumnX(c, kColumns - 1)) / 2, y},
+              {ColumnX(c, kColumns - 1) - ColumnX(c, 0), 1.5f}, kGridLine)
+        ->raycastTarget = false;
+  return grid;
+}
+
+platform::Label* MakeLegend(platform::Node* chart, const std::string& name, float y,
+                            platform::Color color) {
+  platform::Label* legend =
+      MakeLabel(chart, name, {kLegendLeft + 60, y}, {120, 30}, 18, color, platform::HAlign::Left);
+  legend->bold = true;
+  return legend;
+}
+
+platform::Node* MakePoint(platform::Node* parent) {
+  platform::Image* dot = MakeImage(parent, "Point", "circle", {0, 0}, {kPointSize, kPointSize});
+  dot->raycastTarget = false;
+  platform::Label* value =
+      MakeLabel(dot->node(), "Text", {0, 0}, {kPointSize + 8, kPointSize}, 13, {1, 1, 1, 1});
+  value->bold = true;
+  value->node()->SetActive(false);
+  return dot->node();
+}
+
+platform::Node* MakeLine(platform::Node* parent) {
+  platform::Image* segment = MakeImage(parent, "Line", "white", {0, 0}, {1, 3});
+  segment->raycastTarget = false;
+  return segment->node();
+}
+}  // namespace
+
+platform::Node* BuildPopupThongKe(platform::Node* parent) {
+  Helper::Init();
+  platform::Node* holder = MakeHolder(parent, "PopupThongKeHolder", true);
+  holder->GetComponent<platform::Image>()->enabled = false;
+  platform::Node* popup = MakeFrame(holder, "PopupThongKe", 980);
+  // Wired while inactive, so that the popup wakes with its fields set even outside a screen
+  // build.
+  popup->SetActive(false);
+  auto* stats = popup->AddComponent<TaiXiuThongKe>();
+  stats->txtTitler = MakeTitle(popup);
+  stats->btnQuit = MakeCloseButton(popup);
+
+  platform::Node* panel = popup->AddChild("ThongKe1");
+  auto* chart = panel->AddComponent<ThongKe1>();
+  stats->thongke1 = panel;
+  chart->xucxac = MakePoint;
+  chart->line = MakeLine;
+
+  // The three dice, faces 1 to 6 one step apart.
+  platform::Node* dice = panel->AddChild("DiceChart");
+  dice->localPosition = {0, 100};
+  std::vector<float> faceRows;
+  for (int k = 1; k <= 6; ++k)
+    faceRows.push_back(chart->minYTable2 + chart->cellHeightTable2 * static_cast<float>(k));
+  chart->listLineTable1 =
+      MakeGrid(dice, *chart, faceRows.front() - 24, faceRows.back() + 16, faceRows);
+  for (int k = 1; k <= 6; ++k)
+    MakeImage(dice, "Face" + std::to_string(k), "GUI_" + std::to_string(k - 1),
+              {ColumnX(*chart, 0) - 44, faceRows[static_cast<size_t>(k - 1)]}, {26, 26})
+        ->raycastTarget = false;
+  chart->xucxacBig2 = dice->AddChild("XucxacBig2");
+  stats->txtXucxac1 = MakeLegend(dice, "TxtXucxac1", 96, ThongKe1::kColorDice1);
+  stats->txtXucxac2 = MakeLegend(dice, "TxtXucxac2", 56, ThongKe1::kColorDice2);
+  stats->txtXucxac3 = MakeLegend(dice, "TxtXucxac3", 16, ThongKe1::kColorDice3);
+
+  // The totals 3 to 18; the gold line between 10 and 11 parts small from big.
+  platform::Node* totals = panel->AddChild("TotalChart");
+  totals->localPosition = {0, -126};
+  auto totalY = [&](float t) {
+    return chart->minYTable1 + chart->cellHeightTable2 * (6 * t - 18) / 15;
+  };
+  std::vector<float> totalRows;
+  for (int t = 3; t <= 18; t += 3) totalRows.push_back(totalY(static_cast<float>(t)));
+  MakeGrid(totals, *chart, totalY(3) - 18, totalY(18) + 18, totalRows);
+  MakeImage(totals, "Middle", "white",
+            {(ColumnX(*chart, 0) + ColumnX(*chart, kColumns - 1)) / 2, totalY(10.5f)},
+            {ColumnX(*chart, kColumns - 1) - ColumnX(*chart, 0), 2},
+            {kGold.r, kGold.g, kGold.b, 0.55f})
+      ->raycastTarget = false;
+  for (int t = 3; t <= 18; t += 3)
+    MakeLabel(totals, "Axis" + std::to_string(t),
+              {ColumnX(*chart, 0) - 44, totalY(static_cast<float>(t))}, {40, 24}, 17, kMuted);
+  chart->xucxacBig1 = totals->AddChild("XucxacBig1");
+  stats->txtTotal = MakeLegend(totals, "TxtTotal", 70, ThongKe1::kColorTotalLine);
+  MakeImage(totals, "BigDot", "circle", {kLegendLeft + 10, 26}, {20, 20}, ThongKe1::kRed)
+      ->raycastTarget = false;
+  MakeLabel(totals, "BigText", {kLegendLeft + 72, 26}, {96, 28}, 18, kText, platform::HAlign::Left)
+      ->text = Helper::GetText("tai");
+  MakeImage(totals, "SmallDot", "circle", {kLegendLeft + 10, -10}, {20, 20})->raycastTarget = false;
+  MakeLabel(totals, "SmallText", {kLegendLeft + 72, -10}, {96, 28}, 18, kText,
+            platform::HAlign::Left)
+      ->text = Helper::GetText("xiu");
+
+  popup->localPosition = {0, TaiXiuThongKe::kParkedY};
+  popup->SetActive(true);
+  return popup;
+}
+
+}  // namespace Scenes::Popups

@@ -1,0 +1,44 @@
+#pragma once
+
+namespace platform {
+class Node;
+}
+
+// Builders of the popups that screens place ahead of time. Each one creates, under `parent`, a
+// holder node that covers the canvas and the popup node inside it, with every label, button
+// and field wired and the popup's component added. Each returns the POPUP node (the one that
+// carries the popup component); its parent() is the holder. Popups are parked at their start
+// position; unless said otherwise the holder and the popup are inactive, so a screen shows one
+// by activating popup->parent(), then the popup, and calling Open() on its component.
+// Build the notice popup last on a screen: it must lie above the popups that raise notices.
+namespace Scenes::Popups {
+
+// PopupMessanger, parked at y 2000. Its holder is placed at (0, 40) and has no backdrop, so
+// the message never stops the player from tapping the board.
+platform::Node* BuildPopupMessanger(platform::Node* parent);
+// PopupNotifi, parked at y 1500. Its dimming backdrop moves with the popup, because a notice
+// opened with isCloseParent false leaves its holder on.
+platform::Node* BuildPopupNotifi(platform::Node* parent);
+// PopupExitGame, parked at y 1500.
+platform::Node* BuildPopupExitGame(platform::Node* parent);
+// PopupMenu, parked at y 2000.
+platform::Node* BuildPopupMenu(platform::Node* parent);
+// PopupLeaveGame, parked at y 2000.
+platform::Node* BuildPopupLeaveGame(platform::Node* parent);
+// PopupNavigator, folded (scale y 0), inactive; its holder is ACTIVE, has no backdrop, and is
+// anchored to the top left corner under a navigator button there (move the holder, or change
+// its platform::ScreenAnchor, to place it elsewhere). The panel unfolds downwards from y 0.
+platform::Node* BuildPopupNavigator(platform::Node* parent);
+// PopupSetting, parked at y 1500.
+platform::Node* BuildPopupSetting(platform::Node* parent);
+// PopupHelp, parked at y 2000, with the rules in Vietnamese and in English.
+platform::Node* BuildPopupHelp(platform::Node* parent);
+// PopupPersional, parked at y 2000; its name field takes at most 20 characters.
+platform::Node* BuildPopupPersional(platform::Node* parent);
+// TaiXiuThongKe with its ThongKe1 chart panel (21 columns). The holder and the popup are
+// ACTIVE from the start, the popup parked at y 2000 and the holder's backdrop switched off,
+// so the charts record every game from the moment the table screen opens; Open() and the
+// popup's finish step switch the backdrop.
+platform::Node* BuildPopupThongKe(platform::Node* parent);
+
+}  // namespace Scenes::Popups

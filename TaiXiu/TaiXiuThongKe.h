@@ -1,0 +1,47 @@
+#pragma once
+
+#include "GameCore/Dialog/DialogHandler.h"
+
+namespace platform {
+class Button;
+class Label;
+class Node;
+}  // namespace platform
+
+namespace TaiXiu::Game {
+
+class ThongKe1;
+
+// The table's statistics popup: charts of every game since the table screen opened. It stays
+// alive while hidden (parked above the screen) so that every game reaches its charts.
+class TaiXiuThongKe : public ::Core::Dialog::DialogHandler {
+ public:
+  static constexpr float kOpenSeconds = 0.3f;
+  static constexpr float kCloseSeconds = 0.5f;
+  static constexpr float kParkedY = 2000;
+
+  static TaiXiuThongKe* Instance;
+
+  platform::Node* thongke1 = nullptr;  // carries the ThongKe1 chart panel
+  platform::Label* txtTitler = nullptr;
+  platform::Label* txtTotal = nullptr;
+  platform::Label* txtXucxac1 = nullptr;
+  platform::Label* txtXucxac2 = nullptr;
+  platform::Label* txtXucxac3 = nullptr;
+  platform::Button* btnQuit = nullptr;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Records one game's dice, shown or not.
+  void ViewXucxac(int result1, int result2, int result3);
+  void Open() override;
+  void Close() override;
+  void OnQuitClick();
+  void Finish();
+
+ private:
+  void SetBackdrop(bool on);
+};
+
+}  // namespace TaiXiu::Game

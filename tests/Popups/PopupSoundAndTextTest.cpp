@@ -1,0 +1,157 @@
+#include <string>
+
+#include "GameCore/Model/Helper.h"
+#include "GameCore/Model/SoundManager.h"
+#include "Popups/PopupHelp.h"
+#include "Scenes/Popups/PopupBuilders.h"
+#include "platform/headless/NullAudio.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "tests/Popups/PopupFixture.h"
+
+namespace popup_test {
+namespace {
+
+using Builder = platform::Node* (*)(platform::Node*);
+
+struct Press {
+  Builder build;
+  const char* button;  // path from the screen root
+};
+
+void PrintTo(const Press& p, std::ostream* os) { *os << p.button; }
+
+class ButtonClick : public PopupTest, public ::testing::WithParamInterface<Press> {};
+
+// Every button answers with its own click before it acts, and stays silent while sound is off.
+TEST_P(ButtonClick, PlaysItsClickThroughTheSoundGate) {
+  const Press& p = GetParam();
+  for (bool soundOn : {true, false}) {
+    SCOPED_TRACE(soundOn ? "sound on" : "sound off");
+    TestWorld fresh;
+    platform::Node* popup = nullptr;
+    fresh.Build([&](platform::Node* root) { popup = p.build(root); });
+    Show(popup);
+    fresh.Advance(0.5);
+    auto* button = fresh.Find(p.button)->GetComponent<platform::Button>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->audio, nullptr);
+    EXPECT_NE(button->audio->clip, nullptr);
+    Core::Model::SoundManager::isSound = soundOn;
+    const int before = fresh.audio().playCount();
+    ASSERT_TRUE(fresh.Tap(p.button));
+    EXPECT_EQ(fresh.audio().playCount(), before + (soundOn ? 1 : 0));
+  }
+}
+
+using namespace Scenes::Popups;
+INSTANTIATE_TEST_SUITE_P(
+    EveryButton, ButtonClick,
+    ::testing::Values(Press{BuildPopupNotifi, "PopupNotifiHolder/PopupNotifi/Frame/BtnSure"},
+                      Press{BuildPopupExitGame, "PopupExitGameHolder/PopupExitGame/BtnOk"},
+                      Press{BuildPopupExitGame, "PopupExitGameHolder/PopupExitGame/BtnCancel"},
+                      Press{BuildPopupMenu, "PopupMenuHolder/PopupMenu/BtnQuit"},
+                      Press{BuildPopupMenu, "PopupMenuHolder/PopupMenu/BtnLogOut"},
+                      Press{BuildPopupLeaveGame, "PopupLeaveGameHolder/PopupLeaveGame/BtnYes"},
+                      Press{BuildPopupLeaveGame, "PopupLeaveGameHolder/PopupLeaveGame/BtnNo"},
+                      Press{BuildPopupNavigator, "PopupNavigatorHolder/PopupNavigator/BtnLogout"},
+                      Press{BuildPopupNavigator, "PopupNavigatorHolder/PopupNavigator/BtnSetting"},
+                      Press{BuildPopupNavigator, "PopupNavigatorHolder/PopupNavigator/BtnThongKe"},
+                      Press{BuildPopupSetting, "PopupSettingHolder/PopupSetting/BtnOk"},
+                      Press{BuildPopupSetting, "PopupSettingHolder/PopupSetting/BtnCancel"},
+                      Press{BuildPopupSetting, "PopupSettingHolder/PopupSetting/BtnMusic"},
+                      Press{BuildPopupHelp, "PopupHelpHolder/PopupHelp/BtnQuit"},
+                      Press{BuildPopupPersional, "PopupPersionalHolder/PopupPersional/BtnQuit"},
+                      Press{BuildPopupPersional, "PopupPersionalHolder/PopupPersional/BtnEditName"},
+                      Press{BuildPopupThongKe, "PopupThongKeHolder/PopupThongKe/BtnQuit"}));
+
+// The backdrop stops a tap from reaching the screen behind an open popup.
+TEST_F(PopupTest, OpenPopupKeepsTapsFromTheScreenBehindIt) {
+  platform::Button* behind = nullptr;
+  platform::Node* popup = nullptr;
+  int taps = 0;
+  BuildScreen([&](platform::Node* root) {
+    platform::Node* b = root->AddChild("Behind");
+    b->localPosition = {-500, -300};
+    b->size = {80, 80};
+    behind = b->AddComponent<platform::Button>();
+    behind->AddListener([&] { ++taps; });
+    popup = Scenes::Popups::BuildPopupSetting(root);
+  });
+  EXPECT_TRUE(world.Tap("Behind"));
+  Show(popup);
+  Past(0.3);
+  EXPECT_FALSE(world.Tap("Behind"));
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(PopupTest, HelpShowsTheRulesInThePlayersLanguage) {
+  for (const char* lang : {"vi", "en"}) {
+    SCOPED_TRACE(lang);
+    TestWorld fresh;
+    Core::Model::Helper::lang = lang;
+    platform::Node* popup = nullptr;
+    fresh.Build([&](platform::Node* root) { popup = Scenes::Popups::BuildPopupHelp(root); });
+    Show(popup);
+    const std::string path = "PopupHelpHolder/PopupHelp/";
+    const bool vi = std::string(lang) == "vi";
+    EXPECT_EQ(fresh.Find(path + "TxtContentVN")->activeSelf(), vi);
+    EXPECT_EQ(fresh.Find(path + "TxtContentEn")->activeSelf(), !vi);
+    EXPECT_EQ(fresh.TextOf(path + "TxtContentVN"), "vi:help_content");
+    EXPECT_EQ(fresh.TextOf(path + "TxtContentEn"), "en:help_content");
+    EXPECT_EQ(fresh.TextOf(path + "Titler"), std::string(lang) + ":help_titler");
+  }
+}
+
+// The shipped texts: every caption the popups look up exists in both languages, and the rules
+// name every payout of the board.
+TEST(PopupTexts, EveryKeyThePopupsUseIsTranslatedAndTheRulesNameThePayouts) {
+  TestWorld world;
+  Core::Model::Helper::ResetForTests();
+  Core::Model::Helper::Init();
+  for (const char* lang : {"vi", "en"}) {
+    SCOPED_TRACE(lang);
+    for (const char* key : {"ok",
+                            "cancel",
+                            "yes",
+                            "no",
+                            "exit_game",
+                            "dialog_pause",
+                            "menu_titler",
+                            "exit_lobby",
+                            "setting",
+                            "thong_ke",
+                            "thong_ke_titler",
+                            "total",
+                            "dice",
+                            "help_titler",
+                            "profile_titler",
+                            "input_name_hint",
+                            "user_lenght",
+                            "notifi",
+                            "gold",
+                            "level",
+                            "tai",
+                            "xiu",
+                            "help_content",
+                            "setting_sound",
+                            "setting_music",
+                            "edit_name",
+                            "leave_game_titler",
+                            "leave_game_content"})
+      EXPECT_FALSE(Core::Model::Helper::GetText(lang, key).empty()) << key;
+    const std::string rules = Core::Model::Helper::GetText(lang, "help_content");
+    const bool vi = std::string(lang) == "vi";
+    for (int multiplier : {1, 6, 8, 12, 14, 18, 24, 50}) {
+      const std::string payout =
+          vi ? "1 ăn " + std::to_string(multiplier) : std::to_string(multiplier) + " to 1";
+      EXPECT_NE(rules.find(payout), std::string::npos) << payout;
+    }
+    EXPECT_NE(rules.find("15"), std::string::npos);  // the betting window
+  }
+  Core::Model::Helper::ResetForTests();
+}
+
+}  // namespace
+}  // namespace popup_test
