@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace platform {
+class Label;
+class Node;
+}  // namespace platform
+
+namespace SourthCard::Lobby {
+
+// The lobby's tier buttons and its four table tiles: the selected tier's tables fill the
+// tiles. The lobby always opens on the first tier.
+class LobbyManager : public platform::Component {
+ public:
+  static constexpr int kTiers = 5;
+  static constexpr int kTiles = 4;
+  // The layout height the tier row is measured in.
+  static constexpr float kLayoutHeight = 720;
+
+  std::array<platform::Node*, kTiles> listLobbyTable{};  // each carries a TableTaiXiu
+  // Left to right; each has its caption as first child, a button and a click sound.
+  platform::Node* btnBinhDan = nullptr;
+  platform::Node* btnThieuGia = nullptr;
+  platform::Node* btnDaiGia = nullptr;
+  platform::Node* btnTaDien = nullptr;
+  platform::Node* btnDiaChu = nullptr;
+  platform::Label* txtLabMucCuoc = nullptr;
+  platform::Label* txtLabCountPlayer = nullptr;
+  platform::Label* txtLabTienVaoBan = nullptr;
+  platform::Color colorSelect{200 / 255.f, 229 / 255.f, 20 / 255.f, 1};
+  platform::Color colorNormal{0, 196 / 255.f, 204 / 255.f, 1};
+  int32_t indexButton = 0;
+
+  void Start() override;
+
+  // A fifth of the screen's width, in units of a layout 720 high.
+  static float TierButtonWidth(int screenWidth, int screenHeight);
+  // Spreads the five tier buttons over the width of the screen.
+  void LayoutTierButtons();
+  void Init();
+  void SetTableCallback();
+  void ButtonSelect(platform::Node* btn, bool isSelect);
+  void SetAllButtonSelect(bool isBinhDan, bool isThieuGia, bool isDaiGia, bool isTaDien,
+                          bool isDiaChu);
+
+  void BinhDanConfig();
+  void ThieuGiaConfig();
+  void DaiGiaConfig();
+  void TaDienConfig();
+  void DiachuConfig();
+
+  void OnBinhDanClick();
+  void OnThieuGiaClick();
+  void OnDaiGiaClick();
+  void OnTaDienClick();
+  void OnDiaChuClick();
+
+  std::array<platform::Node*, kTiers> TierButtons() const {
+    return {btnBinhDan, btnThieuGia, btnDaiGia, btnTaDien, btnDiaChu};
+  }
+
+ private:
+  template <class Tier>
+  void FillTier();
+  void PlayTierSound(platform::Node* btn);
+};
+
+}  // namespace SourthCard::Lobby
