@@ -27,14 +27,29 @@ float LobbyManager::TierButtonWidth(int screenWidth, int screenHeight) {
          static_cast<float>(kTiers);
 }
 
+void LobbyManager::Update(float) {
+  if (platform::Screen::width() != laidOutWidth_ || platform::Screen::height() != laidOutHeight_)
+    LayoutTierButtons();
+}
+
 void LobbyManager::LayoutTierButtons() {
-  const float w = TierButtonWidth(platform::Screen::width(), platform::Screen::height());
+  laidOutWidth_ = platform::Screen::width();
+  laidOutHeight_ = platform::Screen::height();
+  const float w = TierButtonWidth(laidOutWidth_, laidOutHeight_);
   const auto buttons = TierButtons();
   for (int k = 0; k < kTiers; ++k) {
-    if (!buttons[k]) continue;
-    buttons[k]->localPosition.x = static_cast<float>(k) * w;
-    buttons[k]->size.x = w;
+    platform::Node* button = buttons[static_cast<size_t>(k)];
+    if (!button) continue;
+    button->localPosition.x = static_cast<float>(k) * w;
+    button->size.x = w;
+    if (button->childCount() > 0) {
+      platform::Node* caption = button->GetChild(0);
+      caption->localPosition.x = (0.5f - button->pivot.x) * w;
+      caption->size.x = w - kCaptionMargin;
+    }
   }
+  if (btnBinhDan && btnBinhDan->parent())
+    btnBinhDan->parent()->localPosition.x = -static_cast<float>(kTiers) * w / 2;
 }
 
 void LobbyManager::Init() {

@@ -21,6 +21,8 @@ class LobbyManager : public platform::Component {
   static constexpr int kTiles = 4;
   // The layout height the tier row is measured in.
   static constexpr float kLayoutHeight = 720;
+  // Room left and right of a tier caption inside its button.
+  static constexpr float kCaptionMargin = 16;
 
   std::array<platform::Node*, kTiles> listLobbyTable{};  // each carries a TableTaiXiu
   // Left to right; each has its caption as first child, a button and a click sound.
@@ -37,10 +39,14 @@ class LobbyManager : public platform::Component {
   int32_t indexButton = 0;
 
   void Start() override;
+  // A window made larger or smaller gets its tier row spread again.
+  void Update(float dt) override;
 
   // A fifth of the screen's width, in units of a layout 720 high.
   static float TierButtonWidth(int screenWidth, int screenHeight);
-  // Spreads the five tier buttons over the width of the screen.
+  // Spreads the five tier buttons over the width of the screen: button k at k widths from the
+  // row's left end. The row is centred and each caption kept in the middle of its button, which
+  // only shows on screens narrower than 16:10, where the five widths fall short of the screen.
   void LayoutTierButtons();
   void Init();
   void SetTableCallback();
@@ -68,6 +74,9 @@ class LobbyManager : public platform::Component {
   template <class Tier>
   void FillTier();
   void PlayTierSound(platform::Node* btn);
+
+  int laidOutWidth_ = 0;
+  int laidOutHeight_ = 0;
 };
 
 }  // namespace SourthCard::Lobby

@@ -1,10 +1,15 @@
 #include "Scenes/SceneRegistry.h"
 
+#include "Scenes/LobbyScene.h"
+#include "Scenes/SplashScene.h"
 #include "platform/SceneManager.h"
 
 namespace Scenes {
 
 // Each screen file defines its Register function; add one line per screen here.
-void RegisterAll(platform::SceneLoader& loader) { (void)loader; }
+void RegisterAll(platform::SceneLoader& loader) {
+  RegisterSplashScene(loader);
+  RegisterLobbyScene(loader);
+}
 
 }  // namespace Scenes

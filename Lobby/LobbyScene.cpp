@@ -1,0 +1,266 @@
+#include "Lobby/LobbyScene.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "BrivaneCore/Config/GameConfig.h"
+#include "BrivaneCore/Config/GameStatic.h"
+#include "BrivaneCore/Player/Player.h"
+#include "GameCore/Adapter/MyAdvertisement.h"
+#include "GameCore/Dialog/DialogHandler.h"
+#include "GameCore/Model/DataManager.h"
+#include "GameCore/Model/EventListener.h"
+#include "GameCore/Model/Helper.h"
+#include "GameCore/Model/SoundManager.h"
+#include "GameCore/Util/Utils.h"
+#include "Popups/PopupLoading.h"
+#include "Popups/PopupNotifi.h"
+#include "Popups/PopupPersional.h"
+#include "Protocol/LoginResult.h"
+#include "Protocol/PlayerProfile.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Node.h"
+#include "platform/Prefs.h"
+#include "platform/Tween.h"
+#include "platform/ui/Button.h"
+
+namespace SourthCard::Lobby {
+
+using Brivane::Config::GameConfig;
+using Brivane::Config::GameStatic;
+using Brivane::Popups::PopupLoading;
+using Core::Dialog::DialogHandler;
+using Core::Model::Helper;
+using Core::Model::SoundManager;
+using Protocol::LoginResult;
+
+namespace {
+Core::Dialog::DialogHandler* DialogOf(platform::Node* popup) {
+  return popup ? popup->GetComponent<DialogHandler>() : nullptr;
+}
+
+bool IsShown(platform::Node* popup) { return popup && popup->activeInHierarchy(); }
+
+void Activate(platform::Node* popup) {
+  if (!popup) return;
+  if (popup->parent()) popup->parent()->SetActive(true);
+  popup->SetActive(true);
+}
+}  // namespace
+
+void LobbyScene::Awake() {
+  // A run started at the lobby has not been through the start-up screen's profile step.
+  if (!LoginResult::IsLoaded()) Protocol::PlayerProfile::CreateIfMissing();
+  Instance = this;
+  ResizeCamera();
+  SoundManager::isSound = Core::Model::DataManager::IsSound();
+}
+
+void LobbyScene::OnEnable() { Instance = this; }
+
+void LobbyScene::OnDisable() { Instance = nullptr; }
+
+void LobbyScene::Start() {
+  Init();
+  SaveTimeOnline();
+}
+
+void LobbyScene::Update(float) {
+  if (platform::Input::BackPressed()) ExitEvent();
+}
+
+void LobbyScene::ResizeCamera() {
+  engine().cameraAspect = 1.6f;
+  SceneBase::ResizeCamera();
+}
+
+void LobbyScene::Init() {
+  Helper::Init();
+  auto onTap = [](platform::Node* btn, std::function<void()> action) {
+    if (btn) Core::Model::EventListener::AddEvent(btn->GetComponent<platform::Button>(), action);
+  };
+  onTap(btnAvatar, [this] { OnAvatarClick(); });
+  onTap(btnLuckyWheel, [this] { OnLuckyWheel(); });
+  onTap(btnGift, [this] { OnGiftClick(); });
+  onTap(btnHelp, [this] { OnHelpClick(); });
+  onTap(btnSetting, [this] { OnSettingClick(); });
+  onTap(btnExit, [this] { OnExitClick(); });
+  using Core::Util::Utils;
+  Utils::SetText(btnMission, "+2000 " + Helper::GetText("coin"));
+  Utils::SetText(btnLuckyWheel, Helper::GetText("lucky_wheel"));
+  Utils::SetText(btnHelp, Helper::GetText("help"));
+  Utils::SetText(btnGift, Helper::GetText("gift"));
+  PlayerInfoUpdate();
+}
+
+void LobbyScene::PlayerInfoUpdate() {
+  auto* player = playerInfo ? playerInfo->GetComponent<Brivane::Core::Player::Player>() : nullptr;
+  if (!player) return;
+  player->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0);
+}
+
+std::string LobbyScene::DateKey(const std::tm& local) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900);
+  return text;
+}
+
+std::string LobbyScene::StartTimeText(const std::tm& utc) {
+  return std::to_string(utc.tm_mday) + ":" + std::to_string(utc.tm_hour) + ":" +
+         std::to_string(utc.tm_min) + ":" + std::to_string(utc.tm_sec);
+}
+
+void LobbyScene::SaveTimeOnline() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  std::tm utc{};
+  localtime_r(&now, &local);
+  gmtime_r(&now, &utc);
+  platform::Prefs::SetInt(DateKey(local), 1);
+  platform::Prefs::SetString(KEY_ONLINE_TIME, "0:0:0");
+  platform::Prefs::SetString(KEY_START_TIME, StartTimeText(utc));
+  platform::Prefs::Save();
+}
+
+void LobbyScene::LoadScene() {
+  if (LoginResult::gold < GameStatic::goldEnterTable) {
+    if (SceneBase* scene = SceneBase::Instance)
+      scene->ShowNotifiPopup(Helper::GetText("notifi"), Helper::GetText("enought_not_enter_table"),
+                             true, true);
+    return;
+  }
+  // A key press on a tile under the overlay must not start a second load.
+  if (leaving_) return;
+  leaving_ = true;
+  if (popupLoadScene) popupLoadScene->SetActive(true);
+  SceneBase::LoadScene();
+  if (!progress) {
+    StartRoutine(LoadGame());
+    return;
+  }
+  const platform::Vec3 full{1, progress->localScale.y, progress->localScale.z};
+  platform::Tween::Scale(progress, full, PopupLoading::kFillSeconds).OnComplete([this] {
+    progress->localScale = {0, 1, 1};
+    StartRoutine(LoadGame());
+  });
+}
+
+platform::Routine LobbyScene::LoadGame() {
+  return PopupLoading::LoadWithBar(progress ? progress->ref() : platform::NodeRef(),
+                                   GameConfig::GameScene);
+}
+
+void LobbyScene::ShowNotifiPopup(std::string titler, std::string content, bool isOne,
+                                 bool isCloseParent) {
+  auto* notice =
+      popupNotifi ? popupNotifi->GetComponent<SourthCard::Popups::PopupNotifi>() : nullptr;
+  if (!notice) return;
+  if (popupNotifi->activeInHierarchy()) {
+    notice->SetNotifiInfo(titler, content, isOne, isCloseParent);
+    return;
+  }
+  popupNotifi->SetActive(true);
+  if (popupNotifi->parent()) popupNotifi->parent()->SetActive(true);
+  notice->OpenNotifi(titler, content, isOne, isCloseParent);
+}
+
+void LobbyScene::PlayButtonSound(platform::Node* btn) {
+  if (!btn) return;
+  if (auto* button = btn->GetComponent<platform::Button>()) SoundManager::PlaySound(button->audio);
+}
+
+void LobbyScene::ShowPopup(platform::Node* popup) {
+  DialogHandler* dialog = DialogOf(popup);
+  if (!dialog) return;
+  Activate(popup);
+  dialog->Open();
+}
+
+void LobbyScene::ClosePopup(platform::Node* popup) {
+  if (DialogHandler* dialog = DialogOf(popup)) dialog->Close();
+}
+
+void LobbyScene::OpenExitPopup() {
+  DialogHandler* dialog = DialogOf(popupExit);
+  if (!dialog) return;
+  Activate(popupExit);
+  dialog->_okCallback = [this] { QuitGame(); };
+  dialog->Open();
+}
+
+void LobbyScene::ExitEvent() {
+  // The screen is already on its way to a table or out of the app.
+  if (leaving_) return;
+  PlayButtonSound(btnExit);
+  for (platform::Node* popup : {popupSetting, popupLuckyWheel, popupNotifi, popupPersional}) {
+    if (IsShown(popup)) {
+      ClosePopup(popup);
+      return;
+    }
+  }
+  if (IsShown(popupExit)) {
+    if (DialogHandler* dialog = DialogOf(popupExit)) {
+      dialog->_okCallback = nullptr;
+      dialog->Close();
+    }
+    return;
+  }
+  Core::Adapter::MyAdvertisement::ShowFullWhenExit();
+  OpenExitPopup();
+}
+
+void LobbyScene::OnAvatarClick() {
+  PlayButtonSound(btnAvatar);
+  auto* profile =
+      popupPersional ? popupPersional->GetComponent<Brivane::Popups::PopupPersional>() : nullptr;
+  if (!profile) return;
+  Activate(popupPersional);
+  profile->SetInfo(LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold,
+                   LoginResult::level);
+  profile->SetEditName(true);
+  profile->Open();
+}
+
+void LobbyScene::OnLuckyWheel() {
+  PlayButtonSound(btnLuckyWheel);
+  ShowPopup(popupLuckyWheel);
+}
+
+void LobbyScene::OnGiftClick() {
+  PlayButtonSound(btnGift);
+  ShowPopup(popupGift);
+}
+
+void LobbyScene::OnHelpClick() {
+  PlayButtonSound(btnHelp);
+  ShowPopup(popupHelp);
+}
+
+void LobbyScene::OnSettingClick() {
+  PlayButtonSound(btnSetting);
+  ShowPopup(popupSetting);
+}
+
+void LobbyScene::OnExitClick() {
+  Core::Adapter::MyAdvertisement::ShowFullWhenExit();
+  PlayButtonSound(btnExit);
+  OpenExitPopup();
+}
+
+void LobbyScene::QuitGame() {
+  leaving_ = true;
+  if (popupLoadScene) popupLoadScene->SetActive(true);
+  if (!progress) {
+    platform::Application::Quit();
+    return;
+  }
+  progress->localScale.x = 0;
+  const platform::Vec3 full{1, progress->localScale.y, progress->localScale.z};
+  platform::Tween::Scale(progress, full, PopupLoading::kFillSeconds).OnComplete([] {
+    platform::Application::Quit();
+  });
+}
+
+}  // namespace SourthCard::Lobby
