@@ -4,6 +4,7 @@
 #include "GameCore/Util/Utils.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/PrefsStore.h"
 #include "platform/Random.h"
 
 namespace Brivane::Protocol {
@@ -18,11 +19,26 @@ bool LoginResult::Save(int playerIndex) {
   return false;
 }
 
+namespace {
+
+// A text that is not UTF-8, carries the replacement character the store puts in place of
+// broken bytes, or is longer than the store keeps, was damaged on the device: it reads as
+// missing, like one that is not there at all.
+std::string ReadText(const std::string& key) {
+  std::string text = platform::Prefs::GetString(key, "");
+  if (text.size() > platform::kMaxPrefTextBytes || !::Core::Util::Utils::IsValidUtf8(text) ||
+      text.find("\xEF\xBF\xBD") != std::string::npos)
+    return "";
+  return text;
+}
+
+}  // namespace
+
 void LoginResult::Load(int playerIndex) {
   const std::string suffix = std::to_string(playerIndex);
   gold = ::Core::Util::Utils::GetLong(platform::Prefs::GetString("gold" + suffix, ""));
-  userName = platform::Prefs::GetString("username" + suffix, "");
-  pathAvatar = platform::Prefs::GetString("avatar" + suffix, "");
+  userName = ReadText("username" + suffix);
+  pathAvatar = ReadText("avatar" + suffix);
   if (pathAvatar.find("avatar") != std::string::npos) pathAvatar = "GUI_6";
   loaded_ = true;
 }

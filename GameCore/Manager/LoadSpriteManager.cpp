@@ -1,7 +1,6 @@
 #include "GameCore/Manager/LoadSpriteManager.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 
@@ -24,10 +23,9 @@ void LoadSpriteManager::OnDestroy() {
 
 void LoadSpriteManager::LoadSprite(std::string_view nameSpriteSheet) {
   if (IsLoaded(nameSpriteSheet)) return;
-  const platform::SpriteSheet* sheet = platform::Resources::LoadSheet(nameSpriteSheet);
-  if (!sheet || sheet->sprites.empty())
-    platform::Log::Error("Sprite sheet \"" + std::string(nameSpriteSheet) + "\" has no images");
-  dictionarySprite.emplace(std::string(nameSpriteSheet), sheet);
+  // The resources report a missing sheet themselves.
+  dictionarySprite.emplace(std::string(nameSpriteSheet),
+                           platform::Resources::LoadSheet(nameSpriteSheet));
 }
 
 bool LoadSpriteManager::IsLoaded(std::string_view nameSpriteSheet) const {

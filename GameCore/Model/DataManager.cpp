@@ -3,6 +3,7 @@
 #include "GameCore/Util/Utils.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/PrefsStore.h"
 
 namespace Core::Model {
 namespace {
@@ -16,6 +17,8 @@ void SaveSwitch(std::string_view key, bool on) {
 }  // namespace
 
 bool DataManager::ParseSwitch(std::string_view text) {
+  // A text longer than the store keeps is damage, whatever it starts with.
+  if (text.size() > platform::kMaxPrefTextBytes) return true;
   bool value = true;
   return Util::Utils::TryParseBool(text, value) ? value : true;
 }
