@@ -1,4 +1,5 @@
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "BrivaneCore/Config/GameConfig.h"
@@ -43,7 +44,9 @@ TEST_F(LobbyTest, EveryTierShowsItsFourTablesAndOnlyItsOwnLabelInTheSelectionCol
   std::array<int, 7> order{0, 1, 2, 3, 4, 2, 2};
   for (size_t step = 0; step < order.size(); ++step) {
     const TierCase& tier = kTiers[static_cast<size_t>(order[step])];
-    if (step > 0) ASSERT_TRUE(Tap(world.Find(std::string("Lobby/TierRow/") + tier.button)));
+    if (step > 0) {
+      ASSERT_TRUE(Tap(world.Find(std::string("Lobby/TierRow/") + tier.button)));
+    }
     SCOPED_TRACE(tier.labelKey);
     for (int i = 0; i < LobbyManager::kTiles; ++i) {
       TableTaiXiu* tile = Tile(i);
@@ -100,13 +103,19 @@ struct EntryCase {
   bool enters;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << "tier " << c.tier + 1 << " with " << c.gold << " gold";
+}
+
 class LobbyEntryTest : public LobbyTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(LobbyEntryTest, TheTableOpensFromItsEntryGoldAndOneLessShowsTheNotice) {
   const EntryCase entry = GetParam();
   const TierCase& tier = kTiers[static_cast<size_t>(entry.tier)];
   StartLobby(entry.gold);
-  if (entry.tier > 0) ASSERT_TRUE(Tap(world.Find(std::string("Lobby/TierRow/") + tier.button)));
+  if (entry.tier > 0) {
+    ASSERT_TRUE(Tap(world.Find(std::string("Lobby/TierRow/") + tier.button)));
+  }
   LobbyScene* lobby = Lobby();
   ASSERT_TRUE(Tap(Manager()->listLobbyTable[2]));
 
