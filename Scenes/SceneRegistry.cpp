@@ -1,6 +1,7 @@
 #include "Scenes/SceneRegistry.h"
 
 #include "Scenes/LobbyScene.h"
+#include "Scenes/Popups/PopupGalleryScene.h"
 #include "Scenes/SplashScene.h"
 #include "platform/SceneManager.h"
 
@@ -10,6 +11,7 @@ namespace Scenes {
 void RegisterAll(platform::SceneLoader& loader) {
   RegisterSplashScene(loader);
   RegisterLobbyScene(loader);
+  RegisterPopupGalleryScene(loader);
 }
 
 }  // namespace Scenes

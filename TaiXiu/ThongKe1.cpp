@@ -35,6 +35,8 @@ void ThongKe1::EnsureInit() {
 }
 
 void ThongKe1::Init() {
+  if (xucxacBig1) baseXTable1_ = xucxacBig1->localPosition.x;
+  if (xucxacBig2) baseXTable2_ = xucxacBig2->localPosition.x;
   if (!listLineTable1) return;
   for (int i = 0; i < listLineTable1->childCount(); ++i)
     if (listLineTable1->GetChild(i)->name() == "doc") ++lineDocCount;
@@ -73,7 +75,7 @@ void ThongKe1::AddDice(int series, int ketqua) {
 
   if (static_cast<int>(points.size()) >= lineDocCount) {
     if (series == 1)
-      ScrollThenDrop(xucxacBig2, points, lines);
+      ScrollThenDrop(xucxacBig2, baseXTable2_, values.size(), points, lines);
     else
       DropOldest(points, lines);
   }
@@ -92,7 +94,8 @@ void ThongKe1::SetXucXacTong(int ketqua) {
   const auto n = static_cast<float>(listKetQuaXucxacTong.size());
 
   if (static_cast<int>(listXucxacTong.size()) >= lineDocCount)
-    ScrollThenDrop(xucxacBig1, listXucxacTong, listLineTong);
+    ScrollThenDrop(xucxacBig1, baseXTable1_, listKetQuaXucxacTong.size(), listXucxacTong,
+                   listLineTong);
 
   const float y = minYTable1 + cellHeightTable2 * (6.f * static_cast<float>(ketqua) - 18.f) / 15.f;
   platform::Node* point = MakePoint(xucxacBig1, minXTable2 + cellWidthTable2 * (n - 1), y);
@@ -158,14 +161,18 @@ void ThongKe1::DropOldest(std::vector<platform::Node*>& points,
   }
 }
 
-void ThongKe1::ScrollThenDrop(platform::Node* container, std::vector<platform::Node*>& points,
+void ThongKe1::ScrollThenDrop(platform::Node* container, float baseX, size_t games,
+                              std::vector<platform::Node*>& points,
                               std::vector<platform::Node*>& lines) {
   if (!container) return;
+  // One column left of where the previous scroll ended: the container's x less one column
+  // once that scroll is over, and still right when two games come within one movement.
+  const float x =
+      baseX - cellWidthTable2 * static_cast<float>(static_cast<int>(games) - lineDocCount);
   const platform::NodeRef self = node()->ref();
-  platform::Tween::MoveX(container, container->localPosition.x - cellWidthTable2, kScrollSeconds)
-      .OnComplete([self, &points, &lines] {
-        if (self.alive()) DropOldest(points, lines);
-      });
+  platform::Tween::MoveX(container, x, kScrollSeconds).OnComplete([self, &points, &lines] {
+    if (self.alive()) DropOldest(points, lines);
+  });
 }
 
 }  // namespace TaiXiu::Game

@@ -67,10 +67,13 @@ class ThongKe1 : public ::Core::Dialog::DialogHandler {
   void MakeLine(platform::Node* container, std::vector<platform::Node*>& lines,
                 const std::vector<platform::Node*>& points, platform::Color color);
   static void DropOldest(std::vector<platform::Node*>& points, std::vector<platform::Node*>& lines);
-  void ScrollThenDrop(platform::Node* container, std::vector<platform::Node*>& points,
-                      std::vector<platform::Node*>& lines);
+  // Moves a full chart one column to the left, then drops its oldest point and line.
+  void ScrollThenDrop(platform::Node* container, float baseX, size_t games,
+                      std::vector<platform::Node*>& points, std::vector<platform::Node*>& lines);
 
   bool initialised_ = false;
+  float baseXTable1_ = 0;  // where each container stood before its first scroll
+  float baseXTable2_ = 0;
 };
 
 }  // namespace TaiXiu::Game

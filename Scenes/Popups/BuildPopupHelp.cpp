@@ -12,13 +12,14 @@ using Core::Model::Helper;
 using namespace Layout;
 
 namespace {
-constexpr float kHelpTextSize = 19;
+constexpr float kHelpTextSize = 20;
 
 platform::Label* MakeRules(platform::Node* frame, const std::string& name,
                            const std::string& text) {
-  const float top = ContentTop(frame) - 6, bottom = ContentBottom(frame) + 8;
+  // Clear of the gold curls in the content area's corners.
+  const float top = ContentTop(frame) - 14, bottom = ContentBottom(frame) + 8;
   platform::Label* rules =
-      MakeLabel(frame, name, {0, (top + bottom) / 2}, {ContentWidth(frame) - 56, top - bottom},
+      MakeLabel(frame, name, {0, (top + bottom) / 2}, {ContentWidth(frame) - 100, top - bottom},
                 kHelpTextSize, kText, platform::HAlign::Left);
   rules->vAlign = platform::VAlign::Top;
   rules->wrap = true;

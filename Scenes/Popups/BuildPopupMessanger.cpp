@@ -13,7 +13,7 @@ using platform::Vec2;
 namespace {
 constexpr Vec2 kSize{720, 72};
 
-// A flat pill of one colour: two discs and the band between them. Taps pass through it.
+// A flat pill of one opaque colour: two discs and the band between them. Taps pass through.
 platform::Node* AddPill(platform::Node* parent, const std::string& name, Vec2 size,
                         platform::Color color) {
   platform::Node* pill = parent->AddChild(name);
@@ -32,9 +32,11 @@ platform::Node* BuildPopupMessanger(platform::Node* parent) {
   holder->localPosition = {0, 40};
   platform::Node* popup = holder->AddChild("PopupMessanger");
   popup->size = kSize;
-  AddPill(popup, "Shadow", {kSize.x + 6, kSize.y + 6}, {0, 0, 0, 0.35f})->localPosition = {0, -4};
+  // Opaque colours only: the discs overlap the band, and a translucent overlap would show.
+  AddPill(popup, "Shadow", {kSize.x + 4, kSize.y + 4}, platform::Color::Hex(0x020a09))
+      ->localPosition = {0, -5};
   AddPill(popup, "Rim", kSize, kGold);
-  AddPill(popup, "Body", {kSize.x - 8, kSize.y - 8}, platform::Color::Hex(0x160d05, 0.94f));
+  AddPill(popup, "Body", {kSize.x - 8, kSize.y - 8}, platform::Color::Hex(0x1d1208));
   platform::Label* text =
       MakeLabel(popup, "TxtNotify", {0, 1}, {kSize.x - 60, kSize.y}, kBodySize, kTitle);
   text->bold = true;

@@ -77,7 +77,7 @@ platform::Node* BuildPopupThongKe(platform::Node* parent) {
   Helper::Init();
   platform::Node* holder = MakeHolder(parent, "PopupThongKeHolder", true);
   holder->GetComponent<platform::Image>()->enabled = false;
-  platform::Node* popup = MakeFrame(holder, "PopupThongKe", 980);
+  platform::Node* popup = MakeFrame(holder, "PopupThongKe", 1010);
   // Wired while inactive, so that the popup wakes with its fields set even outside a screen
   // build.
   popup->SetActive(false);
@@ -124,7 +124,8 @@ platform::Node* BuildPopupThongKe(platform::Node* parent) {
       ->raycastTarget = false;
   for (int t = 3; t <= 18; t += 3)
     MakeLabel(totals, "Axis" + std::to_string(t),
-              {ColumnX(*chart, 0) - 44, totalY(static_cast<float>(t))}, {40, 24}, 17, kMuted);
+              {ColumnX(*chart, 0) - 44, totalY(static_cast<float>(t))}, {40, 24}, 17, kMuted)
+        ->text = std::to_string(t);
   chart->xucxacBig1 = totals->AddChild("XucxacBig1");
   stats->txtTotal = MakeLegend(totals, "TxtTotal", 70, ThongKe1::kColorTotalLine);
   MakeImage(totals, "BigDot", "circle", {kLegendLeft + 10, 26}, {20, 20}, ThongKe1::kRed)

@@ -141,7 +141,9 @@ TEST(PopupTexts, EveryKeyThePopupsUseIsTranslatedAndTheRulesNameThePayouts) {
                             "leave_game_titler",
                             "leave_game_content"})
       EXPECT_FALSE(Core::Model::Helper::GetText(lang, key).empty()) << key;
-    const std::string rules = Core::Model::Helper::GetText(lang, "help_content");
+    std::string rules = Core::Model::Helper::GetText(lang, "help_content");
+    // Payouts are written with no-break spaces, so that a line never ends inside one.
+    for (size_t at; (at = rules.find("\u00a0")) != std::string::npos;) rules.replace(at, 2, " ");
     const bool vi = std::string(lang) == "vi";
     for (int multiplier : {1, 6, 8, 12, 14, 18, 24, 50}) {
       const std::string payout =

@@ -206,6 +206,17 @@ TEST_F(ChartTest, GameAfterAFullGridScrollsEveryChartOneColumnAndDropsTheOldest)
   EXPECT_EQ(chart->listKetQuaXucxacTong.size(), 4u);
 }
 
+TEST_F(ChartTest, GamesReportedWithinOneScrollStillScrollOneColumnEach) {
+  Make(3);
+  for (int g = 0; g < 5; ++g) chart->ViewXucxac(1 + g, 2, 3);  // two past a full grid at once
+  world.Advance(0.2);
+  for (Node* container : {chart->xucxacBig1, chart->xucxacBig2})
+    EXPECT_NEAR(container->localPosition.x, -70, 1e-3);
+  for (auto* points : Points()) EXPECT_EQ(points->size(), 3u);
+  for (auto* lines : Lines()) EXPECT_EQ(lines->size(), 2u);
+  EXPECT_EQ(chart->listXucXac1.front()->localPosition.x, -388.3f + 35 * 2);
+}
+
 // The real popup: 21 columns, reports reach it while it is parked, and however many games are
 // played the drawn objects stay bounded.
 TEST(ThongKePopup, RecordsEveryGameWhileHiddenAndStaysBounded) {

@@ -1,0 +1,62 @@
+#include "Scenes/Popups/PopupGalleryScene.h"
+
+#include <string>
+#include <utility>
+
+#include "Scenes/Popups/PopupBuilders.h"
+#include "Scenes/Popups/PopupGallery.h"
+#include "Scenes/Popups/PopupLayout.h"
+#include "platform/Node.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace Scenes {
+
+using namespace Popups::Layout;
+
+void BuildPopupGalleryScene(platform::Node* root) {
+  MakeImage(root, "Felt", "felt", {0, 0}, {1280, 720})->raycastTarget = false;
+  platform::Label* title = MakeLabel(root, "Title", {0, 320}, {800, 50}, kTitleSize, kTitle);
+  title->text = "Popups";
+  title->bold = true;
+
+  auto* gallery = root->AddChild("Gallery")->AddComponent<Popups::PopupGallery>();
+  platform::Node* menu = root->AddChild("Menu");
+
+  // Back to front: the popups that raise notices come before the notice.
+  const std::pair<const char*, platform::Node* (*)(platform::Node*)> builders[] = {
+      {"PopupMessanger", Popups::BuildPopupMessanger},
+      {"PopupThongKe", Popups::BuildPopupThongKe},
+      {"PopupNavigator", Popups::BuildPopupNavigator},
+      {"PopupSetting", Popups::BuildPopupSetting},
+      {"PopupHelp", Popups::BuildPopupHelp},
+      {"PopupPersional", Popups::BuildPopupPersional},
+      {"PopupMenu", Popups::BuildPopupMenu},
+      {"PopupLeaveGame", Popups::BuildPopupLeaveGame},
+      {"PopupExitGame", Popups::BuildPopupExitGame},
+      {"PopupNotifi", Popups::BuildPopupNotifi},
+  };
+  for (const auto& [name, build] : builders) {
+    const size_t index = gallery->entries.size();
+    gallery->entries.push_back({name, build(root)});
+    platform::Button* open = MakeButton(menu, std::string("Open") + name, "btn_blue",
+                                        {-470, 250 - 56 * static_cast<float>(index)}, {200, 50},
+                                        std::string(name).substr(5));
+    open->node()->GetChild(0)->GetComponent<platform::Label>()->fontSize = 20;
+    open->AddListener([gallery, index] { gallery->OnEntryClick(index); });
+  }
+  gallery->messanger = gallery->entries.front().popup;
+  gallery->notice = gallery->entries.back().popup;
+}
+
+void RegisterPopupGalleryScene(platform::SceneLoader& loader) {
+  platform::SceneInfo info;
+  info.build = BuildPopupGalleryScene;
+  info.sheets = {"GUI"};
+  info.sounds = {"click"};
+  loader.Register("PopupGallery", std::move(info));
+}
+
+}  // namespace Scenes
