@@ -1,3 +1,4 @@
+#include "platform/Log.h"
 #include "platform/FilePrefsStore.h"
 
 #include <fcntl.h>
@@ -24,11 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-void LogError(const std::string& line) {
-  std::fputs(line.c_str(), stderr);
-  std::fputc('\n', stderr);
-  std::fflush(stderr);
-}
+void LogError(const std::string& line) { Log::Error(line); }
 
 std::string ErrorText(int error) { return std::generic_category().message(error); }
 

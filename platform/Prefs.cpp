@@ -1,3 +1,4 @@
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 
 #include <cmath>
@@ -11,11 +12,7 @@ namespace {
 
 PrefsService* current = nullptr;
 
-void LogError(const std::string& line) {
-  std::fputs(line.c_str(), stderr);
-  std::fputc('\n', stderr);
-  std::fflush(stderr);
-}
+void LogError(const std::string& line) { Log::Error(line); }
 
 // Length of the well-formed UTF-8 sequence at the start of text, or, as a negative number, the
 // length of the longest start of one (at least 1), which becomes a single U+FFFD.
