@@ -229,9 +229,10 @@ Node* BuildTile(Node* parent, int index, float x) {
       Text(tile, "TxtCountUser", "", {-68, kCountY}, {70, 30}, 22, kCount, HAlign::Center, true);
   table->progress = Bar(tile, "Progress", {38, kCountY}, {124, 18}, kCount);
 
-  Picture(tile, "Coin", "coin", {-78, kEntryY}, {34, 34});
-  table->txtGoldEnterTable = Text(tile, "TxtGoldEnterTable", "", {18, kEntryY}, {150, 40}, 28,
-                                  kGold, HAlign::Center, true);
+  // The amount starts beside the coin, so that the longest ("200M") still clears it.
+  Picture(tile, "Coin", "coin", {-88, kEntryY}, {34, 34});
+  table->txtGoldEnterTable = Text(tile, "TxtGoldEnterTable", "", {-64 + 85, kEntryY}, {170, 40}, 27,
+                                  kGold, HAlign::Left, true);
 
   platform::Image* join = Picture(tile, "Join", "btn_green", {0, kJoinY}, {170, 56});
   Text(join->node(), "Text", Helper::GetText("enter_table"), {0, 2}, {150, 40}, 22, {1, 1, 1, 1},

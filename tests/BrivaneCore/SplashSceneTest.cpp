@@ -35,9 +35,12 @@ TEST_F(SplashSceneTest, TheBarFillsOverThreeSecondsThenEmptiesAndFollowsTheLoadO
     last = bar->localScale.x;
   }
   EXPECT_GT(last, 0.99f);
-  // From the end of the fill the bar starts again from empty and shows the load's progress,
-  // which stays below 0.9 until the lobby replaces the screen.
-  world.Advance(2 * kFrame);
+  // The fill ends within a frame or two of 3 s; the bar then starts again from empty and shows
+  // the load's progress, which stays below 0.9 until the lobby replaces the screen.
+  for (int i = 0; i < 4 && bar->localScale.x > 0.9f; ++i) world.Frame();
+  ASSERT_TRUE(bar.alive());
+  EXPECT_LE(bar->localScale.x, 0.9f);
+  EXPECT_LT(world.engine().time(), 3 + 3 * kFrame);
   while (bar.alive() && world.engine().time() < 5) {
     EXPECT_LE(bar->localScale.x, 0.9f);
     EXPECT_FLOAT_EQ(bar->localScale.y, 1.f);

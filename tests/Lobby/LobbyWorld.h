@@ -29,6 +29,15 @@ using SourthCard::Lobby::LobbyManager;
 using SourthCard::Lobby::LobbyScene;
 using TaiXiu::Game::TableTaiXiu;
 
+// Back to the run-wide state of a fresh process, with the English texts.
+inline void ResetRunState() {
+  Brivane::Config::GameStatic::ResetForTest();
+  Protocol::LoginResult::ResetForTests();
+  Core::Model::Helper::ResetForTests();
+  Core::Model::LaunchOptions::lang = "en";
+  Core::Model::SoundManager::isSound = true;
+}
+
 // The game's own screens in a headless world, with the run-wide state of a fresh process and
 // the English texts.
 class LobbyTest : public ::testing::Test {
@@ -40,14 +49,6 @@ class LobbyTest : public ::testing::Test {
   void SetUp() override { Scenes::RegisterAll(world.engine().scenes()); }
 
   void TearDown() override { ResetRunState(); }
-
-  static void ResetRunState() {
-    Brivane::Config::GameStatic::ResetForTest();
-    Protocol::LoginResult::ResetForTests();
-    Core::Model::Helper::ResetForTests();
-    Core::Model::LaunchOptions::lang = "en";
-    Core::Model::SoundManager::isSound = true;
-  }
 
   // A stored player with `gold`, as the start-up screen leaves it, and the lobby open.
   void StartLobby(int64_t gold, const std::string& name = "Tester42") {

@@ -1,0 +1,124 @@
+#include <array>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Lobby/LobbyManager.h"
+#include "Lobby/TableTaiXiu.h"
+#include "Scenes/SceneRegistry.h"
+#include "platform/Node.h"
+#include "platform/Prefs.h"
+#include "platform/sdl/SoftwareWorld.h"
+#include "platform/ui/Label.h"
+#include "tests/Lobby/LobbyWorld.h"
+
+namespace lobby_test {
+namespace {
+
+using platform::Color;
+using platform::Vec2;
+
+float Distance(Color a, Color b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// The lobby drawn by the software renderer at 1280 x 720, one picture per tier.
+class LobbyRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRunState();
+    ASSERT_TRUE(world.target().ok());
+    Scenes::RegisterAll(world.engine().scenes());
+    platform::Prefs::SetString("gold0", "5000");
+    platform::Prefs::SetString("username0", "Tester42");
+    platform::Prefs::SetString("avatar0", "GUI_9");
+    Protocol::LoginResult::Load(0);
+    world.Load("LobbyScene");
+    world.Frames(2);
+    manager = world.Find("Lobby/Tables")->GetComponent<LobbyManager>();
+  }
+  void TearDown() override { ResetRunState(); }
+
+  void TapTier(int k) {
+    platform::Node* button = manager->TierButtons()[static_cast<size_t>(k)];
+    const platform::Rect r = button->LocalRect();
+    world.engine().PushTap(button->WorldMatrix().Apply({r.x + r.w / 2, r.y + r.h / 2}));
+    world.Frames(2);
+  }
+
+  // How many sampled pixels of a node's rectangle lie near `colour`.
+  int PixelsNear(platform::Node* node, Color colour, float within) {
+    const platform::Rect r = node->LocalRect();
+    int count = 0;
+    for (float y = r.y + 2; y < r.y + r.h - 2; y += 2)
+      for (float x = r.x + 2; x < r.x + r.w - 2; x += 2)
+        if (Distance(world.PixelAt(node->WorldMatrix().Apply({x, y})), colour) < within) ++count;
+    return count;
+  }
+
+  // The sum of the colour differences over a node's rectangle between now and `before`.
+  struct Sample {
+    std::vector<Color> pixels;
+  };
+  Sample Take(platform::Node* node) {
+    Sample s;
+    const platform::Rect r = node->LocalRect();
+    for (float y = r.y; y < r.y + r.h; y += 2)
+      for (float x = r.x; x < r.x + r.w; x += 2)
+        s.pixels.push_back(world.PixelAt(node->WorldMatrix().Apply({x, y})));
+    return s;
+  }
+  static float Change(const Sample& a, const Sample& b) {
+    float sum = 0;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+      sum += Distance(a.pixels[i], b.pixels[i]);
+    return sum;
+  }
+
+  SoftwareWorld world;
+  LobbyManager* manager = nullptr;
+};
+
+TEST_F(LobbyRenderTest, EachTierLightsItsOwnCaptionAndChangesOnlyTheEntryGoldOfTheTiles) {
+  TableTaiXiu* tile = manager->listLobbyTable[0]->GetComponent<TableTaiXiu>();
+  Sample firstEntry, firstStake;
+  for (int k = 0; k < LobbyManager::kTiers; ++k) {
+    if (k > 0) TapTier(k);
+    SCOPED_TRACE(k);
+    world.Save("lobby_tier_" + std::to_string(k + 1) + ".png");
+    const auto buttons = manager->TierButtons();
+    for (int other = 0; other < LobbyManager::kTiers; ++other) {
+      platform::Node* caption = buttons[static_cast<size_t>(other)]->GetChild(0);
+      const int lit = PixelsNear(caption, manager->colorSelect, 0.25f);
+      if (other == k)
+        EXPECT_GT(lit, 20) << "tier " << other;
+      else
+        EXPECT_EQ(lit, 0) << "tier " << other;
+    }
+    const Sample entry = Take(tile->txtGoldEnterTable->node());
+    const Sample stake = Take(tile->txtGoldCuoc->node());
+    if (k == 0) {
+      firstEntry = entry;
+      firstStake = stake;
+      continue;
+    }
+    EXPECT_GT(Change(firstEntry, entry), 10.f);
+    EXPECT_FLOAT_EQ(Change(firstStake, stake), 0.f);
+  }
+}
+
+TEST_F(LobbyRenderTest, TheStageCoversTheWholeScreenAndThePlayerPanelShowsTheAvatar) {
+  const Vec2 canvas = world.engine().canvasSize();
+  const Color clear = world.engine().clearColor;
+  for (Vec2 corner :
+       {Vec2{-canvas.x / 2 + 1, canvas.y / 2 - 1}, Vec2{canvas.x / 2 - 1, -canvas.y / 2 + 1},
+        Vec2{-canvas.x / 2 + 1, -canvas.y / 2 + 1}, Vec2{canvas.x / 2 - 1, canvas.y / 2 - 1}})
+    EXPECT_GT(Distance(world.PixelAt(corner), clear), 0.02f);
+  // The portrait's face is drawn, not an empty frame.
+  platform::Node* avatar = world.Find("Lobby/PlayerInfo/BtnAvatar/Avatar");
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_GT(Luma(world.PixelAt(avatar->WorldMatrix().Apply({0, 8}))), 0.3f);
+}
+
+}  // namespace
+}  // namespace lobby_test
