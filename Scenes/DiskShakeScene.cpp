@@ -1,0 +1,555 @@
+#include "Scenes/DiskShakeScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "BrivaneCore/Config/GameConfig.h"
+#include "BrivaneCore/HomeDesk/HomeDesk.h"
+#include "GameCore/Model/Helper.h"
+#include "GameCore/Model/LaunchOptions.h"
+#include "Scenes/Popups/PopupBuilders.h"
+#include "TaiXiu/Chips/AllButtonChips.h"
+#include "TaiXiu/Games/GameTaiXiu.h"
+#include "TaiXiu/Object/BatDia.h"
+#include "TaiXiu/Object/DoorBet.h"
+#include "TaiXiu/Object/DoorUtil.h"
+#include "TaiXiu/Object/FitCanvas.h"
+#include "TaiXiu/Object/KeepUpright.h"
+#include "TaiXiu/Player/BotTaiXiu.h"
+#include "TaiXiu/Player/PlayerTaiXiu.h"
+#include "TaiXiu/Player/SeatAnchor.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScreenAnchor.h"
+
+namespace Scenes {
+
+using platform::Color;
+using platform::HAlign;
+using platform::Node;
+using platform::Vec2;
+using TaiXiu::Game::DoorUtil;
+
+namespace {
+
+// ---------------------------------------------------------------- look
+
+const Color kGold = Color::Hex(0xf7d670);
+const Color kCream = Color::Hex(0xf4ead0);
+const Color kMuted = Color::Hex(0xb9d2cb);
+const Color kMine = Color::Hex(0xffe34d);
+const Color kRed = Color::Hex(0xc8202a);
+const Color kShadow{0, 0, 0, 0.85f};
+const Color kTotalsTint = Color::Hex(0x17695d);
+const Color kFacesTint = Color::Hex(0x145a6b);
+const Color kTripleTint = Color::Hex(0x7a2432);
+
+// ---------------------------------------------------------------- layout (canvas units)
+
+// The board, between the two columns of seats.
+constexpr Vec2 kBoardCentre{0, -50};
+constexpr Vec2 kBoardSize{880, 370};
+constexpr float kInnerLeft = -420;
+constexpr float kInnerWidth = 840;
+// Top row: small, the triples, big.
+constexpr float kRowATop = 114;
+constexpr float kRowAHeight = 136;
+constexpr float kSideDoorWidth = 158;
+constexpr float kMiddleWidth = 508;
+constexpr float kTripleHeight = 74;
+constexpr float kAnyTripleHeight = 56;
+// The totals and the faces.
+constexpr float kRowBTop = -28;
+constexpr float kRowCTop = -122;
+constexpr float kRowHeight = 88;
+
+// The dealer's spot, the clock and the bowl.
+constexpr Vec2 kDealer{0, 262};
+constexpr Vec2 kDealerSize{310, 170};
+constexpr Vec2 kNotice{0, 158};
+constexpr Vec2 kClock{-330, 272};
+constexpr float kClockSize = 104;
+// The bowl shakes and opens here, over the middle of the board; its corner during the betting
+// window is (335, 335) from here.
+constexpr Vec2 kBowlHome{0, -45};
+constexpr float kBowlSize = 240;
+constexpr float kPlateSize = 230;
+constexpr float kBigDieSize = 66;
+constexpr float kShakeSeconds = kBowlShakeSeconds;
+
+// Seats: three on each side, the human player below the left ones.
+constexpr Vec2 kSeatSize{120, 154};
+constexpr float kSeatInset = 70;
+constexpr float kSeatRows[3] = {205, 45, -115};
+constexpr float kMySeatY = -275;
+constexpr float kChipSize = 30;
+
+// The chip selector.
+constexpr float kSelectorY = -300;
+constexpr float kSelectorChip = 62;
+constexpr float kSelectorStep = 78;
+
+// ---------------------------------------------------------------- helpers
+
+const platform::Sprite* Sprite(const std::string& sheet, const std::string& name) {
+  const platform::SpriteSheet* s = platform::Resources::LoadSheet(sheet);
+  const platform::Sprite* sprite = s ? s->Find(name) : nullptr;
+  if (!sprite) platform::Log::Error("table: missing image " + sheet + "/" + name);
+  return sprite;
+}
+
+const platform::Sprite* Gui(const std::string& name) { return Sprite("GUI", name); }
+
+Node* MakeNode(Node* parent, const std::string& name, Vec2 position, Vec2 size) {
+  Node* node = parent->AddChild(name);
+  node->localPosition = {position.x, position.y, 0};
+  node->size = size;
+  return node;
+}
+
+// An image that does not stop taps from reaching what lies below it.
+platform::Image* MakeImage(Node* parent, const std::string& name, const platform::Sprite* sprite,
+                           Vec2 position, Vec2 size, Color color = {}) {
+  Node* node = MakeNode(parent, name, position, size);
+  auto* image = node->AddComponent<platform::Image>();
+  image->sprite = sprite;
+  image->color = color;
+  image->raycastTarget = false;
+  return image;
+}
+
+platform::Label* MakeLabel(Node* parent, const std::string& name, const std::string& text,
+                           Vec2 position, Vec2 size, float fontSize, Color color, bool bold = false,
+                           float outline = 0, HAlign align = HAlign::Center) {
+  Node* node = MakeNode(parent, name, position, size);
+  auto* label = node->AddComponent<platform::Label>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->color = color;
+  label->bold = bold;
+  label->hAlign = align;
+  if (outline > 0) {
+    label->outlineWidth = outline;
+    label->outlineColor = kShadow;
+  }
+  return label;
+}
+
+platform::AudioSource* AddSound(Node* node, const std::string& clip, float volume = 1) {
+  auto* audio = node->AddComponent<platform::AudioSource>();
+  audio->clip = platform::Resources::LoadAudio(clip);
+  audio->volume = volume;
+  if (!audio->clip) platform::Log::Error("table: missing sound " + clip);
+  return audio;
+}
+
+std::string Text(const std::string& key) { return Core::Model::Helper::GetText(key); }
+
+std::string Ratio(int door) {
+  return "1:" + std::to_string(DoorUtil::arrRatio[static_cast<size_t>(door)]);
+}
+
+// ---------------------------------------------------------------- the board
+
+struct DoorSpec {
+  Vec2 centre;
+  Vec2 size;
+};
+
+DoorSpec DoorPlace(int door) {
+  const float rowACentre = kRowATop - kRowAHeight / 2;
+  if (door == DoorUtil::kSmall)
+    return {{kInnerLeft + kSideDoorWidth / 2, rowACentre}, {kSideDoorWidth, kRowAHeight}};
+  if (door == DoorUtil::kBig)
+    return {{-kInnerLeft - kSideDoorWidth / 2, rowACentre}, {kSideDoorWidth, kRowAHeight}};
+  if (door >= 1 && door <= 6) {
+    const float gap = 5;
+    const float w = (kMiddleWidth - 5 * gap) / 6;
+    return {{-kMiddleWidth / 2 + w / 2 + static_cast<float>(door - 1) * (w + gap),
+             kRowATop - kTripleHeight / 2},
+            {w, kTripleHeight}};
+  }
+  if (door == DoorUtil::kAnyTriple)
+    return {{0, kRowATop - kRowAHeight + kAnyTripleHeight / 2}, {kMiddleWidth, kAnyTripleHeight}};
+  if (door >= 9 && door <= 22) {
+    const float gap = 4;
+    const float w = (kInnerWidth - 13 * gap) / 14;
+    return {
+        {kInnerLeft + w / 2 + static_cast<float>(door - 9) * (w + gap), kRowBTop - kRowHeight / 2},
+        {w, kRowHeight}};
+  }
+  const float gap = 6;
+  const float w = (kInnerWidth - 5 * gap) / 6;
+  return {
+      {kInnerLeft + w / 2 + static_cast<float>(door - 23) * (w + gap), kRowCTop - kRowHeight / 2},
+      {w, kRowHeight}};
+}
+
+// A die picture of the GUI sheet: face 1 to 6.
+const platform::Sprite* Die(int face) { return Gui("GUI_" + std::to_string(face - 1)); }
+
+// Captions of one door: what wins and what it pays.
+void DecorateDoor(Node* door, int index, TaiXiu::Game::GameTaiXiu* game) {
+  const Vec2 s = door->size;
+  if (index == DoorUtil::kBig || index == DoorUtil::kSmall) {
+    const bool big = index == DoorUtil::kBig;
+    // The big door is red with light text, the small one cream with red text.
+    const Color title = big ? Color::Hex(0xfff3c4) : kRed;
+    const Color sub = big ? Color::Hex(0xffe0a0) : Color::Hex(0x7a3a10);
+    platform::Label* name = MakeLabel(door, big ? "TxtTai" : "TxtXiu", "", {0, 26}, {s.x, 50}, 44,
+                                      title, true, big ? 2.f : 0.f);
+    if (big)
+      game->txtTai = name->node();
+    else
+      game->txtXiu = name->node();
+    MakeLabel(door, "Range", big ? "11 - 17" : "4 - 10", {0, -10}, {s.x, 20}, 17, sub, true);
+    MakeLabel(door, "Pays", "1:1", {0, -32}, {s.x, 18}, 15, sub);
+    return;
+  }
+  if (index >= 1 && index <= 6) {
+    for (int k = 0; k < 3; ++k)
+      MakeImage(door, "Die" + std::to_string(k), Die(index),
+                {static_cast<float>(k - 1) * 21, s.y / 2 - 19}, {20, 20});
+    MakeLabel(door, "Pays", Ratio(index), {0, -1}, {s.x, 16}, 14, kCream, true);
+    return;
+  }
+  if (index == DoorUtil::kAnyTriple) {
+    MakeLabel(door, "Name", Text("any_triple"), {-70, 8}, {300, 24}, 21, kGold, true, 1.5f);
+    MakeLabel(door, "Pays", Ratio(index), {-70, -14}, {300, 18}, 15, kCream, true);
+    for (int f = 1; f <= 6; ++f)
+      MakeImage(door, "Die" + std::to_string(f), Die(f),
+                {-s.x / 2 + 22 + static_cast<float>((f - 1) % 2) * 16,
+                 (f <= 2 ? 12.f : (f <= 4 ? -2.f : -16.f))},
+                {14, 14});
+    return;
+  }
+  if (index >= 9 && index <= 22) {
+    MakeLabel(door, "Total", std::to_string(index - 5), {0, 22}, {s.x, 34}, 30, kGold, true, 1.5f);
+    MakeLabel(door, "Pays", Ratio(index), {0, -1}, {s.x, 16}, 13, kCream, true);
+    return;
+  }
+  const int face = index - 22;
+  MakeImage(door, "Die", Die(face), {-s.x / 2 + 34, 8}, {44, 44});
+  MakeLabel(door, "Pays", Ratio(index), {22, 8}, {70, 22}, 20, kGold, true, 1.5f);
+}
+
+// Where a door shows the table's and the player's gold on it.
+std::pair<Vec2, Vec2> AmountPlaces(int index, Vec2 size) {
+  if (index == DoorUtil::kAnyTriple) return {{170, 9}, {170, -12}};
+  if (index >= 1 && index <= 6) return {{0, -17}, {0, -30}};
+  const float bottom = -size.y / 2;
+  if (index == DoorUtil::kBig || index == DoorUtil::kSmall)
+    return {{0, bottom + 34}, {0, bottom + 14}};
+  return {{0, bottom + 28}, {0, bottom + 12}};
+}
+
+// The turning highlight of a winning door: soft rays with a still gold frame inside them.
+Node* MakeLight(Node* layer, int index, const DoorSpec& spec) {
+  Node* light = MakeNode(layer, "Light_" + std::to_string(index), spec.centre, spec.size);
+  const float reach = std::min(spec.size.x, spec.size.y) * 0.95f;
+  MakeImage(light, "Glow", Gui("circle"), {0, 0}, {reach, reach}, Color{1, 0.9f, 0.45f, 0.28f});
+  for (int r = 0; r < 6; ++r) {
+    platform::Image* ray = MakeImage(light, "Ray" + std::to_string(r), Gui("white"), {0, 0},
+                                     {reach * 0.16f, reach}, Color{1, 0.92f, 0.55f, 0.22f});
+    ray->node()->localRotation = static_cast<float>(r) * 30;
+  }
+  platform::Image* frame =
+      MakeImage(light, "Frame", Gui("door_glow"), {0, 0}, {spec.size.x + 20, spec.size.y + 20});
+  frame->node()->AddComponent<TaiXiu::Game::KeepUpright>();
+  light->SetActive(false);
+  return light;
+}
+
+void BuildBoard(Node* table, Node* lights, Node* amounts, TaiXiu::Game::GameTaiXiu* game) {
+  MakeImage(table, "BoardFrame", Gui("board"), kBoardCentre, kBoardSize);
+  Node* doors = MakeNode(table, "Board", {0, 0}, {kBoardSize.x, kBoardSize.y});
+  for (int i = 0; i < DoorUtil::kDoorCount; ++i) {
+    const DoorSpec spec = DoorPlace(i);
+    Node* door = MakeNode(doors, "Door_" + std::to_string(i), spec.centre, spec.size);
+    auto* image = door->AddComponent<platform::Image>();
+    if (i == DoorUtil::kBig) {
+      image->sprite = Gui("door_big");
+    } else if (i == DoorUtil::kSmall) {
+      image->sprite = Gui("door_small");
+    } else {
+      image->sprite = Gui("door");
+      image->color = (i >= 1 && i <= 8) ? kTripleTint : (i <= 22 ? kTotalsTint : kFacesTint);
+    }
+    auto* button = door->AddComponent<platform::Button>();
+    button->targetGraphic = image;
+    button->audio = AddSound(door, "click", 0.6f);
+    auto* bet = door->AddComponent<TaiXiu::Game::DoorBet>();
+    DecorateDoor(door, i, game);
+    bet->light = MakeLight(lights, i, spec);
+    const auto [totalAt, mineAt] = AmountPlaces(i, spec.size);
+    const float font = (i >= 1 && i <= 6) || (i >= 9 && i <= 22) ? 13.f : 16.f;
+    bet->txtTotalGoldBet =
+        MakeLabel(amounts, "Total_" + std::to_string(i), "", spec.centre + totalAt,
+                  {spec.size.x + 8, font + 4}, font, {1, 1, 1, 1}, true, 2);
+    bet->txtMeGoldBet = MakeLabel(amounts, "Mine_" + std::to_string(i), "", spec.centre + mineAt,
+                                  {spec.size.x + 8, font + 4}, font, kMine, true, 2);
+    game->arrDoorBet.push_back(door);
+  }
+}
+
+// ---------------------------------------------------------------- seats
+
+TaiXiu::Game::PlayerTaiXiu* BuildSeat(Node* seats, int index, float side, float y, Node* chipPref,
+                                      platform::AudioSource* winSound) {
+  Node* seat = MakeNode(seats, "Seat_" + std::to_string(index), {side * 500, y}, kSeatSize);
+  auto* anchor = seat->AddComponent<TaiXiu::Game::SeatAnchor>();
+  anchor->side = side;
+  anchor->inset = kSeatInset;
+  const bool me = index == 0;
+  MakeImage(seat, "Panel", Gui("seat"), {0, 0}, kSeatSize,
+            me ? Color{1, 0.93f, 0.7f, 1} : Color{1, 1, 1, 1});
+  auto* player = seat->AddComponent<TaiXiu::Game::PlayerTaiXiu>();
+  player->isMe = me;
+  platform::Image* avatar = MakeImage(seat, "Avatar", Gui("GUI_6"), {0, 23}, {84, 84});
+  avatar->raycastTarget = true;
+  player->objAvatar = avatar->node();
+  player->btnShowNotional = avatar->node()->AddComponent<platform::Button>();
+  player->btnShowNotional->audio = AddSound(avatar->node(), "click", 0.6f);
+  MakeImage(avatar->node(), "Frame", Gui("avatar_frame"), {0, 0}, {90, 90});
+  player->txtUserName =
+      MakeLabel(seat, "Name", "", {0, -40}, {112, 18}, 14, me ? kMine : kCream, me);
+  MakeImage(seat, "Coin", Gui("coin"), {-44, -59}, {16, 16});
+  player->txtGold =
+      MakeLabel(seat, "Gold", "", {6, -59}, {92, 20}, 16, kGold, true, 0, HAlign::Left);
+  Node* notice = MakeNode(seat, "Notify", {0, 98}, {150, 42});
+  auto* bubble = notice->AddComponent<platform::Image>();
+  bubble->sprite = Gui("notice");
+  bubble->raycastTarget = false;
+  auto* text = notice->AddComponent<platform::Label>();
+  text->fontSize = 21;
+  text->bold = true;
+  text->color = kGold;
+  player->txtNotify = text;
+  notice->SetActive(false);
+  player->chipPref = chipPref;
+  player->audioWin = winSound;
+  return player;
+}
+
+// ---------------------------------------------------------------- bowl and dice
+
+void BuildBowl(Node* table, TaiXiu::Game::GameTaiXiu* game) {
+  Node* home = MakeNode(table, "BowlHome", kBowlHome, {kBowlSize, kBowlSize});
+  platform::Image* plate =
+      MakeImage(home, "XucXacBig", Gui("plate"), {0, 0}, {kPlateSize, kPlateSize});
+  game->XucXacBig = plate->node();
+  const Vec2 dice[3] = {{-34, 24}, {36, 20}, {0, -36}};
+  for (int i = 0; i < 3; ++i)
+    MakeImage(plate->node(), "Die" + std::to_string(i), Die(i + 1), dice[i],
+              {kBigDieSize, kBigDieSize});
+  plate->node()->SetActive(false);
+
+  platform::Image* badge = MakeImage(home, "BgOpenTimer", Gui("clock_bg"), {172, -6}, {88, 88});
+  game->bgOpentTimer = badge->node();
+  game->txtTimerOpen =
+      MakeLabel(badge->node(), "TxtTimerOpen", "", {0, 0}, {80, 44}, 38, kGold, true, 2);
+  badge->node()->SetActive(false);
+
+  platform::Image* lid = MakeImage(home, "BatDia", Gui("bowl"), {0, 0}, {kBowlSize, kBowlSize});
+  Node* bowl = lid->node();
+  auto* animator = bowl->AddComponent<platform::Animator>();
+  auto* batDia = bowl->AddComponent<TaiXiu::Game::BatDia>();
+  batDia->anim = animator;
+  AddSound(bowl, "bowl_lift");
+  batDia->audioShake = bowl->AddComponent<platform::AudioSource>();
+  batDia->audioShake->clip = platform::Resources::LoadAudio("dice_shake");
+
+  // The shake: the lid rattles side to side and tilts, strongest in the middle.
+  platform::AnimationClip shake;
+  shake.length = kShakeSeconds;
+  platform::AnimationTrack x{"", platform::AnimationTrack::Property::PositionX, {}};
+  platform::AnimationTrack y{"", platform::AnimationTrack::Property::PositionY, {}};
+  platform::AnimationTrack turn{"", platform::AnimationTrack::Property::Rotation, {}};
+  const int steps = 28;
+  for (int k = 0; k <= steps; ++k) {
+    const float t = kShakeSeconds * static_cast<float>(k) / steps;
+    const float strength = k == 0 || k == steps ? 0 : std::sin(3.14159f * t / kShakeSeconds);
+    const float sign = k % 2 ? 1.f : -1.f;
+    x.keys.emplace_back(t, sign * 16 * strength);
+    y.keys.emplace_back(t, (k % 4 < 2 ? 1.f : -1.f) * 7 * strength);
+    turn.keys.emplace_back(t, -sign * 7 * strength);
+  }
+  shake.tracks = {x, y, turn};
+  shake.onEnd = [batDia] { batDia->Finish(); };
+  animator->AddState(TaiXiu::Game::BatDia::kShakeState, std::move(shake));
+  animator->AddState(TaiXiu::Game::BatDia::kRestState, platform::AnimationClip{});
+  game->batDia = bowl;
+}
+
+// ---------------------------------------------------------------- the top of the table
+
+void BuildClock(Node* hud, TaiXiu::Game::GameTaiXiu* game) {
+  Node* clock = MakeNode(hud, "Clock", kClock, {kClockSize, kClockSize});
+  MakeImage(clock, "Bg", Gui("clock_bg"), {0, 0}, {kClockSize, kClockSize});
+  platform::Image* ring =
+      MakeImage(clock, "Ring", Gui("clock_ring"), {0, 0}, {kClockSize, kClockSize}, kGold);
+  ring->fillMethod = platform::FillMethod::Radial360;
+  game->bgCountTime = ring;
+  game->txtTimer = MakeLabel(clock, "TxtTimer", "15", {0, 0}, {80, 48}, 42, {1, 1, 1, 1}, true, 2);
+  game->clock = clock;
+  clock->SetActive(false);
+}
+
+platform::Button* RoundButton(Node* hud, const std::string& name, const std::string& icon,
+                              float anchorX, float offsetX) {
+  Node* node = MakeNode(hud, name, {0, 0}, {62, 62});
+  auto* anchor = node->AddComponent<platform::ScreenAnchor>();
+  anchor->x = anchorX;
+  anchor->offsetX = offsetX;
+  anchor->y = 1;
+  anchor->offsetY = -40;
+  auto* image = node->AddComponent<platform::Image>();
+  image->sprite = Gui("btn_round");
+  auto* button = node->AddComponent<platform::Button>();
+  button->targetGraphic = image;
+  button->audio = AddSound(node, "click");
+  MakeImage(node, "Icon", Gui(icon), {0, 0}, {34, 34});
+  return button;
+}
+
+void BuildSelector(Node* hud, TaiXiu::Game::BotTaiXiu* bot) {
+  Node* row = MakeNode(hud, "ChipSelector", {0, kSelectorY}, {6 * kSelectorStep, 80});
+  auto* selector = row->AddComponent<TaiXiu::Chips::AllButtonChips>();
+  for (int i = 0; i < 6; ++i) {
+    Node* chip = MakeNode(row, "Chip_" + std::to_string(i),
+                          {(static_cast<float>(i) - 2.5f) * kSelectorStep, 0},
+                          {kSelectorChip, kSelectorChip});
+    auto* image = chip->AddComponent<platform::Image>();
+    image->sprite = Sprite("CHIP", TaiXiu::Chips::AllButtonChips::kNames[static_cast<size_t>(i)]);
+    auto* button = chip->AddComponent<platform::Button>();
+    button->targetGraphic = image;
+    button->audio = AddSound(chip, "click");
+    MakeLabel(chip, "Key", std::to_string(i + 1), {0, -41}, {30, 16}, 13, kMuted);
+    MakeImage(chip, "Ring", Gui("chip_ring"), {0, 0}, {kSelectorChip * 1.2f, kSelectorChip * 1.2f})
+        ->node()
+        ->SetActive(false);
+    selector->listButtonChip[static_cast<size_t>(i)] = button;
+  }
+  if (bot) bot->chips = selector;
+}
+
+// The overlay shown while the lobby loads: a dark screen with a filling bar.
+void BuildLoadOverlay(Node* parent, TaiXiu::Game::GameTaiXiu* game) {
+  Node* overlay = MakeNode(parent, "PopupLoadScene", {0, 0}, {1152, 720});
+  overlay->AddComponent<TaiXiu::Game::FitCanvas>();
+  auto* dim = overlay->AddComponent<platform::Image>();
+  dim->color = {0, 0, 0, 0.8f};
+  MakeImage(overlay, "Logo", Gui("logo"), {0, 80}, {420, 140});
+  MakeImage(overlay, "BarBg", Gui("bar_bg"), {0, -80}, {400, 28});
+  // The bar grows from its left end: its pivot is there.
+  platform::Image* fill =
+      MakeImage(overlay, "Progress", Gui("bar_fill"), {-200, -80}, {400, 28}, kGold);
+  fill->node()->pivot = {0, 0.5f};
+  fill->node()->localScale = {0, 1, 1};
+  game->progressLoad = fill->node();
+  game->popupLoadScene = overlay;
+  overlay->SetActive(false);
+}
+
+}  // namespace
+
+void BuildDiskShakeScene(Node* root) {
+  Core::Model::Helper::Init();
+  Node* table = MakeNode(root, "Table", {0, 0}, {1152, 720});
+  platform::Image* felt = MakeImage(table, "Felt", Gui("felt"), {0, 0}, {1280, 720});
+  felt->node()->AddComponent<TaiXiu::Game::FitCanvas>();
+
+  // The controller is made first so that the screen can hand it its parts, and its node comes
+  // last so that it starts after everything it drives.
+  Node* controllerNode = root->AddChild("GameTaiXiu");
+  auto* game = controllerNode->AddComponent<TaiXiu::Game::GameTaiXiu>();
+  game->audioTick = AddSound(controllerNode, "tick", 0.7f);
+  TaiXiu::Game::BotTaiXiu* bot = nullptr;
+  if (Core::Model::LaunchOptions::autoplay)
+    bot = controllerNode->AddComponent<TaiXiu::Game::BotTaiXiu>();
+
+  platform::Image* dealer = MakeImage(table, "ChuBan", Gui("dealer"), kDealer, kDealerSize);
+  game->chuBan = dealer->node();
+
+  {
+    // Doors, then their highlights, then the seats with the chips, then the amounts on top.
+    // All four share the table's frame: chips fly to doors' and the dealer's local positions.
+    Node* boardLayer = MakeNode(table, "BoardLayer", {0, 0}, {kBoardSize.x, kBoardSize.y});
+    Node* lights = MakeNode(table, "Lights", {0, 0}, {kBoardSize.x, kBoardSize.y});
+    Node* seats = MakeNode(table, "Seats", {0, 0}, {1152, 720});
+    Node* amounts = MakeNode(table, "Amounts", {0, 0}, {kBoardSize.x, kBoardSize.y});
+    BuildBoard(boardLayer, lights, amounts, game);
+
+    Node* chipPref = MakeNode(seats, "ChipPref", {0, 0}, {kChipSize, kChipSize});
+    auto* chipImage = chipPref->AddComponent<platform::Image>();
+    chipImage->sprite = Sprite("CHIP", "CHIP_0");
+    chipImage->raycastTarget = false;
+    AddSound(chipPref, "chip", 0.8f);
+    chipPref->SetActive(false);
+
+    // The human player hears the big win; the computer players' wins chink softly.
+    platform::AudioSource* bigWin = AddSound(controllerNode, "win");
+    platform::AudioSource* smallWin = AddSound(controllerNode, "coin", 0.5f);
+    auto* me = BuildSeat(seats, 0, -1, kMySeatY, chipPref, bigWin);
+    me->audioLose = AddSound(controllerNode, "lose", 0.8f);
+    game->listPlayer.push_back(me->node());
+    for (int s = 1; s <= 6; ++s) {
+      const float side = s <= 3 ? -1.f : 1.f;
+      auto* seat = BuildSeat(seats, s, side, kSeatRows[(s - 1) % 3], chipPref, smallWin);
+      game->listPlayer.push_back(seat->node());
+    }
+    std::vector<Node*> doors;
+    for (Node* door : game->arrDoorBet) doors.push_back(door);
+    for (Node* n : game->listPlayer)
+      n->GetComponent<TaiXiu::Game::PlayerTaiXiu>()->listCuaDat = doors;
+    if (bot) {
+      bot->doors = doors;
+      bot->seat = me;
+    }
+  }
+
+  Node* notice = MakeNode(table, "HomeDesk", kNotice, {600, 40});
+  auto* homeDesk = notice->AddComponent<Brivane::HomeDesk::HomeDesk>();
+  homeDesk->txtNotifi =
+      MakeLabel(notice, "TxtNotifi", "", {0, 0}, {600, 40}, 26, kGold, true, 2.5f);
+  homeDesk->txtNotifi->color.a = 0;
+  homeDesk->txtNotifi->node()->SetActive(false);
+
+  BuildBowl(table, game);
+
+  Node* hud = MakeNode(root, "Hud", {0, 0}, {1152, 720});
+  BuildClock(hud, game);
+  game->btnNavigator = RoundButton(hud, "BtnNavigator", "icon_menu", -1, 44);
+  game->btnExit = RoundButton(hud, "BtnExit", "icon_exit", 1, -44);
+  BuildSelector(hud, bot);
+
+  Node* popups = MakeNode(root, "Popups", {0, 0}, {1152, 720});
+  game->popupMessanger = Scenes::Popups::BuildPopupMessanger(popups);
+  game->popupNavigator = Scenes::Popups::BuildPopupNavigator(popups);
+  game->popupThongKe = Scenes::Popups::BuildPopupThongKe(popups);
+  game->popupSetting = Scenes::Popups::BuildPopupSetting(popups);
+  game->popupPersional = Scenes::Popups::BuildPopupPersional(popups);
+  game->popupMenu = Scenes::Popups::BuildPopupMenu(popups);
+  game->popExitGame = Scenes::Popups::BuildPopupExitGame(popups);
+  BuildLoadOverlay(popups, game);
+
+  // Last in the tree: it wakes and starts after every part of the screen.
+  controllerNode->SetAsLastSibling();
+}
+
+void RegisterDiskShakeScene(platform::SceneLoader& loader) {
+  platform::SceneInfo info;
+  info.build = BuildDiskShakeScene;
+  info.sheets = {"GUI", "CHIP"};
+  info.sounds = {"click", "chip", "dice_shake", "bowl_lift", "win", "lose", "tick", "coin"};
+  loader.Register(Brivane::Config::GameConfig::GameScene, std::move(info));
+}
+
+}  // namespace Scenes

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Component.h"
+
+namespace platform {
+class Button;
+}
+
+namespace TaiXiu::Chips {
+
+// The row of six chip buttons with which the human player picks the value of the next bets.
+class AllButtonChips : public platform::Component {
+ public:
+  static constexpr std::array<int64_t, 6> kValues = {10, 100, 1000, 5000, 500000, 1000000};
+  static constexpr std::array<const char*, 6> kNames = {"CHIP_0", "CHIP_1", "CHIP_2",
+                                                        "CHIP_3", "CHIP_4", "CHIP_5"};
+
+  std::array<platform::Button*, 6> listButtonChip{};
+  std::function<void(int64_t)> _chipCallback;
+  int64_t goldBet = 10;
+
+  void Start() override;
+  // Keys 1 to 6 pick the chips as the buttons do.
+  void Update(float dt) override;
+
+  void OnChips10Click() { Select(0); }
+  void OnChips100Click() { Select(1); }
+  void OnChips1KClick() { Select(2); }
+  void OnChips5KClick() { Select(3); }
+  void OnChips500KClick() { Select(4); }
+  void OnChips1MClick() { Select(5); }
+
+  void SetSwitchCircleButton(bool is10, bool is100, bool is1K, bool is5K, bool is500K, bool is1M);
+  void SetCircleButton(platform::Button* btn, bool isShow);
+
+  // The button whose value the human player's bets use now.
+  static int SelectedIndex();
+
+ private:
+  void Select(int index);
+};
+
+}  // namespace TaiXiu::Chips

@@ -1,0 +1,536 @@
+#include "TaiXiu/Games/GameTaiXiu.h"
+
+#include "BrivaneCore/Config/GameConfig.h"
+#include "BrivaneCore/Config/GameStatic.h"
+#include "BrivaneCore/HomeDesk/HomeDesk.h"
+#include "GameCore/Dialog/DialogHandler.h"
+#include "GameCore/Manager/LoadSpriteManager.h"
+#include "GameCore/Model/DataManager.h"
+#include "GameCore/Model/Helper.h"
+#include "GameCore/Model/LaunchOptions.h"
+#include "GameCore/Model/SoundManager.h"
+#include "Lobby/LobbyTableConfig.h"
+#include "Popups/PopupExitGame.h"
+#include "Popups/PopupMenu.h"
+#include "Popups/PopupMessanger.h"
+#include "Popups/PopupNavigator.h"
+#include "Popups/PopupPersional.h"
+#include "Protocol/LoginResult.h"
+#include "TaiXiu/Object/BatDia.h"
+#include "TaiXiu/Object/DoorBet.h"
+#include "TaiXiu/Object/DoorUtil.h"
+#include "TaiXiu/Player/PlayerTaiXiu.h"
+#include "TaiXiu/TaiXiuThongKe.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Tween.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace TaiXiu::Game {
+
+using Brivane::Config::GameConfig;
+using Brivane::Config::GameStatic;
+using Brivane::HomeDesk::HomeDesk;
+using Core::Model::Helper;
+using Core::Model::SoundManager;
+using platform::Node;
+using platform::Tween;
+using platform::Vec3;
+using Protocol::LoginResult;
+
+namespace {
+
+// Shows a popup the way every popup is shown: its holder, then itself.
+void Activate(Node* popup) {
+  if (!popup) return;
+  if (Node* holder = popup->parent()) holder->SetActive(true);
+  popup->SetActive(true);
+}
+
+// The entry gold of the first table of a lobby tier, for a table opened without the lobby.
+int64_t TierEntryGold(int tier) {
+  using SourthCard::Lobby::LobbyTableConfig;
+  switch (tier) {
+    case 2:
+      return LobbyTableConfig::ThieuGia::Table1::goldIntoTable;
+    case 3:
+      return LobbyTableConfig::DaiGia::Table1::goldIntoTable;
+    case 4:
+      return LobbyTableConfig::TaDien::Table1::goldIntoTable;
+    case 5:
+      return LobbyTableConfig::DiaChu::Table1::goldIntoTable;
+    default:
+      return LobbyTableConfig::BinhDan::Table1::goldIntoTable;
+  }
+}
+
+}  // namespace
+
+PlayerTaiXiu* GameTaiXiu::Seat(int index) const {
+  if (index < 0 || index >= static_cast<int>(listPlayer.size())) return nullptr;
+  Node* n = listPlayer[static_cast<size_t>(index)];
+  return n ? n->GetComponent<PlayerTaiXiu>() : nullptr;
+}
+
+DoorBet* GameTaiXiu::Door(int index) const {
+  if (index < 0 || index >= static_cast<int>(arrDoorBet.size())) return nullptr;
+  Node* n = arrDoorBet[static_cast<size_t>(index)];
+  return n ? n->GetComponent<DoorBet>() : nullptr;
+}
+
+BatDia* GameTaiXiu::Bowl() const { return batDia ? batDia->GetComponent<BatDia>() : nullptr; }
+
+// The table asks for its banner here instead of the scene controller's usual creation step.
+void GameTaiXiu::Awake() {}
+
+void GameTaiXiu::OnEnable() {
+  Instance = this;
+  Init();
+  SoundManager::isSound = Core::Model::DataManager::IsSound();
+  // Opened straight from the command line, the table has no lobby before it.
+  if (!LoginResult::IsLoaded()) LoginResult::LoadOrCreate(0);
+  if (GameStatic::goldEnterTable <= 0)
+    GameStatic::goldEnterTable = TierEntryGold(Core::Model::LaunchOptions::tier);
+  CreatePlayer();
+  SetCallBackForPlayer();
+}
+
+void GameTaiXiu::Start() {
+  GameStatic::isStartGame = true;
+  StartGame();
+}
+
+void GameTaiXiu::Update(float) {
+  if (loading_ && progressLoad && !loading_->isDone())
+    progressLoad->localScale.x = loading_->progress();
+  if (platform::Input::BackPressed()) OnOptionClick();
+}
+
+void GameTaiXiu::OnDisable() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameTaiXiu::OnApplicationPause(bool paused) {
+  if (paused) SaveProfile();
+}
+
+void GameTaiXiu::OnApplicationQuit() { SaveProfile(); }
+
+void GameTaiXiu::SaveProfile() {
+  if (LoginResult::IsLoaded()) LoginResult::Save(0);
+}
+
+void GameTaiXiu::Init() {
+  for (size_t i = 0; i < arrDoorBet.size(); ++i)
+    if (DoorBet* door = Door(static_cast<int>(i))) {
+      door->id = static_cast<int>(i);
+      door->SetRatio(i < DoorUtil::arrRatio.size() ? DoorUtil::arrRatio[i] : 1);
+    }
+  if (btnNavigator) btnNavigator->AddListener([this] { OnNavigatorClick(); });
+  if (btnExit) btnExit->AddListener([this] { OpenPopupExit(); });
+  if (btnOption) btnOption->AddListener([this] { OnOptionClick(); });
+  Helper::Init();
+  auto setText = [](Node* n, const std::string& key) {
+    if (!n) return;
+    if (auto* label = n->GetComponent<platform::Label>()) label->text = Helper::GetText(key);
+  };
+  setText(txtTai, "tai");
+  setText(txtXiu, "xiu");
+}
+
+void GameTaiXiu::SetCallBackForPlayer() {
+  PlayerTaiXiu* me = Seat(0);
+  for (Node* n : arrDoorBet)
+    if (auto* door = n ? n->GetComponent<DoorBet>() : nullptr)
+      door->_callbackClick = [me](Node* doorNode) {
+        if (me) me->MeBet(doorNode);
+      };
+}
+
+// --- 1. Shaking ------------------------------------------------------------------------
+
+void GameTaiXiu::StartGame() {
+  Reset();
+  ResetAll();
+  if (_callbackGameStart) _callbackGameStart();
+  if (!batDia) return;
+  batDia->SetActive(true);
+  if (BatDia* bowl = Bowl()) {
+    bowl->_callBack = [this] { FinishAnimationBatDai(); };
+    bowl->LacBat();
+  }
+}
+
+void GameTaiXiu::Reset() {
+  StopResult(total);
+  listResultsOfTheDoor.clear();
+  total = result1 = result2 = result3 = 0;
+  if (bgOpentTimer) bgOpentTimer->SetActive(false);
+  if (XucXacBig) XucXacBig->SetActive(false);
+  if (batDia) batDia->SetActive(true);
+  GameStatic::isStartGame = false;
+  if (BatDia* bowl = Bowl()) bowl->Reset();
+  if (batDia) batDia->localScale = {1, 1, 1};
+  secondOpenBet = kResultSeconds;
+  DisableClock();
+  second = kBetSeconds;
+  if (txtTimer) txtTimer->text = TwoDigits(second);
+  for (size_t i = 0; i < arrDoorBet.size(); ++i)
+    if (DoorBet* door = Door(static_cast<int>(i))) door->Reset();
+  for (size_t i = 0; i < listPlayer.size(); ++i)
+    if (PlayerTaiXiu* seat = Seat(static_cast<int>(i))) seat->ResetChip();
+}
+
+void GameTaiXiu::ResetAll() {
+  listResult.clear();
+  for (size_t i = 0; i < arrDoorBet.size(); ++i)
+    if (DoorBet* door = Door(static_cast<int>(i))) door->ResetDictionaly();
+}
+
+// --- 2. Opening of bets ----------------------------------------------------------------
+
+void GameTaiXiu::FinishAnimationBatDai() {
+  ScaleBatDia();
+  Tween::MoveLocal(batDia, Vec3(kBowlCornerX, kBowlCornerY, batDia->localPosition.z),
+                   kBowlMoveSeconds);
+  // The window opens when the move is over; timed on the clock rather than by the tween, whose
+  // end falls a frame early when it starts in the middle of a frame.
+  StartRoutine(WaitThenCall(kBowlMoveSeconds, [this] {
+    GameStatic::isStartGame = true;
+    if (batDia) SoundManager::PlaySound(batDia->GetComponent<platform::AudioSource>());
+    if (HomeDesk::Instance) HomeDesk::Instance->NotifyStartBet();
+    StartClock();
+  }));
+}
+
+void GameTaiXiu::ScaleBatDia() { Tween::Scale(batDia, kBowlSmallScale, kBowlScaleSeconds); }
+
+// --- 3. Betting window -----------------------------------------------------------------
+
+void GameTaiXiu::StartClock() {
+  minute = 0;
+  second = kBetSeconds;
+  EnableClock();
+  StopAllRoutines();
+  StartRoutine(RunClock());
+  RunAnimTimer();
+  StartBet();
+}
+
+void GameTaiXiu::EnableClock() {
+  if (clock) clock->SetActive(true);
+}
+
+void GameTaiXiu::DisableClock() {
+  if (clock) clock->SetActive(false);
+}
+
+void GameTaiXiu::RunAnimTimer() {
+  if (!bgCountTime) return;
+  bgCountTime->fillAmount = 1;
+  Tween::Fill(bgCountTime, 0, static_cast<float>(second)).SetEase(platform::Ease::Linear);
+}
+
+void GameTaiXiu::StartBet() {
+  InvokeRepeating(
+      "UserAutoBet", [this] { UserAutoBet(); }, kAutoBetDelay, kAutoBetRate);
+}
+
+void GameTaiXiu::ShowClock() {
+  if (txtTimer) txtTimer->text = TwoDigits(second);
+  if (second <= kStopAutoBetAt) SoundManager::PlaySound(audioTick);
+}
+
+platform::Routine GameTaiXiu::RunClock() {
+  ShowXucXac();
+  co_await platform::WaitForSeconds(1);
+  for (;;) {
+    --second;
+    if (second <= kStopAutoBetAt) CancelInvoke("UserAutoBet");
+    if (second <= 0) {
+      GameStatic::isStartGame = false;
+      DisableClock();
+      MoveDisk();
+      co_return;
+    }
+    ShowClock();
+    co_await platform::WaitForSeconds(1);
+  }
+}
+
+void GameTaiXiu::UserAutoBet() {
+  for (int s = 1; s < static_cast<int>(listPlayer.size()); ++s)
+    if (platform::Random::Range(1, 4) == 1)
+      if (PlayerTaiXiu* seat = Seat(s)) seat->Play();
+}
+
+void GameTaiXiu::ShowXucXac() {
+  int faces[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    faces[i] = platform::Random::Range(1, 6);
+    if (!XucXacBig || XucXacBig->childCount() <= i) continue;
+    if (auto* image = XucXacBig->GetChild(i)->GetComponent<platform::Image>())
+      image->sprite = Core::Manager::LoadSpriteManager::getSpriteLoaded(
+          "GUI_" + std::to_string(faces[i] - 1), Core::Manager::LoadSpriteManager::GUI_SHEET);
+  }
+  result1 = faces[0];
+  result2 = faces[1];
+  result3 = faces[2];
+  total = result1 + result2 + result3;
+}
+
+// --- 4. Revealing ----------------------------------------------------------------------
+
+void GameTaiXiu::MoveDisk() {
+  if (!batDia) return;
+  Tween::MoveLocal(batDia, Vec3(0, 0, 0), kBowlMoveSeconds);
+  Tween::Scale(batDia, 1, kBowlMoveSeconds);
+  StartRoutine(WaitThenCall(kBowlMoveSeconds, [this] {
+    if (BatDia* bowl = Bowl()) bowl->_callBack = [this] { ActiveTimeOpen(); };
+    if (XucXacBig) XucXacBig->SetActive(true);
+    WailtForAction(kRevealWait, [this] {
+      if (BatDia* bowl = Bowl()) bowl->OpenDiskShake();
+    });
+  }));
+}
+
+void GameTaiXiu::WailtForAction(float seconds, std::function<void()> _callback) {
+  StopAllRoutines();
+  StartRoutine(WaitThenCall(seconds, std::move(_callback)));
+}
+
+platform::Routine GameTaiXiu::WaitThenCall(float seconds, std::function<void()> callback) {
+  co_await platform::WaitForSeconds(seconds);
+  if (callback) callback();
+}
+
+// --- 5. Result shown -------------------------------------------------------------------
+
+void GameTaiXiu::ActiveTimeOpen() {
+  if (bgOpentTimer) bgOpentTimer->SetActive(true);
+  StopAllRoutines();
+  ShowTimeOpen();
+  RunResult(total);
+  if (TaiXiuThongKe::Instance) TaiXiuThongKe::Instance->ViewXucxac(result1, result2, result3);
+  CalculationResults(result1, result2, result3);
+}
+
+void GameTaiXiu::ShowTimeOpen() { StartRoutine(ResultCountdown()); }
+
+platform::Routine GameTaiXiu::ResultCountdown() {
+  if (txtTimerOpen) txtTimerOpen->text = std::to_string(total);
+  co_await platform::WaitForSeconds(kTotalShownSeconds);
+  for (;;) {
+    co_await platform::WaitForSeconds(1);
+    --secondOpenBet;
+    if (txtTimerOpen) txtTimerOpen->text = TwoDigits(secondOpenBet);
+    if (secondOpenBet <= 0) break;
+  }
+  // 6. Collecting.
+  if (batDia) batDia->SetActive(false);
+  if (bgOpentTimer) bgOpentTimer->SetActive(false);
+  if (XucXacBig) XucXacBig->SetActive(false);
+  if (HomeDesk::Instance) HomeDesk::Instance->NotifySymmetrical();
+  RunAminToChuBan();
+  WailtForAction(kCollectSeconds, [this] { SendResult(result1, result2, result3); });
+}
+
+void GameTaiXiu::CalculationResults(int value1, int value2, int value3) {
+  listResultsOfTheDoor.clear();
+  for (int d : DoorUtil::CalculationResults(value1, value2, value3)) {
+    listResultsOfTheDoor.push_back(d);
+    if (DoorBet* door = Door(d)) door->ActiveLight();
+  }
+}
+
+void GameTaiXiu::RunAminToChuBan() {
+  const platform::Vec2 target = chuBan ? chuBan->localPosition.xy() : platform::Vec2{};
+  for (size_t i = 0; i < listPlayer.size(); ++i)
+    if (PlayerTaiXiu* seat = Seat(static_cast<int>(i))) seat->RunChipToChuBan(target);
+}
+
+// --- 7. Settling -----------------------------------------------------------------------
+
+void GameTaiXiu::SendResult(int, int, int) {
+  std::vector<std::map<int, int64_t>> bets;
+  bets.reserve(arrDoorBet.size());
+  for (size_t i = 0; i < arrDoorBet.size(); ++i) {
+    DoorBet* door = Door(static_cast<int>(i));
+    bets.push_back(door ? door->listValueBet : std::map<int, int64_t>{});
+  }
+  const int seats = static_cast<int>(listPlayer.size());
+  const auto amounts = DoorUtil::SendResult(listResultsOfTheDoor, bets, seats);
+  for (const auto& [k, amount] : amounts) {
+    PlayerTaiXiu* seat = Seat(k);
+    if (!seat) continue;
+    if (amount < 0) {
+      seat->Lose(amount);
+    } else {
+      seat->Win(amount);
+      seat->RunChipToPlayer();
+    }
+  }
+  if (_callbackSettled) _callbackSettled(amounts);
+  // 8. Pause.
+  WailtForAction(kResetDelay, [this] {
+    Reset();
+    StopAllRoutines();
+    StartRoutine(PauseCountdown());
+  });
+}
+
+// --- 8. Pause --------------------------------------------------------------------------
+
+platform::Routine GameTaiXiu::PauseCountdown() {
+  int count = kPauseCount;
+  for (;;) {
+    co_await platform::WaitForSeconds(1);
+    --count;
+    if (count <= kPauseMessageFrom)
+      ShowNotify(Helper::GetText("game_start_after") + " " + std::to_string(count) + " " +
+                     Helper::GetText("second"),
+                 false);
+    if (count <= 0) break;
+  }
+  auto* message =
+      popupMessanger ? popupMessanger->GetComponent<Brivane::Popups::PopupMessanger>() : nullptr;
+  if (!message) {
+    StartGame();
+    co_return;
+  }
+  message->_okCallback = [this] { StartGame(); };
+  message->Close();
+}
+
+// --- The bowl and the labels ------------------------------------------------------------
+
+void GameTaiXiu::RunAnimationTaiXiu(Node* obj) {
+  if (!obj) return;
+  platform::Sequence pulse = Tween::NewSequence(obj);
+  pulse.Append(Tween::Scale(obj, kPulseScale, kPulseSeconds));
+  pulse.Append(Tween::Scale(obj, 1, kPulseSeconds));
+  pulse.SetLoops(-1).SetId("scale" + obj->name());
+}
+
+void GameTaiXiu::StopAnimationTaiXiu(Node* obj) {
+  if (!obj) return;
+  platform::Tweens::Kill("scale" + obj->name());
+  obj->localScale = {1, 1, 1};
+}
+
+void GameTaiXiu::RunResult(int value) { RunAnimationTaiXiu(value < 11 ? txtXiu : txtTai); }
+
+void GameTaiXiu::StopResult(int value) { StopAnimationTaiXiu(value < 11 ? txtXiu : txtTai); }
+
+std::string GameTaiXiu::TwoDigits(int value) {
+  return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
+}
+
+// --- Leaving ---------------------------------------------------------------------------
+
+void GameTaiXiu::LoadScene() {
+  // A broke player can be sent away twice in one game (by the loss and by the reset).
+  if (leaving_) return;
+  leaving_ = true;
+  LoginResult::Save(0);
+  Activate(popupLoadScene);
+  SceneBase::LoadScene();
+  const std::string target = engine().scenes().Has(GameConfig::LobbyScene) ? GameConfig::LobbyScene
+                                                                           : GameConfig::GameScene;
+  if (!progressLoad) {
+    loading_ = platform::SceneManager::LoadSceneAsync(target);
+    return;
+  }
+  Tween::Scale(progressLoad, Vec3(1, progressLoad->localScale.y, 1), kLoadBarSeconds)
+      .OnComplete([this, target] {
+        progressLoad->localScale = {0, 1, 1};
+        loading_ = platform::SceneManager::LoadSceneAsync(target);
+      });
+}
+
+// --- Popups ----------------------------------------------------------------------------
+
+void GameTaiXiu::ShowNotifySystem(const std::string& msg) { ShowNotify(msg, true); }
+
+void GameTaiXiu::ShowNotify(const std::string& msg, bool isAutoFinish) {
+  auto* message =
+      popupMessanger ? popupMessanger->GetComponent<Brivane::Popups::PopupMessanger>() : nullptr;
+  if (!message) {
+    platform::Log::Debug("message: " + msg);
+    return;
+  }
+  if (popupMessanger->activeInHierarchy()) {
+    message->isAutoFinish = isAutoFinish;
+    message->UpdateNotify(msg);
+    return;
+  }
+  Activate(popupMessanger);
+  message->isAutoFinish = isAutoFinish;
+  message->ShowNotify(msg);
+}
+
+void GameTaiXiu::PlayerInfoUpdate() {
+  if (PlayerTaiXiu* me = Seat(0))
+    me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0);
+}
+
+void GameTaiXiu::ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar,
+                                     int64_t gold, int level, bool isEditName) {
+  auto* popup =
+      popupPersional ? popupPersional->GetComponent<Brivane::Popups::PopupPersional>() : nullptr;
+  if (!popup) return;
+  Activate(popupPersional);
+  popup->SetInfo(userName, pathAvatar, gold, level);
+  popup->SetEditName(isEditName);
+  popup->Open();
+}
+
+void GameTaiXiu::OpenPopupExit() {
+  auto* popup =
+      popExitGame ? popExitGame->GetComponent<SourthCard::Popups::PopupExitGame>() : nullptr;
+  if (!popup) return;
+  Activate(popExitGame);
+  popup->_okCallback = [this] { LoadScene(); };
+  popup->Open();
+}
+
+void GameTaiXiu::OnOptionClick() { ExitEvent(); }
+
+void GameTaiXiu::ExitEvent() {
+  if (popExitGame && popExitGame->activeInHierarchy()) {
+    if (auto* popup = popExitGame->GetComponent<Core::Dialog::DialogHandler>()) popup->Close();
+  } else if (popupMenu && popupMenu->activeInHierarchy()) {
+    if (auto* popup = popupMenu->GetComponent<Core::Dialog::DialogHandler>()) popup->Close();
+  } else {
+    OnNavigatorClick();
+  }
+}
+
+void GameTaiXiu::OnNavigatorClick() {
+  auto* navigator =
+      popupNavigator ? popupNavigator->GetComponent<Brivane::Popups::PopupNavigator>() : nullptr;
+  if (!navigator) return;
+  if (popupNavigator->activeInHierarchy()) {
+    navigator->_okCallback = nullptr;
+    navigator->Close();
+    return;
+  }
+  navigator->_okCallback = [this] { ShowPopupSetting(); };
+  Activate(popupNavigator);
+  navigator->Open();
+}
+
+void GameTaiXiu::ShowPopupSetting() {
+  if (!popupSetting) return;
+  Activate(popupSetting);
+  if (auto* popup = popupSetting->GetComponent<Core::Dialog::DialogHandler>()) popup->Open();
+}
+
+}  // namespace TaiXiu::Game

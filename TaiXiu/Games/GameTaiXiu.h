@@ -1,0 +1,167 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BrivaneCore/Game/Game.h"
+
+namespace platform {
+class AsyncOperation;
+class AudioSource;
+class Button;
+class Image;
+class Label;
+class Node;
+}  // namespace platform
+
+namespace TaiXiu::Game {
+
+class BatDia;
+class DoorBet;
+class PlayerTaiXiu;
+
+// The Tai Xiu table's controller. Runs one game after another while the screen is open:
+// shake, the betting window, the reveal, the result, collecting and settling the chips, a pause.
+class GameTaiXiu : public Brivane::Core::Game {
+ public:
+  static constexpr int kBetSeconds = 15;
+  static constexpr int kStopAutoBetAt = 5;
+  static constexpr int kResultSeconds = 6;
+  static constexpr int kPauseCount = 10;
+  static constexpr int kPauseMessageFrom = 5;
+  static constexpr float kAutoBetDelay = 0.2f;
+  static constexpr float kAutoBetRate = 0.1f;
+  static constexpr float kBowlSmallScale = 0.4f;
+  static constexpr float kBowlScaleSeconds = 0.25f;
+  static constexpr float kBowlMoveSeconds = 0.3f;
+  static constexpr float kBowlCornerX = 335;
+  static constexpr float kBowlCornerY = 335;
+  static constexpr float kRevealWait = 3;
+  static constexpr float kTotalShownSeconds = 5;
+  static constexpr float kCollectSeconds = 3;
+  static constexpr float kResetDelay = 0.5f;
+  static constexpr float kPulseScale = 1.5f;
+  static constexpr float kPulseSeconds = 0.2f;
+  static constexpr float kLoadBarSeconds = 3;
+
+  platform::Node* chuBan = nullptr;
+  std::vector<platform::Node*> arrDoorBet;
+  platform::Node* popupLoadScene = nullptr;
+  platform::Node* progressLoad = nullptr;
+  platform::Node* popExitGame = nullptr;
+  platform::Node* popupMenu = nullptr;
+  platform::Node* popupMessanger = nullptr;
+  platform::Node* popupPersional = nullptr;
+  platform::Node* popupNavigator = nullptr;
+  platform::Node* popupThongKe = nullptr;
+  platform::Node* popupSetting = nullptr;
+  platform::Node* clock = nullptr;
+  platform::Button* btnNavigator = nullptr;
+  std::vector<int> listResult;
+  int minute = 0;
+  int second = kBetSeconds;
+  int minuteOpenBet = 0;
+  int secondOpenBet = kResultSeconds;
+  platform::Node* batDia = nullptr;
+  platform::Image* bgCountTime = nullptr;
+  platform::Label* txtTimer = nullptr;
+  platform::Label* txtTimerOpen = nullptr;
+  platform::Node* bgOpentTimer = nullptr;
+  platform::Node* XucXacBig = nullptr;
+  platform::Node* txtTai = nullptr;
+  platform::Node* txtXiu = nullptr;
+  int total = 0;
+  int result1 = 0;
+  int result2 = 0;
+  int result3 = 0;
+  std::vector<int> listResultsOfTheDoor;
+  std::string _adUnitId;
+
+  // The clock's tick in the last seconds of the window.
+  platform::AudioSource* audioTick = nullptr;
+  // Buttons of the table screen itself.
+  platform::Button* btnExit = nullptr;
+  platform::Button* btnOption = nullptr;
+
+  // For the simulator and tests: run when a game starts and when its bets have been settled
+  // (with every seat's amount, as settlement handed it to Win or Lose).
+  std::function<void()> _callbackGameStart;
+  std::function<void(const std::map<int, int64_t>&)> _callbackSettled;
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update(float dt) override;
+  void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  // Scene controller.
+  void LoadScene() override;
+  void ShowNotifySystem(const std::string& msg) override;
+  void PlayerInfoUpdate() override;
+  void StartGame() override;
+  void EndGame() override {}
+  void ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold,
+                           int level, bool isEditName) override;
+
+  // The flow of a game.
+  void Reset();
+  void ResetAll();
+  void Init();
+  void SetCallBackForPlayer();
+  void StartClock();
+  void ShowClock();
+  void RunAnimTimer();
+  void EnableClock();
+  void DisableClock();
+  void StartBet();
+  void UserAutoBet();
+  void ShowXucXac();
+  void MoveDisk();
+  void ActiveTimeOpen();
+  void ShowTimeOpen();
+  void RunAminToChuBan();
+  void CalculationResults(int value1, int value2, int value3);
+  void SendResult(int v1, int v2, int v3);
+  void FinishAnimationBatDai();
+  void WailtForAction(float second, std::function<void()> _callback);
+
+  // The bowl, the dice display and the big and small labels.
+  void RunAnimationTaiXiu(platform::Node* obj);
+  void StopAnimationTaiXiu(platform::Node* obj);
+  void RunResult(int total);
+  void StopResult(int total);
+  void ScaleBatDia();
+
+  // Popups.
+  void ShowNotify(const std::string& msg, bool isAutoFinish);
+  void OpenPopupExit();
+  void OnOptionClick();
+  void ExitEvent();
+  void OnNavigatorClick();
+  void ShowPopupSetting();
+
+  // Seats in seat order, and the doors' components in door order.
+  PlayerTaiXiu* Seat(int index) const;
+  DoorBet* Door(int index) const;
+  BatDia* Bowl() const;
+  bool leaving() const { return leaving_; }
+
+ private:
+  platform::Routine RunClock();
+  platform::Routine WaitThenCall(float seconds, std::function<void()> callback);
+  platform::Routine ResultCountdown();
+  platform::Routine PauseCountdown();
+  static std::string TwoDigits(int value);
+  void SaveProfile();
+
+  bool leaving_ = false;
+  std::shared_ptr<platform::AsyncOperation> loading_;
+};
+
+}  // namespace TaiXiu::Game

@@ -1,0 +1,151 @@
+#include "TaiXiu/Player/PlayerTaiXiu.h"
+
+#include "BrivaneCore/Config/GameStatic.h"
+#include "BrivaneCore/Utility/BrivaneUtility.h"
+#include "GameCore/Model/Helper.h"
+#include "GameCore/Model/SoundManager.h"
+#include "GameCore/View/SceneBase.h"
+#include "Protocol/LoginResult.h"
+#include "TaiXiu/Chips/Chips.h"
+#include "TaiXiu/Object/DoorBet.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+
+namespace TaiXiu::Game {
+
+using Brivane::Config::GameStatic;
+using platform::Node;
+using platform::Random;
+using platform::Vec2;
+
+void PlayerTaiXiu::Play() {
+  if (GameStatic::isStartGame && !IsAway()) RandomBet();
+  Player::Play();
+}
+
+void PlayerTaiXiu::RandomBet() {
+  if (isBet) return;
+  isBet = true;
+  WaitForBet(static_cast<float>(Random::Range(1, 2)));
+}
+
+void PlayerTaiXiu::WaitForBet(float timeWaitBet) {
+  StopAllRoutines();
+  StartRoutine(IEWaitForBet(timeWaitBet));
+}
+
+platform::Routine PlayerTaiXiu::IEWaitForBet(float seconds) {
+  co_await platform::WaitForSeconds(seconds);
+  Bet();
+}
+
+void PlayerTaiXiu::Bet() {
+  isBet = false;
+  RandomChoosenChips();
+  RandomChoosenDoor();
+}
+
+Node* PlayerTaiXiu::MakeChip() {
+  auto* chip = Chips::Chips::Create(chipPref, node()->parent(), node()->localPosition.xy());
+  return chip->node();
+}
+
+void PlayerTaiXiu::RandomChoosenChips() {
+  const auto i = static_cast<size_t>(Random::Range(0, 5));
+  const int64_t value = listValueChip[i];
+  valueChipChoosen = value;
+  // Idle chips are not kept: a new one is made for every bet.
+  for (Node* chip : listChipStore) chip->Destroy();
+  listChipStore.clear();
+  if (gold < value || gold <= 9) return;
+  SetGold(gold - value);
+  UpdateViewGold();
+  Node* chip = MakeChip();
+  listChipStore.push_back(chip);
+  chip->GetComponent<Chips::Chips>()->SetValue(value, listNameChip[i]);
+  chip->SetActive(false);
+}
+
+void PlayerTaiXiu::RandomChoosenDoor() {
+  const int count = static_cast<int>(listCuaDat.size());
+  const int index = Random::Range(0, count - 2);
+  const int dx = Random::Range(-10, 9);
+  const int dy = Random::Range(-20, 19);
+  if (listChipStore.empty() || count < 2) return;
+  PlaceLastChip(listCuaDat[static_cast<size_t>(index)], valueChipChoosen,
+                Vec2{static_cast<float>(dx), static_cast<float>(dy)});
+}
+
+void PlayerTaiXiu::MeBet(Node* doorBet) {
+  using Protocol::LoginResult;
+  if (id != 0 || !doorBet) return;
+  const int64_t value = GameStatic::goldMeBet;
+  if (gold < value) {
+    if (auto* scene = GetScene())
+      scene->ShowNotifySystem(Core::Model::Helper::GetText("enought_money_bet"));
+    return;
+  }
+  if (listChipStore.empty()) {
+    Node* chip = MakeChip();
+    chip->GetComponent<Chips::Chips>()->SetValue(value, GameStatic::chipNameMeBet);
+    chip->SetActive(false);
+    listChipStore.push_back(chip);
+  }
+  const int dx = Random::Range(-10, 9);
+  const int dy = Random::Range(-20, 19);
+  LoginResult::gold -= value;
+  SetGold(LoginResult::gold);
+  UpdateViewGold();
+  listChipStore.back()->GetComponent<Chips::Chips>()->SetValue(value, GameStatic::chipNameMeBet);
+  PlaceLastChip(doorBet, value, Vec2{static_cast<float>(dx), static_cast<float>(dy)});
+}
+
+void PlayerTaiXiu::PlaceLastChip(Node* door, int64_t value, Vec2 offset) {
+  Node* chip = listChipStore.back();
+  chip->SetActive(true);
+  if (auto* doorBet = door->GetComponent<DoorBet>()) doorBet->UpdateBet(id, value);
+  chip->SetAsLastSibling();
+  chip->GetComponent<Chips::Chips>()->Move(door->localPosition.xy() + offset, kChipSeconds, 0,
+                                           nullptr);
+  listChipStore.pop_back();
+  listChipsPlayed.push_back(chip);
+}
+
+void PlayerTaiXiu::ResetChip() {
+  for (Node* chip : listChipsPlayed) {
+    chip->GetComponent<Chips::Chips>()->Reset(node()->localPosition.xy());
+    listChipStore.push_back(chip);
+  }
+  Leave();
+  listChipsPlayed.clear();
+}
+
+void PlayerTaiXiu::RunChipToChuBan(Vec2 target) {
+  for (Node* chip : listChipsPlayed)
+    chip->GetComponent<Chips::Chips>()->Move(target, kChipSeconds, 0, nullptr);
+}
+
+void PlayerTaiXiu::RunChipToPlayer() {
+  for (Node* chip : listChipsPlayed) {
+    auto* chips = chip->GetComponent<Chips::Chips>();
+    chips->Move(node()->localPosition.xy(), kChipSeconds, 0, [chips] { chips->FinishMove(); });
+  }
+}
+
+void PlayerTaiXiu::Win(int64_t money_win) {
+  if (money_win == 0) return;
+  SetGold(gold + money_win);
+  UpdateViewGold();
+  Core::Model::SoundManager::PlaySound(audioWin);
+  ShowNotify("+" + Brivane::Utility::BrivaneUtility::ConvertMoney(money_win));
+  if (id == 0) Protocol::LoginResult::gold = gold;
+}
+
+void PlayerTaiXiu::Lose(int64_t money_lose) {
+  if (money_lose == 0) return;
+  if (id == 0) Core::Model::SoundManager::PlaySound(audioLose);
+  ShowNotify(Brivane::Utility::BrivaneUtility::ConvertMoney(money_lose));
+  Leave();
+}
+
+}  // namespace TaiXiu::Game
