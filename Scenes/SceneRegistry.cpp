@@ -1,5 +1,6 @@
 #include "Scenes/SceneRegistry.h"
 
+#include "Scenes/DiskShakeScene.h"
 #include "Scenes/LobbyScene.h"
 #include "Scenes/Popups/PopupGalleryScene.h"
 #include "Scenes/SplashScene.h"
@@ -11,6 +12,7 @@ namespace Scenes {
 void RegisterAll(platform::SceneLoader& loader) {
   RegisterSplashScene(loader);
   RegisterLobbyScene(loader);
+  RegisterDiskShakeScene(loader);
   RegisterPopupGalleryScene(loader);
 }
 
