@@ -271,7 +271,7 @@ void BuildLoadOverlay(Node* root, SourthCard::Lobby::LobbyScene* lobby) {
   Node* overlay = MakeNode(root, "PopupLoadScene", {0, 0}, {1152, 720});
   overlay->AddComponent<TaiXiu::Game::FitCanvas>();
   auto* dim = overlay->AddComponent<platform::Image>();
-  dim->color = {0, 0, 0, 0.82f};
+  dim->color = {0, 0, 0, 0.92f};
   Picture(overlay, "Logo", "logo", {0, 80}, {420, 140});
   lobby->progress = Bar(overlay, "Progress", {0, -80}, {400, 28}, kGold);
   lobby->popupLoadScene = overlay;

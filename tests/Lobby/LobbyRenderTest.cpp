@@ -26,7 +26,7 @@ float Distance(Color a, Color b) {
 class LobbyRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetRunState();
+    ResetRunState("en");
     ASSERT_TRUE(world.target().ok());
     Scenes::RegisterAll(world.engine().scenes());
     platform::Prefs::SetString("gold0", "5000");

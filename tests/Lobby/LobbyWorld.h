@@ -29,12 +29,12 @@ using SourthCard::Lobby::LobbyManager;
 using SourthCard::Lobby::LobbyScene;
 using TaiXiu::Game::TableTaiXiu;
 
-// Back to the run-wide state of a fresh process, with the English texts.
-inline void ResetRunState() {
+// Back to the run-wide state of a fresh process; `lang` stands for the command line's choice.
+inline void ResetRunState(const std::string& lang = "") {
   Brivane::Config::GameStatic::ResetForTest();
   Protocol::LoginResult::ResetForTests();
   Core::Model::Helper::ResetForTests();
-  Core::Model::LaunchOptions::lang = "en";
+  Core::Model::LaunchOptions::lang = lang;
   Core::Model::SoundManager::isSound = true;
 }
 
@@ -44,7 +44,7 @@ class LobbyTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.f / 60.f;
 
-  LobbyTest() { ResetRunState(); }
+  LobbyTest() { ResetRunState("en"); }
 
   void SetUp() override { Scenes::RegisterAll(world.engine().scenes()); }
 
