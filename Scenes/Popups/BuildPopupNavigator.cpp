@@ -34,8 +34,9 @@ platform::Node* BuildPopupNavigator(platform::Node* parent) {
   auto* anchor = holder->AddComponent<platform::ScreenAnchor>();
   anchor->x = -1;
   anchor->y = 1;
-  anchor->offsetX = 170;
-  anchor->offsetY = -104;
+  // Just below a round 62-unit button 44 units in from the top left corner.
+  anchor->offsetX = 163;
+  anchor->offsetY = -80;
 
   platform::Node* popup = holder->AddChild("PopupNavigator");
   popup->pivot = {0.5f, 1};
