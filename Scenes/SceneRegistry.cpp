@@ -1,5 +1,6 @@
 #include "Scenes/SceneRegistry.h"
 
+#include "Scenes/DemoScene.h"
 #include "Scenes/DiskShakeScene.h"
 #include "Scenes/LobbyScene.h"
 #include "Scenes/Popups/PopupGalleryScene.h"
@@ -10,6 +11,7 @@ namespace Scenes {
 
 // Each screen file defines its Register function; add one line per screen here.
 void RegisterAll(platform::SceneLoader& loader) {
+  DemoScene::Register(loader);
   RegisterSplashScene(loader);
   RegisterLobbyScene(loader);
   RegisterDiskShakeScene(loader);

@@ -1,1 +1,75 @@
-int main() { return 0; }
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "GameCore/Model/LaunchOptions.h"
+#include "Scenes/SceneRegistry.h"
+#include "app/Options.h"
+#include "app/SimulationEntry.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/sdl/DataFolder.h"
+#include "platform/sdl/HeadlessRunner.h"
+#include "platform/sdl/SdlHost.h"
+
+namespace {
+
+// The screen a run starts at: the one asked for, else the start-up screen, else the demonstration.
+bool StartFirstScreen(platform::Engine& engine, const app::AppOptions& options) {
+  Scenes::RegisterAll(engine.scenes());
+  std::string first = options.scene;
+  if (first.empty()) first = engine.scenes().Has("SplashScene") ? "SplashScene" : "DemoScene";
+  if (!engine.scenes().Has(first)) {
+    std::fprintf(stderr, "taixiu: there is no screen named '%s'\n", first.c_str());
+    return false;
+  }
+  // Headless runs build the screen at once so that their frames are the same on every run.
+  if (options.headless)
+    engine.scenes().SwitchNow(first);
+  else
+    engine.scenes().LoadSceneAsync(first);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const app::ParseResult parsed =
+      app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "taixiu: %s\nRun 'taixiu --help' to see the options.\n",
+                 parsed.error.c_str());
+    return 2;
+  }
+  const app::AppOptions& options = parsed.options;
+  if (options.help) {
+    std::fputs(app::UsageText().c_str(), stdout);
+    return 0;
+  }
+  const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+  if (options.sim > 0) return RunTableSimulation(options.sim, seed);
+
+  Core::Model::LaunchOptions::lang = options.lang;
+  Core::Model::LaunchOptions::startScene = options.scene;
+  Core::Model::LaunchOptions::tier = options.tier;
+  Core::Model::LaunchOptions::autoplay = options.autoplay;
+  Core::Model::LaunchOptions::headless = options.headless;
+
+  platform::sdl::HostOptions host;
+  host.width = options.width;
+  host.height = options.height;
+  host.fullscreen = options.fullscreen;
+  host.fps = options.fps;
+  host.frames = options.frames;
+  for (const auto& shot : options.screenshots) host.screenshots.push_back({shot.file, shot.at});
+  host.assetRoot = platform::Resources::DefaultRoot(argc > 0 ? argv[0] : nullptr);
+  host.dataDir = options.dataDir.empty() ? platform::sdl::DefaultDataFolder()
+                                         : std::filesystem::path(options.dataDir);
+  host.seed = seed;
+
+  auto start = [&options](platform::Engine& engine) { return StartFirstScreen(engine, options); };
+  if (options.headless) return platform::sdl::HeadlessRunner(host).Run(start);
+  return platform::sdl::SdlHost(host).Run(start);
+}

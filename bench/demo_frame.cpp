@@ -1,0 +1,46 @@
+// The cost of one frame (Tick and Draw) of the demonstration screen, drawn by SDL's software
+// renderer into memory at 1280x720: the work of a headless run, and the floor under a window's.
+#include <benchmark/benchmark.h>
+
+#include "Scenes/DemoScene.h"
+#include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "platform/headless/NullAudio.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareTarget.h"
+
+namespace {
+
+void DemoFrame(benchmark::State& state) {
+  platform::sdl::SdlLibraries libraries(0);
+  platform::sdl::SoftwareTarget target(1280, 720);
+  if (!libraries.ok() || !target.ok()) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  platform::EngineConfig config;
+  config.assetRoot = TAIXIU_ASSET_DIR;
+  config.renderer =
+      std::make_unique<platform::sdl::SdlRenderer>(target.renderer(), config.assetRoot);
+  config.audio = std::make_unique<platform::NullAudio>();
+  config.viewportPixels = {1280, 720};
+  platform::Engine engine(std::move(config));
+  Scenes::DemoScene::Register(engine.scenes());
+  engine.scenes().SwitchNow(Scenes::DemoScene::kName);
+  // Two seconds first, so every image and label has been rasterised once.
+  for (int i = 0; i < 120; ++i) {
+    engine.Tick(1.f / 60.f);
+    engine.Draw();
+  }
+  for (auto _ : state) {
+    engine.Tick(1.f / 60.f);
+    engine.Draw();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(DemoFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,357 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+
+namespace platform::sdl {
+namespace {
+constexpr float kPi = 3.14159265358979f;
+// A missing image is drawn as a loud magenta block, so that it is noticed and never a crash.
+constexpr Color kMissing{1, 0, 1, 1};
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+
+// The point where a ray from the rectangle's centre, at `degrees` clockwise from straight up,
+// leaves the rectangle.
+Vec2 RadialEdge(const Rect& r, float degrees) {
+  const float a = degrees * kPi / 180;
+  const float dx = std::sin(a), dy = std::cos(a);
+  const float hw = r.w / 2, hh = r.h / 2;
+  const float inf = std::numeric_limits<float>::infinity();
+  const float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : inf,
+                           std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : inf);
+  return {r.x + hw + dx * t, r.y + hh + dy * t};
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetRoot)
+    : renderer_(renderer),
+      sprites_(renderer),
+      texts_(renderer, ResourceCache(assetRoot).FontPath(false),
+             ResourceCache(assetRoot).FontPath(true)) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  // Until the first frame, images preloaded for the screen are decoded at the window's scale.
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+    const float scale = std::min(w / Engine::kDesignWidth, h / Engine::kDesignHeight);
+    ppu_ = scale;
+    preloadScale_ = scale;
+    output_ = {w, h};
+    canvas_ = {w / scale, h / scale};
+  }
+}
+
+void SdlRenderer::UpdateScale() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  output_ = {std::max(1, w), std::max(1, h)};
+  ppu_ = canvas_.y > 0 ? static_cast<float>(output_.y) / canvas_.y : 1.f;
+  preloadScale_ = ppu_;
+}
+
+void SdlRenderer::BeginFrame(Vec2 canvasSize, Color clear) {
+  canvas_ = canvasSize;
+  UpdateScale();
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const SDL_Color c = ToSdl(clear);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Affine SdlRenderer::ToPixels(const Affine& transform) const {
+  // Canvas y grows upwards from the centre; pixel rows grow downwards from the top.
+  const Affine canvasToPixels{ppu_, 0, 0, -ppu_, output_.x / 2.f, output_.y / 2.f};
+  return canvasToPixels * transform;
+}
+
+Vec2 SdlRenderer::CanvasToPixel(Vec2 p) const { return ToPixels(Affine{}).Apply(p); }
+
+void SdlRenderer::Preload(const Sprite& sprite) { sprites_.Decode(sprite, preloadScale_.load()); }
+
+void SdlRenderer::DrawQuad(SDL_Texture* texture, SDL_Point textureSize, const Affine& m, Rect r,
+                           SDL_FRect uv, Color color, bool snap) {
+  const float sx = Length(m.a, m.b), sy = Length(m.c, m.d);
+  const float wPx = sx * r.w, hPx = sy * r.h;
+  if (!(wPx > 0.01f) || !(hPx > 0.01f)) return;
+  const SDL_Color c = ToSdl(color);
+  const SDL_Rect src{static_cast<int>(std::lround(uv.x * textureSize.x)),
+                     static_cast<int>(std::lround(uv.y * textureSize.y)),
+                     std::max(1, static_cast<int>(std::lround(uv.w * textureSize.x))),
+                     std::max(1, static_cast<int>(std::lround(uv.h * textureSize.y)))};
+  if (texture) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+  }
+
+  // Upright and unrotated: a plain copy, which the software renderer also filters smoothly.
+  const bool upright =
+      std::fabs(m.b) <= 1e-4f * sx && std::fabs(m.c) <= 1e-4f * sy && m.a > 0 && m.d < 0;
+  if (upright) {
+    SDL_FRect dst{m.tx + m.a * r.x, m.ty + m.d * (r.y + r.h), wPx, hPx};
+    if (!texture) {
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &dst);
+      return;
+    }
+    if (snap) {
+      // Text drawn at its own size lands on whole pixels, so its glyphs stay sharp.
+      dst.x = std::round(dst.x);
+      dst.y = std::round(dst.y);
+      if (std::fabs(dst.w - src.w) < 0.75f) dst.w = static_cast<float>(src.w);
+      if (std::fabs(dst.h - src.h) < 0.75f) dst.h = static_cast<float>(src.h);
+    }
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    return;
+  }
+
+  // Rotated, perhaps mirrored, but still a rectangle: one rotated copy.
+  const bool rectangular = std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * sx * sy;
+  if (texture && rectangular) {
+    const Vec2 centre = m.Apply({r.x + r.w / 2, r.y + r.h / 2});
+    const SDL_FRect dst{centre.x - wPx / 2, centre.y - hPx / 2, wPx, hPx};
+    const float angle = std::atan2(m.b, m.a);
+    // The texture's rows run down the screen along -(c, d); after the turn they run along
+    // (-sin, cos). Opposite directions mean the image is mirrored top to bottom.
+    const float down = (-m.c) * -std::sin(angle) + (-m.d) * std::cos(angle);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle * 180 / kPi, nullptr,
+                      down < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return;
+  }
+
+  // Anything else (a skew from a rotated parent with uneven scale): two textured triangles.
+  fan_.clear();
+  fan_.push_back({{r.x, r.y + r.h}, {uv.x, uv.y}});
+  fan_.push_back({{r.x + r.w, r.y + r.h}, {uv.x + uv.w, uv.y}});
+  fan_.push_back({{r.x + r.w, r.y}, {uv.x + uv.w, uv.y + uv.h}});
+  fan_.push_back({{r.x, r.y}, {uv.x, uv.y + uv.h}});
+  DrawFan(texture, m, fan_, color);
+}
+
+void SdlRenderer::DrawFan(SDL_Texture* texture, const Affine& m, const std::vector<FanPoint>& fan,
+                          Color color) {
+  if (fan.size() < 3) return;
+  const SDL_Color c = ToSdl(color);
+  if (texture) {
+    // Vertex colours carry the tint here.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  vertices_.clear();
+  indices_.clear();
+  for (const FanPoint& p : fan) {
+    const Vec2 px = m.Apply(p.local);
+    vertices_.push_back({{px.x, px.y}, c, {p.uv.x, p.uv.y}});
+  }
+  for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
+    indices_.push_back(0);
+    indices_.push_back(i);
+    indices_.push_back(i + 1);
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlRenderer::DrawSprite(const SpriteDraw& d) {
+  const Rect r = d.rect;
+  if (!(r.w > 0) || !(r.h > 0)) return;
+  const Affine m = ToPixels(d.transform);
+  const float amount = std::clamp(d.fillAmount, 0.f, 1.f);
+  if (d.fill != FillMethod::None && amount <= 0) return;
+
+  SDL_Texture* texture = nullptr;
+  SDL_Point size{1, 1};
+  Color color = d.color;
+  if (d.sprite) {
+    const Vec2 native = d.sprite->nativeSize;
+    const float scale = std::max(Length(m.a, m.b) * r.w / std::max(1.f, native.x),
+                                 Length(m.c, m.d) * r.h / std::max(1.f, native.y));
+    const SpriteCache::Texture t = sprites_.Get(*d.sprite, scale);
+    texture = t.texture;
+    size = {t.width, t.height};
+    if (!texture) color = kMissing * Color{1, 1, 1, d.color.a};
+  }
+
+  const FillMethod fill = amount >= 1 ? FillMethod::None : d.fill;
+  switch (fill) {
+    case FillMethod::None:
+      DrawQuad(texture, size, m, r, {0, 0, 1, 1}, color, false);
+      return;
+    case FillMethod::Horizontal: {
+      const float w = r.w * amount;
+      const bool fromRight = d.fillOrigin == 1;
+      const Rect part{fromRight ? r.x + r.w - w : r.x, r.y, w, r.h};
+      DrawQuad(texture, size, m, part, {fromRight ? 1 - amount : 0, 0, amount, 1}, color, false);
+      return;
+    }
+    case FillMethod::Vertical: {
+      const float h = r.h * amount;
+      const bool fromTop = d.fillOrigin == 1;
+      const Rect part{r.x, fromTop ? r.y + r.h - h : r.y, r.w, h};
+      DrawQuad(texture, size, m, part, {0, fromTop ? 0 : 1 - amount, 1, amount}, color, false);
+      return;
+    }
+    case FillMethod::Radial360: {
+      if (software_ && DrawRadialPixels(d, m)) return;
+      // A fan from the centre: the start and end of the sweep on the rectangle's edge, and every
+      // corner passed on the way, so the filled part is exact and the image is not distorted.
+      const float start = static_cast<float>(((d.fillOrigin % 4) + 4) % 4) * 90;
+      const float sweep = amount * 360;
+      const float sign = d.fillClockwise ? 1.f : -1.f;
+      auto uvOf = [&](Vec2 p) { return Vec2{(p.x - r.x) / r.w, 1 - (p.y - r.y) / r.h}; };
+      std::vector<float> corners;
+      for (Vec2 corner : {Vec2{r.w, r.h}, Vec2{r.w, -r.h}, Vec2{-r.w, -r.h}, Vec2{-r.w, r.h}}) {
+        const float at = std::atan2(corner.x, corner.y) * 180 / kPi;
+        float delta = std::fmod((at - start) * sign, 360.f);
+        if (delta < 0) delta += 360;
+        if (delta > 0 && delta < sweep) corners.push_back(delta);
+      }
+      std::sort(corners.begin(), corners.end());
+      fan_.clear();
+      const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+      fan_.push_back({centre, uvOf(centre)});
+      auto edge = [&](float delta) {
+        const Vec2 p = RadialEdge(r, start + sign * delta);
+        fan_.push_back({p, uvOf(p)});
+      };
+      edge(0);
+      for (float delta : corners) edge(delta);
+      edge(sweep);
+      DrawFan(texture, m, fan_, color);
+      return;
+    }
+  }
+}
+
+bool SdlRenderer::DrawRadialPixels(const SpriteDraw& d, const Affine& m) {
+  const Rect& r = d.rect;
+  const float sx = Length(m.a, m.b), sy = Length(m.c, m.d);
+  const bool upright =
+      std::fabs(m.b) <= 1e-4f * sx && std::fabs(m.c) <= 1e-4f * sy && m.a > 0 && m.d < 0;
+  if (!upright) return false;
+  const SDL_Rect dst{static_cast<int>(std::lround(m.tx + m.a * r.x)),
+                     static_cast<int>(std::lround(m.ty + m.d * (r.y + r.h))),
+                     std::max(1, static_cast<int>(std::lround(m.a * r.w))),
+                     std::max(1, static_cast<int>(std::lround(-m.d * r.h)))};
+  if (dst.w > 2048 || dst.h > 2048) return false;
+  SDL_Surface* source = nullptr;
+  if (d.sprite) {
+    source = sprites_.Pixels(*d.sprite, dst.w, dst.h);
+    if (!source) return false;  // the fan draws the missing-image colour
+  }
+  if (radialTextures_.size() > 32) radialTextures_.clear();
+  auto& texture = radialTextures_[{dst.w, dst.h}];
+  if (!texture) {
+    texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, dst.w, dst.h));
+    if (!texture) return false;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  }
+
+  const float start = static_cast<float>(((d.fillOrigin % 4) + 4) % 4) * 90;
+  const float sweep = std::clamp(d.fillAmount, 0.f, 1.f) * 360;
+  const float sign = d.fillClockwise ? 1.f : -1.f;
+  const float toUnitsX = r.w / dst.w, toUnitsY = r.h / dst.h;
+  radialPixels_.resize(static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h));
+  for (int y = 0; y < dst.h; ++y) {
+    const Uint32* row = source ? reinterpret_cast<const Uint32*>(
+                                     static_cast<const Uint8*>(source->pixels) + y * source->pitch)
+                               : nullptr;
+    const float dy = dst.h / 2.f - (y + 0.5f);
+    for (int x = 0; x < dst.w; ++x) {
+      const float dx = x + 0.5f - dst.w / 2.f;
+      // The angle is taken in the image's own units, as the fan takes it.
+      const float at = std::atan2(dx * toUnitsX, dy * toUnitsY) * 180 / kPi;
+      float delta = std::fmod((at - start) * sign, 360.f);
+      if (delta < 0) delta += 360;
+      const bool inside = delta <= sweep;
+      const float off =
+          inside ? std::min(delta, sweep - delta) : std::min(delta - sweep, 360 - delta);
+      // Signed distance in pixels to the nearer edge of the wedge, for a smooth edge.
+      const float distance = Length(dx, dy) * std::sin(std::min(off, 90.f) * kPi / 180);
+      const float coverage = std::clamp(0.5f + (inside ? distance : -distance), 0.f, 1.f);
+      const Uint32 pixel = row ? row[x] : 0xffffffffu;
+      const auto alpha =
+          static_cast<Uint32>(std::lround(static_cast<float>(pixel >> 24) * coverage));
+      radialPixels_[static_cast<size_t>(y) * static_cast<size_t>(dst.w) + static_cast<size_t>(x)] =
+          (alpha << 24) | (pixel & 0x00ffffffu);
+    }
+  }
+  SDL_UpdateTexture(texture.get(), nullptr, radialPixels_.data(), dst.w * 4);
+  const SDL_Color c = ToSdl(d.color);
+  SDL_SetTextureColorMod(texture.get(), c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture.get(), c.a);
+  SDL_RenderCopy(renderer_, texture.get(), nullptr, &dst);
+  return true;
+}
+
+void SdlRenderer::DrawText(const TextDraw& d) {
+  if (!d.text || d.text->empty()) return;
+  const Affine m = ToPixels(d.transform);
+  const float scale = d.transform.ScaleFactor() * ppu_;  // pixels per unit of this label
+  const int pixelSize = static_cast<int>(std::lround(d.fontSize * scale));
+  if (pixelSize < 2) return;  // too small to read, and SDL_ttf cannot size it
+
+  TextCache::Key key;
+  key.text = *d.text;
+  key.pixelSize = std::min(pixelSize, 1000);
+  key.bold = d.bold;
+  key.wrapWidth = d.wrap ? std::max(1, static_cast<int>(std::floor(d.rect.w * scale))) : 0;
+  key.outline =
+      d.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(d.outlineWidth * scale))) : 0;
+  if (key.wrapWidth > 0 || key.text.find('\n') != std::string::npos)
+    key.align = d.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                : d.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                            : TTF_WRAPPED_ALIGN_CENTER;
+  const TextCache::Entry* entry = texts_.Get(key);
+  if (!entry) return;
+
+  const float w = entry->size.x / scale, h = entry->size.y / scale;
+  const Rect& r = d.rect;
+  const float x = d.hAlign == HAlign::Left    ? r.x
+                  : d.hAlign == HAlign::Right ? r.x + r.w - w
+                                              : r.x + (r.w - w) / 2;
+  const float y = d.vAlign == VAlign::Top      ? r.y + r.h - h
+                  : d.vAlign == VAlign::Bottom ? r.y
+                                               : r.y + (r.h - h) / 2;
+  if (entry->outline)
+    DrawQuad(entry->outline.get(), entry->size, m, {x, y, w, h}, {0, 0, 1, 1}, d.outlineColor,
+             true);
+  const float inset = static_cast<float>(key.outline) / scale;
+  const Rect glyphs{x + inset, y + h - inset - entry->fillSize.y / scale, entry->fillSize.x / scale,
+                    entry->fillSize.y / scale};
+  DrawQuad(entry->fill.get(), entry->fillSize, m, glyphs, {0, 0, 1, 1}, d.color, true);
+}
+
+Vec2 SdlRenderer::MeasureText(const std::string& text, float fontSize, bool bold) {
+  const int pixelSize = std::max(2, static_cast<int>(std::lround(fontSize * ppu_)));
+  TTF_Font* font = texts_.Font(pixelSize, bold);
+  if (!font) return Renderer::MeasureText(text, fontSize, bold);
+  int widest = 0, lines = 0;
+  for (size_t start = 0;;) {
+    const size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+    int w = 0, h = 0;
+    if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0)
+      widest = std::max(widest, w);
+    ++lines;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  const int height = TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font);
+  return {widest / ppu_, height / ppu_};
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/Renderer.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextCache.h"
+
+namespace platform::sdl {
+
+// Draws the canvas with an SDL renderer: a window's, or a software renderer writing to memory.
+// Canvas units become pixels at (output height / canvas height), with the canvas centred.
+// Images keep their order: each draw call is one SDL draw, in call order. The host presents the
+// frame after EndFrame (and may read it back first, for a screenshot).
+class SdlRenderer : public Renderer {
+ public:
+  // `renderer` must outlive this object; fonts are read from <assetRoot>/fonts.
+  SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetRoot);
+
+  void BeginFrame(Vec2 canvasSize, Color clear) override;
+  void DrawSprite(const SpriteDraw& draw) override;
+  void DrawText(const TextDraw& draw) override;
+  void EndFrame() override {}
+  void Preload(const Sprite& sprite) override;
+  Vec2 MeasureText(const std::string& text, float fontSize, bool bold) override;
+
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+  // Where a canvas point lands on the output, in pixels from the top left, for this frame.
+  Vec2 CanvasToPixel(Vec2 canvasPoint) const;
+  float pixelsPerUnit() const { return ppu_; }
+  SpriteCache& sprites() { return sprites_; }
+  TextCache& texts() { return texts_; }
+
+ private:
+  struct FanPoint {
+    Vec2 local;
+    Vec2 uv;
+  };
+
+  Affine ToPixels(const Affine& transform) const;
+  void DrawQuad(SDL_Texture* texture, SDL_Point textureSize, const Affine& toPixels, Rect local,
+                SDL_FRect uv, Color color, bool snap);
+  void DrawFan(SDL_Texture* texture, const Affine& toPixels, const std::vector<FanPoint>& fan,
+               Color color);
+  // A radial fill drawn pixel by pixel, with smooth edges: the software renderer's triangles
+  // sample without filtering and leave seams between them.
+  bool DrawRadialPixels(const SpriteDraw& draw, const Affine& toPixels);
+  void UpdateScale();
+
+  SDL_Renderer* renderer_;
+  SpriteCache sprites_;
+  TextCache texts_;
+  Vec2 canvas_{};
+  SDL_Point output_{};
+  float ppu_ = 1;
+  std::atomic<float> preloadScale_{1};
+  std::vector<FanPoint> fan_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  bool software_ = false;
+  std::map<std::pair<int, int>, TexturePtr> radialTextures_;
+  std::vector<Uint32> radialPixels_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,136 @@
+#include "platform/sdl/SpriteCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+namespace platform::sdl {
+namespace {
+constexpr int kStepsPerOctave = 4;
+constexpr int kMinStep = -4 * kStepsPerOctave;  // 1/16 of the native size
+constexpr int kMaxStep = 4 * kStepsPerOctave;   // 16 times
+// A larger texture already made is reused when it is at most this many steps (2x) too big.
+constexpr int kReuseSteps = kStepsPerOctave;
+// Exact-size pixels are few (a clock ring, a cooldown pie); a growing one must not pile up.
+constexpr size_t kMostPixelCopies = 32;
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
+    maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+}
+
+int SpriteCache::StepFor(float scale) {
+  if (!(scale > 0)) return kMinStep;
+  const int step = static_cast<int>(std::ceil(kStepsPerOctave * std::log2(scale) - 1e-3f));
+  return std::clamp(step, kMinStep, kMaxStep);
+}
+
+float SpriteCache::StepScale(int step) {
+  return std::exp2(static_cast<float>(step) / kStepsPerOctave);
+}
+
+SurfacePtr SpriteCache::Rasterise(const Sprite& sprite, int step) {
+  const float scale = StepScale(step);
+  const float limit = static_cast<float>(maxTextureSize_);
+  const float fit =
+      std::min({1.f, limit / (sprite.nativeSize.x * scale), limit / (sprite.nativeSize.y * scale)});
+  const int w = std::max(1, static_cast<int>(std::ceil(sprite.nativeSize.x * scale * fit)));
+  const int h = std::max(1, static_cast<int>(std::ceil(sprite.nativeSize.y * scale * fit)));
+  SDL_RWops* file = SDL_RWFromFile(sprite.file.c_str(), "rb");
+  if (!file) return nullptr;
+  SurfacePtr surface(IMG_LoadSizedSVG_RW(file, w, h));
+  SDL_RWclose(file);
+  return surface;
+}
+
+void SpriteCache::Decode(const Sprite& sprite, float scale) {
+  const int step = StepFor(scale);
+  const std::string key = sprite.file.string();
+  {
+    std::lock_guard lock(decodedMutex_);
+    if (decoded_.count({key, step})) return;
+  }
+  SurfacePtr surface = Rasterise(sprite, step);
+  if (!surface) return;  // reported when it is first drawn
+  std::lock_guard lock(decodedMutex_);
+  decoded_.emplace(std::make_pair(key, step), std::move(surface));
+}
+
+SpriteCache::Texture SpriteCache::Upload(const std::string& file, int step, SurfacePtr surface) {
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!texture) {
+    Log::Error("Image " + file + " could not become a texture: " + SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  const SDL_Point size{surface->w, surface->h};
+  Texture result{texture.get(), size.x, size.y};
+  textures_[file][step] = {std::move(texture), size};
+  return result;
+}
+
+SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float scale) {
+  const std::string key = sprite.file.string();
+  if (failed_.count(key)) return {};
+  const int step = StepFor(scale);
+  auto& made = textures_[key];
+  if (auto it = made.lower_bound(step); it != made.end() && it->first <= step + kReuseSteps)
+    return {it->second.first.get(), it->second.second.x, it->second.second.y};
+
+  SurfacePtr surface;
+  {
+    std::lock_guard lock(decodedMutex_);
+    if (auto it = decoded_.find({key, step}); it != decoded_.end()) {
+      surface = std::move(it->second);
+      decoded_.erase(it);
+    }
+  }
+  if (!surface) {
+    surface = Rasterise(sprite, step);
+    ++drawRasters_;
+  }
+  if (!surface) {
+    Log::Error("Image " + key + " cannot be drawn: " + IMG_GetError());
+    failed_.insert(key);
+    return {};
+  }
+  return Upload(key, step, std::move(surface));
+}
+
+SDL_Surface* SpriteCache::Pixels(const Sprite& sprite, int w, int h) {
+  const std::string file = sprite.file.string();
+  if (failed_.count(file) || w <= 0 || h <= 0 || w > maxTextureSize_ || h > maxTextureSize_)
+    return nullptr;
+  const auto key = std::make_tuple(file, w, h);
+  if (auto it = pixels_.find(key); it != pixels_.end()) return it->second.get();
+  if (pixels_.size() >= kMostPixelCopies) pixels_.clear();
+  SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+  SurfacePtr raw(in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr);
+  if (in) SDL_RWclose(in);
+  ++drawRasters_;
+  if (!raw) {
+    Log::Error("Image " + file + " cannot be drawn: " + IMG_GetError());
+    failed_.insert(file);
+    return nullptr;
+  }
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) return nullptr;
+  if (argb->w != w || argb->h != h) {
+    // The SVG's own proportions may round differently; stretch to the exact size asked for.
+    SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!exact) return nullptr;
+    SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(argb.get(), nullptr, exact.get(), nullptr);
+    argb = std::move(exact);
+  }
+  return pixels_.emplace(key, std::move(argb)).first->second.get();
+}
+
+}  // namespace platform::sdl

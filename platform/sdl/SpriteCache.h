@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform {
+struct Sprite;
+}
+
+namespace platform::sdl {
+
+// Textures of the SVG images, rasterised at the size they are drawn at. Sizes are rounded up to
+// steps of a quarter octave, so a node that grows or shrinks reuses a few textures instead of
+// rasterising every frame.
+class SpriteCache {
+ public:
+  struct Texture {
+    SDL_Texture* texture = nullptr;  // nullptr: the image cannot be read
+    int width = 0;
+    int height = 0;
+  };
+
+  explicit SpriteCache(SDL_Renderer* renderer);
+
+  // A texture of `sprite` at least `scale` times its native size (scale 1: one pixel a unit).
+  // Main thread only.
+  Texture Get(const Sprite& sprite, float scale);
+  // Rasterises ahead of the first draw; safe from any thread. The texture is made from the
+  // decoded pixels on the main thread when the image is first drawn.
+  void Decode(const Sprite& sprite, float scale);
+
+  // The image's pixels at exactly w x h (ARGB8888), for drawing that works on the pixels
+  // themselves; nullptr when the image cannot be read. Main thread only.
+  SDL_Surface* Pixels(const Sprite& sprite, int w, int h);
+
+  // How many SVGs were rasterised while drawing (not ahead by Decode), for tests of the cache.
+  int drawRasters() const { return drawRasters_; }
+
+  // The step a scale rounds up to, and the scale of a step.
+  static int StepFor(float scale);
+  static float StepScale(int step);
+
+ private:
+  SurfacePtr Rasterise(const Sprite& sprite, int step);
+  Texture Upload(const std::string& file, int step, SurfacePtr surface);
+
+  SDL_Renderer* renderer_;
+  int maxTextureSize_ = 4096;
+  std::map<std::string, std::map<int, std::pair<TexturePtr, SDL_Point>>> textures_;
+  std::set<std::string> failed_;
+  std::map<std::tuple<std::string, int, int>, SurfacePtr> pixels_;
+  std::mutex decodedMutex_;
+  std::map<std::pair<std::string, int>, SurfacePtr> decoded_;
+  int drawRasters_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,112 @@
+#include "platform/sdl/TextCache.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/Log.h"
+
+namespace platform::sdl {
+namespace {
+// Opened fonts are few in practice (a handful of sizes); a scaling tween that walks through many
+// sizes closes them all rather than letting them pile up.
+constexpr size_t kMaxFonts = 32;
+
+TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
+  if (texture) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+}  // namespace
+
+size_t TextCache::KeyHash::operator()(const Key& k) const {
+  size_t h = std::hash<std::string>{}(k.text);
+  for (int v : {k.pixelSize, k.bold ? 1 : 0, k.wrapWidth, k.outline, k.align})
+    h = h * 1000003u ^ std::hash<int>{}(v);
+  return h;
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path regularFont,
+                     std::filesystem::path boldFont, size_t byteBudget)
+    : renderer_(renderer),
+      regularFont_(std::move(regularFont)),
+      boldFont_(std::move(boldFont)),
+      budget_(byteBudget) {}
+
+TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
+  const auto key = std::make_tuple(pixelSize, bold, outline);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+  const std::filesystem::path& path = bold ? boldFont_ : regularFont_;
+  FontPtr font(TTF_OpenFont(path.c_str(), pixelSize));
+  if (!font) {
+    if (!fontReported_[bold]) {
+      fontReported_[bold] = true;
+      Log::Error("Font " + path.string() + " cannot be opened: " + TTF_GetError());
+    }
+    return nullptr;
+  }
+  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  if (outline > 0) TTF_SetFontOutline(font.get(), outline);
+  return fonts_.emplace(key, std::move(font)).first->second.get();
+}
+
+bool TextCache::Render(const Key& key, Entry& entry) {
+  TTF_Font* font = Font(key.pixelSize, key.bold);
+  TTF_Font* outlineFont = key.outline > 0 ? Font(key.pixelSize, key.bold, key.outline) : nullptr;
+  if (!font || (key.outline > 0 && !outlineFont)) return false;
+  const SDL_Color white{255, 255, 255, 255};
+  const bool lines = key.wrapWidth > 0 || key.text.find('\n') != std::string::npos;
+  auto render = [&](TTF_Font* f) {
+    if (!lines) return SurfacePtr(TTF_RenderUTF8_Blended(f, key.text.c_str(), white));
+    TTF_SetFontWrappedAlign(f, key.align);
+    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(
+        f, key.text.c_str(), white, static_cast<Uint32>(std::max(0, key.wrapWidth))));
+  };
+  SurfacePtr fill = render(font);
+  if (!fill) return false;
+  ++renders_;
+  entry.fill = MakeTexture(renderer_, fill.get());
+  entry.fillSize = {fill->w, fill->h};
+  entry.size = entry.fillSize;
+  entry.bytes = static_cast<size_t>(fill->w) * static_cast<size_t>(fill->h) * 4;
+  if (outlineFont) {
+    SurfacePtr outline = render(outlineFont);
+    if (outline) {
+      entry.outline = MakeTexture(renderer_, outline.get());
+      entry.size = {outline->w, outline->h};
+      entry.bytes += static_cast<size_t>(outline->w) * static_cast<size_t>(outline->h) * 4;
+    }
+  }
+  return entry.fill != nullptr;
+}
+
+const TextCache::Entry* TextCache::Get(const Key& key) {
+  if (auto it = index_.find(key); it != index_.end()) {
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return &it->second->second;
+  }
+  if (fonts_.size() > kMaxFonts) fonts_.clear();
+  Entry entry;
+  if (!Render(key, entry)) return nullptr;
+  bytes_ += entry.bytes;
+  lru_.emplace_front(key, std::move(entry));
+  index_[key] = lru_.begin();
+  Evict();
+  return &lru_.front().second;
+}
+
+void TextCache::Evict() {
+  // The entry just made stays, even when it alone is over the budget.
+  while (bytes_ > budget_ && lru_.size() > 1) {
+    auto& last = lru_.back();
+    bytes_ -= last.second.bytes;
+    index_.erase(last.first);
+    lru_.pop_back();
+  }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform::sdl {
+
+// Labels rendered to textures, so that a label that does not change costs no text rendering.
+// The textures are white: the renderer tints them with the label's colours when it draws.
+// When the textures together pass the byte budget, the least recently used are dropped.
+class TextCache {
+ public:
+  struct Key {
+    std::string text;
+    int pixelSize = 0;
+    bool bold = false;
+    int wrapWidth = 0;  // pixels; 0: break at newlines only
+    int outline = 0;    // pixels of outline around the glyphs; 0: none
+    int align = 0;      // TTF_WRAPPED_ALIGN_* of the lines of a text with several lines
+    bool operator==(const Key&) const = default;
+  };
+  struct Entry {
+    TexturePtr fill;
+    TexturePtr outline;    // set when the key asks for an outline
+    SDL_Point fillSize{};  // the glyphs alone
+    SDL_Point size{};      // the whole, outline included; the fill sits `outline` pixels in
+    size_t bytes = 0;
+  };
+
+  TextCache(SDL_Renderer* renderer, std::filesystem::path regularFont,
+            std::filesystem::path boldFont, size_t byteBudget = size_t{32} << 20);
+
+  // The rendered text, from the cache or rendered now; nullptr when it cannot be rendered.
+  const Entry* Get(const Key& key);
+  // The font at a size in pixels, with an outline of `outline` pixels; nullptr when missing.
+  TTF_Font* Font(int pixelSize, bool bold, int outline = 0);
+
+  int renderCount() const { return renders_; }
+  size_t size() const { return lru_.size(); }
+  size_t bytes() const { return bytes_; }
+
+ private:
+  struct KeyHash {
+    size_t operator()(const Key& k) const;
+  };
+  using Lru = std::list<std::pair<Key, Entry>>;
+
+  bool Render(const Key& key, Entry& entry);
+  void Evict();
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path regularFont_;
+  std::filesystem::path boldFont_;
+  size_t budget_;
+  size_t bytes_ = 0;
+  int renders_ = 0;
+  Lru lru_;  // most recently used first
+  std::unordered_map<Key, Lru::iterator, KeyHash> index_;
+  std::map<std::tuple<int, bool, int>, FontPtr> fonts_;
+  bool fontReported_[2] = {false, false};
+};
+
+}  // namespace platform::sdl
