@@ -98,7 +98,11 @@ void Engine::WakeTree(Node* node) {
       c->OnEnable();
     }
   }
-  for (size_t i = 0; i < node->children_.size(); ++i) WakeTree(node->children_[i].get());
+  // A hook may move children away (DontDestroyOnLoad); walk the children as they were.
+  std::vector<Node*> children;
+  children.reserve(node->children_.size());
+  for (auto& child : node->children_) children.push_back(child.get());
+  for (Node* child : children) WakeTree(child);
 }
 
 void Engine::ReplaceScene(const std::function<void(Node*)>& build) {

@@ -154,10 +154,13 @@ void Node::PropagateActive(bool nowActive) {
       engine_.scheduler().ForgetOwner(c);
     }
   }
-  for (size_t i = 0; i < children_.size(); ++i) {
-    Node* child = children_[i].get();
-    if (child->activeSelf_ && nowActive == activeInHierarchy()) child->PropagateActive(nowActive);
-  }
+  // A hook may move children away; walk the children as they were, and only those still here.
+  std::vector<Node*> children;
+  children.reserve(children_.size());
+  for (auto& child : children_) children.push_back(child.get());
+  for (Node* child : children)
+    if (child->parent_ == this && child->activeSelf_ && nowActive == activeInHierarchy())
+      child->PropagateActive(nowActive);
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {

@@ -136,3 +136,37 @@ TEST(Node, DontDestroyOnLoadKeepsANodeAcrossScreens) {
   EXPECT_EQ(world.Find("Local"), nullptr);
   EXPECT_NE(world.Find("Other"), nullptr);
 }
+
+namespace {
+// Moves its own node out of the screen as it wakes, as the music player does.
+class KeepsAlive : public Component {
+ public:
+  void Awake() override { engine().DontDestroyOnLoad(node()); }
+};
+class Wakes : public Component {
+ public:
+  bool awake = false;
+  void Awake() override { awake = true; }
+};
+}  // namespace
+
+TEST(Node, ANodeLeavingTheScreenAsItWakesDoesNotStopItsSiblingsWaking) {
+  TestWorld world;
+  Wakes* sibling = nullptr;
+  Wakes* underPanel = nullptr;
+  world.Build([&](Node* root) {
+    root->AddChild("Music")->AddComponent<KeepsAlive>();
+    sibling = root->AddChild("Next")->AddComponent<Wakes>();
+  });
+  EXPECT_TRUE(sibling->awake);
+  EXPECT_NE(world.engine().persistentRoot()->Find("Music"), nullptr);
+
+  world.Build([&](Node* root) {
+    Node* panel = root->AddChild("Panel");
+    panel->SetActive(false);
+    panel->AddChild("Music2")->AddComponent<KeepsAlive>();
+    underPanel = panel->AddChild("Next")->AddComponent<Wakes>();
+  });
+  world.Find("Panel")->SetActive(true);
+  EXPECT_TRUE(underPanel->awake);
+}
