@@ -7,7 +7,9 @@
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
+#include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -72,6 +74,12 @@ void PopupPersional::Awake() {
   if (inputFileName)
     EventListener::AddEditEvent(inputFileName,
                                 [this](const std::string& name) { OnEndEditName(name); });
+  if (txtUserName) nameSize_ = txtUserName->fontSize;
+  if (inputFileName && inputFileName->textComponent) {
+    fieldSize_ = inputFileName->textComponent->fontSize;
+    // A long name stays inside the field while it is typed.
+    EventListener::AddInputChangeEvent(inputFileName, [this](const std::string&) { FitName(); });
+  }
   Helper::Init();
   if (txtTitler) txtTitler->text = Helper::GetText("profile_titler");
   if (inputFileName) {
@@ -84,6 +92,7 @@ void PopupPersional::Awake() {
 void PopupPersional::SetInfo(const std::string& userName, const std::string& pathAvatar,
                              int64_t gold, int level) {
   if (txtUserName) txtUserName->text = userName;
+  FitName();
   if (txtGold)
     txtGold->text =
         Helper::GetText("gold") + " : " + Brivane::Utility::BrivaneUtility::ConvertMoney(gold);
@@ -91,6 +100,22 @@ void PopupPersional::SetInfo(const std::string& userName, const std::string& pat
   using ::Core::Manager::LoadSpriteManager;
   if (auto* image = avatar ? avatar->GetComponent<platform::Image>() : nullptr)
     image->sprite = LoadSpriteManager::getSpriteLoaded(pathAvatar, LoadSpriteManager::GUI_SHEET);
+}
+
+void PopupPersional::FitToWidth(platform::Label* label, const std::string& text, float baseSize) {
+  if (!label || baseSize <= 0) return;
+  auto* engine = platform::Engine::TryCurrent();
+  if (!engine) return;
+  const float width = engine->renderer().MeasureText(text, baseSize, label->bold).x;
+  const float room = label->node()->size.x;
+  label->fontSize = width > room ? baseSize * room / width : baseSize;
+}
+
+void PopupPersional::FitName() {
+  if (txtUserName) FitToWidth(txtUserName, txtUserName->text, nameSize_);
+  // Room for the caret, which comes and goes while the player types.
+  if (inputFileName)
+    FitToWidth(inputFileName->textComponent, inputFileName->text() + "|", fieldSize_);
 }
 
 void PopupPersional::SetEditName(bool isEditName_) { isEditName = isEditName_; }
@@ -129,6 +154,7 @@ void PopupPersional::OnEndEditName(const std::string& name) {
   }
   Brivane::Protocol::LoginResult::userName = name;
   if (txtUserName) txtUserName->text = name;
+  FitName();
   if (inputFileName) inputFileName->node()->SetActive(false);
   Brivane::Protocol::LoginResult::Save(0);
   if (auto* scene = ::Core::View::SceneBase::Instance) scene->PlayerInfoUpdate();

@@ -46,13 +46,20 @@ class PopupPersional : public ::Core::Dialog::DialogHandler {
   void OnEndEditName(const std::string& name);
   void Finish();
 
+  // Shrinks a label's font below `baseSize` just enough for `text` to fit its width.
+  static void FitToWidth(platform::Label* label, const std::string& text, float baseSize);
+
   // White space at both ends removed, as a name is judged.
   static std::string_view Trim(std::string_view text);
   // Length in UTF-16 units, as the minimum name length counts.
   static int Utf16Length(std::string_view utf8);
 
  private:
+  void FitName();
+
   bool isEditName = false;
+  float nameSize_ = 0;   // the name's font size when it fits
+  float fieldSize_ = 0;  // the same for the name being typed
 };
 
 }  // namespace Brivane::Popups

@@ -135,6 +135,32 @@ TEST_F(ProfileTest, FieldTakesTwentyCharactersAndNoLineBreaksOrControls) {
   EXPECT_EQ(platform::Prefs::GetString("username0"), kept);
 }
 
+TEST_F(ProfileTest, LongNamesShrinkToStayOnTheirLineAndShortOnesKeepTheirSize) {
+  auto fits = [&](platform::Label* label) {
+    const float width =
+        world.engine().renderer().MeasureText(label->text, label->fontSize, label->bold).x;
+    return width <= label->node()->size.x + 0.5f;
+  };
+  auto* name = world.Find(kPath + "TxtUserName")->GetComponent<platform::Label>();
+  LoginResult::userName = "Ann Lee";
+  OpenOwn();
+  const float full = name->fontSize;
+  std::string wide;  // twenty broad letters
+  for (int i = 0; i < PopupPersional::kMaxNameLength; ++i) wide += "Ễ";
+  profile->SetInfo(wide, "GUI_8", 5000, 1);
+  EXPECT_LT(name->fontSize, full);
+  EXPECT_TRUE(fits(name));
+  StartEditing();
+  field->SetText("");
+  world.Type(wide);
+  EXPECT_TRUE(fits(field->textComponent));
+  world.Key(platform::Key::Enter);
+  EXPECT_EQ(name->text, wide);
+  EXPECT_TRUE(fits(name));
+  profile->SetInfo("Ann Lee", "GUI_8", 5000, 1);
+  EXPECT_FLOAT_EQ(name->fontSize, full);
+}
+
 TEST_F(ProfileTest, EditButtonDoesNothingWhenEditingIsNotAllowed) {
   OpenOwn(false);
   StartEditing();
