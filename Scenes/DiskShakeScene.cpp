@@ -1,5 +1,6 @@
 #include "Scenes/DiskShakeScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -203,8 +204,13 @@ void DecorateDoor(Node* door, int index, TaiXiu::Game::GameTaiXiu* game) {
     // The big door is red with light text, the small one cream with red text.
     const Color title = big ? Color::Hex(0xfff3c4) : kRed;
     const Color sub = big ? Color::Hex(0xffe0a0) : Color::Hex(0x7a3a10);
-    platform::Label* name = MakeLabel(door, big ? "TxtTai" : "TxtXiu", "", {0, 26}, {s.x, 50}, 44,
-                                      title, true, big ? 2.f : 0.f);
+    // The caption is as large as the door allows: "SMALL" is wider than "TÀI".
+    const std::string caption = Text(big ? "tai" : "xiu");
+    const auto letters =
+        std::count_if(caption.begin(), caption.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    const float fit = 0.8f * s.x / (0.75f * static_cast<float>(std::max<long>(letters, 3)));
+    platform::Label* name = MakeLabel(door, big ? "TxtTai" : "TxtXiu", "", {0, 26}, {s.x, 50},
+                                      std::min(44.f, fit), title, true, big ? 2.f : 0.f);
     if (big)
       game->txtTai = name->node();
     else
@@ -351,10 +357,12 @@ void BuildBowl(Node* table, TaiXiu::Game::GameTaiXiu* game) {
               {kBigDieSize, kBigDieSize});
   plate->node()->SetActive(false);
 
-  platform::Image* badge = MakeImage(home, "BgOpenTimer", Gui("clock_bg"), {172, -6}, {88, 88});
+  // The total rides on the plate's rim, so that it goes with the plate to the dealer.
+  platform::Image* badge =
+      MakeImage(plate->node(), "BgOpenTimer", Gui("clock_bg"), {138, -30}, {96, 96});
   game->bgOpentTimer = badge->node();
   game->txtTimerOpen =
-      MakeLabel(badge->node(), "TxtTimerOpen", "", {0, 0}, {80, 44}, 38, kGold, true, 2);
+      MakeLabel(badge->node(), "TxtTimerOpen", "", {0, 0}, {86, 50}, 44, kGold, true, 2);
   badge->node()->SetActive(false);
 
   platform::Image* lid = MakeImage(home, "BatDia", Gui("bowl"), {0, 0}, {kBowlSize, kBowlSize});

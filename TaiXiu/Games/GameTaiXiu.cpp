@@ -173,7 +173,12 @@ void GameTaiXiu::Reset() {
   listResultsOfTheDoor.clear();
   total = result1 = result2 = result3 = 0;
   if (bgOpentTimer) bgOpentTimer->SetActive(false);
-  if (XucXacBig) XucXacBig->SetActive(false);
+  if (XucXacBig) {
+    XucXacBig->SetActive(false);
+    platform::Tweens::Kill(XucXacBig);
+    XucXacBig->localPosition = {0, 0, 0};
+    XucXacBig->localScale = {1, 1, 1};
+  }
   if (batDia) batDia->SetActive(true);
   GameStatic::isStartGame = false;
   if (BatDia* bowl = Bowl()) bowl->Reset();
@@ -320,6 +325,18 @@ void GameTaiXiu::ActiveTimeOpen() {
   RunResult(total);
   if (TaiXiuThongKe::Instance) TaiXiuThongKe::Instance->ViewXucxac(result1, result2, result3);
   CalculationResults(result1, result2, result3);
+  RaiseResultPlate();
+}
+
+void GameTaiXiu::RaiseResultPlate() {
+  if (!XucXacBig || !XucXacBig->parent() || !chuBan) return;
+  // The doors under the plate are lit too; the dealer keeps showing the dice above the board.
+  const platform::Vec2 target =
+      XucXacBig->parent()->WorldMatrix().Inverse().Apply(chuBan->position().xy());
+  platform::Sequence glide = Tween::NewSequence(XucXacBig);
+  glide.AppendInterval(kPlateRaiseDelay);
+  glide.Append(Tween::MoveLocal(XucXacBig, Vec3(target.x, target.y, 0), kPlateRaiseSeconds));
+  glide.Join(Tween::Scale(XucXacBig, kPlateRaisedScale, kPlateRaiseSeconds));
 }
 
 void GameTaiXiu::ShowTimeOpen() { StartRoutine(ResultCountdown()); }

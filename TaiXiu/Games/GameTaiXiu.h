@@ -47,6 +47,10 @@ class GameTaiXiu : public Brivane::Core::Game {
   static constexpr float kPulseScale = 1.5f;
   static constexpr float kPulseSeconds = 0.2f;
   static constexpr float kLoadBarSeconds = 3;
+  // A moment after the reveal the plate with the dice glides up to the dealer's spot.
+  static constexpr float kPlateRaiseDelay = 1.2f;
+  static constexpr float kPlateRaiseSeconds = 0.5f;
+  static constexpr float kPlateRaisedScale = 0.65f;
 
   platform::Node* chuBan = nullptr;
   std::vector<platform::Node*> arrDoorBet;
@@ -137,12 +141,13 @@ class GameTaiXiu : public Brivane::Core::Game {
   void RunResult(int total);
   void StopResult(int total);
   void ScaleBatDia();
+  void RaiseResultPlate();
 
   // Popups.
   void ShowNotify(const std::string& msg, bool isAutoFinish);
   void OpenPopupExit();
   void OnOptionClick();
-  void ExitEvent();
+  void ExitEvent() override;
   void OnNavigatorClick();
   void ShowPopupSetting();
 

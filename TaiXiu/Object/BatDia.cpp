@@ -34,6 +34,7 @@ platform::Routine BatDia::WaitThenCallBack() {
 }
 
 void BatDia::OpenDiskShake() {
+  Core::Model::SoundManager::PlaySound(GetComponent<platform::AudioSource>());
   platform::Tween::MoveWorldY(node(), kLiftY, kLiftSeconds);
   // Called back on the clock when the lift is over, a whole second after it began.
   StopAllRoutines();

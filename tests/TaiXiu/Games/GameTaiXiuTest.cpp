@@ -55,10 +55,10 @@ TEST_F(GameTaiXiuTest, OneGameFollowsTheTimeline) {
       tl.result = t;
       firstWinner = game->listResultsOfTheDoor.front();
       EXPECT_TRUE(Door(firstWinner)->light->activeSelf());
-      EXPECT_EQ(world->TextOf("Table/BowlHome/BgOpenTimer/TxtTimerOpen"),
+      EXPECT_EQ(world->TextOf("Table/BowlHome/XucXacBig/BgOpenTimer/TxtTimerOpen"),
                 std::to_string(game->total));
     }
-    const std::string open = world->TextOf("Table/BowlHome/BgOpenTimer/TxtTimerOpen");
+    const std::string open = world->TextOf("Table/BowlHome/XucXacBig/BgOpenTimer/TxtTimerOpen");
     if (tl.five < 0 && open == "05") tl.five = t;
     if (tl.zero < 0 && open == "00") tl.zero = t;
     if (tl.collected < 0 && tl.result >= 0 && !game->batDia->activeSelf()) tl.collected = t;
