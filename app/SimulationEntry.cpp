@@ -1,10 +1,139 @@
 #include "app/SimulationEntry.h"
 
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <string>
+
+#include "BrivaneCore/Config/GameConfig.h"
+#include "BrivaneCore/Config/GameStatic.h"
+#include "GameCore/Model/LaunchOptions.h"
+#include "GameCore/View/SceneBase.h"
+#include "Protocol/LoginResult.h"
+#include "Scenes/DiskShakeScene.h"
+#include "TaiXiu/Games/GameTaiXiu.h"
+#include "TaiXiu/Games/GoldLedger.h"
+#include "TaiXiu/Object/DoorUtil.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Renderer.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+
+namespace {
+
+using TaiXiu::Game::DoorUtil;
+using TaiXiu::Game::GameTaiXiu;
+using TaiXiu::Game::GoldLedger;
+
+// Frames of a quarter of a second keep every step of a game on its own frame and run a game in a
+// few hundred frames.
+constexpr float kFrameSeconds = 0.25f;
+// The bot at the human seat starts rich enough to bet through any number of games.
+constexpr int64_t kBotGold = 1'000'000'000;
+// No game lasts a minute of table time; more than that means the table stopped.
+constexpr double kSecondsPerGameLimit = 60;
+
+std::string DoorName(int door) {
+  if (door == DoorUtil::kBig) return "big";
+  if (door == DoorUtil::kSmall) return "small";
+  if (door == DoorUtil::kAnyTriple) return "any triple";
+  if (door >= 1 && door <= 6) return "triple " + std::to_string(door);
+  if (door >= 9 && door <= 22) return "total " + std::to_string(door - 5);
+  return "face " + std::to_string(door - 22);
+}
+
+GameTaiXiu* CurrentTable() { return dynamic_cast<GameTaiXiu*>(Core::View::SceneBase::Instance); }
+
+struct Totals {
+  GoldLedger::DoorTotals doors[DoorUtil::kDoorCount];
+  long games = 0;
+  long violations = 0;
+
+  void Add(const GoldLedger& ledger) {
+    for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
+      const auto& from = ledger.doors()[static_cast<size_t>(d)];
+      doors[d].stakes += from.stakes;
+      doors[d].payouts += from.payouts;
+      doors[d].bets += from.bets;
+    }
+    games += ledger.games();
+    violations += ledger.violations();
+  }
+};
+
+void PrintLine(const std::string& name, const GoldLedger::DoorTotals& t) {
+  const double rtp =
+      t.stakes > 0 ? 100.0 * static_cast<double>(t.payouts) / static_cast<double>(t.stakes) : 0.0;
+  std::printf("%-13s bets %8lld  stakes %16lld  payouts %16lld  return %6.2f%%\n", name.c_str(),
+              static_cast<long long>(t.bets), static_cast<long long>(t.stakes),
+              static_cast<long long>(t.payouts), rtp);
+}
+
+}  // namespace
 
 int RunTableSimulation(long games, uint64_t seed) {
-  (void)games;
-  (void)seed;
-  std::fprintf(stderr, "simulation not available\n");
-  return 2;
+  using Brivane::Config::GameConfig;
+  const auto started = std::chrono::steady_clock::now();
+  Core::Model::LaunchOptions::autoplay = true;
+  Core::Model::LaunchOptions::headless = true;
+
+  platform::EngineConfig config;
+  config.assetRoot = platform::Resources::DefaultRoot(nullptr);
+  config.seed = seed;
+  platform::Engine engine(std::move(config));
+  // The table alone: a player who goes broke comes straight back to a new table.
+  Scenes::RegisterDiskShakeScene(engine.scenes());
+  Protocol::LoginResult::LoadOrCreate(0);
+  Protocol::LoginResult::gold = kBotGold;
+  engine.scenes().SwitchNow(GameConfig::GameScene);
+
+  Totals totals;
+  long sessions = 1;
+  GameTaiXiu* table = CurrentTable();
+  if (!table) {
+    std::fprintf(stderr, "sim: the table screen did not open\n");
+    return 1;
+  }
+  auto ledger = std::make_unique<GoldLedger>(table);
+  const double limit = kSecondsPerGameLimit * static_cast<double>(games) + 60;
+  while (totals.games + ledger->games() < games) {
+    engine.Tick(kFrameSeconds);
+    GameTaiXiu* now = CurrentTable();
+    if (now && now != table) {
+      // The human seat went broke and the table opened again: a new session with new gold.
+      totals.Add(*ledger);
+      for (const auto& problem : ledger->problems()) std::fprintf(stderr, "%s\n", problem.c_str());
+      table = now;
+      ++sessions;
+      Protocol::LoginResult::gold = kBotGold;
+      table->PlayerInfoUpdate();
+      ledger = std::make_unique<GoldLedger>(table);
+    }
+    if (now) ledger->Poll();
+    if (engine.time() > limit) {
+      std::fprintf(stderr, "sim: the table stopped after %ld games\n",
+                   totals.games + ledger->games());
+      return 1;
+    }
+  }
+  totals.Add(*ledger);
+  for (const auto& problem : ledger->problems()) std::fprintf(stderr, "%s\n", problem.c_str());
+
+  GoldLedger::DoorTotals all;
+  for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
+    PrintLine((d < 10 ? " " : "") + std::to_string(d) + " " + DoorName(d), totals.doors[d]);
+    all.stakes += totals.doors[d].stakes;
+    all.payouts += totals.doors[d].payouts;
+    all.bets += totals.doors[d].bets;
+  }
+  PrintLine("all doors", all);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf("games %ld, table sessions %ld, table time %.0f s, run time %.2f s, seed %llu\n",
+              totals.games, sessions, engine.time(), seconds,
+              static_cast<unsigned long long>(seed));
+  std::printf("gold rule (new = old - stakes + payouts, never below 0): %s (%ld violations)\n",
+              totals.violations == 0 ? "held" : "BROKEN", totals.violations);
+  return totals.violations == 0 ? 0 : 1;
 }
