@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameCore/Model/Lang.h"
 #include "GameCore/Model/LaunchOptions.h"
 #include "Scenes/SceneRegistry.h"
 #include "app/Options.h"
@@ -13,6 +14,7 @@
 #include "platform/sdl/DataFolder.h"
 #include "platform/sdl/HeadlessRunner.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/SystemLocale.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
   if (options.sim > 0) return RunTableSimulation(options.sim, seed);
 
   Core::Model::LaunchOptions::lang = options.lang;
+  Core::Model::Lang::systemLocale = platform::sdl::PreferredLocale;
   Core::Model::LaunchOptions::startScene = options.scene;
   Core::Model::LaunchOptions::tier = options.tier;
   Core::Model::LaunchOptions::autoplay = options.autoplay;
