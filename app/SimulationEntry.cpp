@@ -1,6 +1,7 @@
 #include "app/SimulationEntry.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
 #include "Scenes/DiskShakeScene.h"
+#include "TaiXiu/Games/DoorOdds.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Games/GoldLedger.h"
 #include "TaiXiu/Object/DoorUtil.h"
@@ -22,6 +24,7 @@
 
 namespace {
 
+using TaiXiu::Game::DoorOdds;
 using TaiXiu::Game::DoorUtil;
 using TaiXiu::Game::GameTaiXiu;
 using TaiXiu::Game::GoldLedger;
@@ -33,6 +36,9 @@ constexpr float kFrameSeconds = 0.25f;
 constexpr int64_t kBotGold = 1'000'000'000;
 // No game lasts a minute of table time; more than that means the table stopped.
 constexpr double kSecondsPerGameLimit = 60;
+// A door's return further than this many standard errors from its exact odds is no longer
+// chance: over 29 doors a fair table goes that far about once in five thousand runs.
+constexpr double kDeviationLimit = 4.5;
 
 std::string DoorName(int door) {
   if (door == DoorUtil::kBig) return "big";
@@ -56,18 +62,21 @@ struct Totals {
       doors[d].stakes += from.stakes;
       doors[d].payouts += from.payouts;
       doors[d].bets += from.bets;
+      doors[d].gameStakeSquares += from.gameStakeSquares;
     }
     games += ledger.games();
     violations += ledger.violations();
   }
 };
 
+double ReturnPercent(const GoldLedger::DoorTotals& t) {
+  return t.stakes > 0 ? 100.0 * static_cast<double>(t.payouts) / static_cast<double>(t.stakes) : 0;
+}
+
 void PrintLine(const std::string& name, const GoldLedger::DoorTotals& t) {
-  const double rtp =
-      t.stakes > 0 ? 100.0 * static_cast<double>(t.payouts) / static_cast<double>(t.stakes) : 0.0;
-  std::printf("%-13s bets %8lld  stakes %16lld  payouts %16lld  return %6.2f%%\n", name.c_str(),
+  std::printf("%-13s bets %8lld  stakes %16lld  payouts %16lld  return %7.2f%%", name.c_str(),
               static_cast<long long>(t.bets), static_cast<long long>(t.stakes),
-              static_cast<long long>(t.payouts), rtp);
+              static_cast<long long>(t.payouts), ReturnPercent(t));
 }
 
 }  // namespace
@@ -100,7 +109,9 @@ int RunTableSimulation(long games, uint64_t seed) {
   while (totals.games + ledger->games() < games) {
     engine.Tick(kFrameSeconds);
     GameTaiXiu* now = CurrentTable();
-    if (now && now != table) {
+    // A table without the ledger's callbacks is a new one, even where it took the old one's place
+    // in memory.
+    if (now && (now != table || !now->_callbackSettled)) {
       // The human seat went broke and the table opened again: a new session with new gold.
       totals.Add(*ledger);
       for (const auto& problem : ledger->problems()) std::fprintf(stderr, "%s\n", problem.c_str());
@@ -121,13 +132,23 @@ int RunTableSimulation(long games, uint64_t seed) {
   for (const auto& problem : ledger->problems()) std::fprintf(stderr, "%s\n", problem.c_str());
 
   GoldLedger::DoorTotals all;
+  double widest = 0;
+  int widestDoor = 0;
   for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
-    PrintLine((d < 10 ? " " : "") + std::to_string(d) + " " + DoorName(d), totals.doors[d]);
-    all.stakes += totals.doors[d].stakes;
-    all.payouts += totals.doors[d].payouts;
-    all.bets += totals.doors[d].bets;
+    const GoldLedger::DoorTotals& t = totals.doors[d];
+    const double deviation = DoorOdds::Deviation(d, t.stakes, t.payouts, t.gameStakeSquares);
+    PrintLine((d < 10 ? " " : "") + std::to_string(d) + " " + DoorName(d), t);
+    std::printf("  exact %7.2f%%  %+5.1f se\n", 100.0 * DoorOdds::ExactReturn(d), deviation);
+    if (std::abs(deviation) > std::abs(widest)) {
+      widest = deviation;
+      widestDoor = d;
+    }
+    all.stakes += t.stakes;
+    all.payouts += t.payouts;
+    all.bets += t.bets;
   }
   PrintLine("all doors", all);
+  std::printf("\n");
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("games %ld, table sessions %ld, table time %.0f s, run time %.2f s, seed %llu\n",
@@ -135,5 +156,8 @@ int RunTableSimulation(long games, uint64_t seed) {
               static_cast<unsigned long long>(seed));
   std::printf("gold rule (new = old - stakes + payouts, never below 0): %s (%ld violations)\n",
               totals.violations == 0 ? "held" : "BROKEN", totals.violations);
-  return totals.violations == 0 ? 0 : 1;
+  const bool fair = std::abs(widest) <= kDeviationLimit;
+  std::printf("returns against the exact odds: %s (widest: door %d, %+.1f standard errors)\n",
+              fair ? "agree" : "DISAGREE", widestDoor, widest);
+  return totals.violations == 0 && fair ? 0 : 1;
 }

@@ -63,11 +63,14 @@ void GoldLedger::OnSettled(const std::map<int, int64_t>& amounts) {
     if (!door) continue;
     const bool wins =
         std::find(winning.begin(), winning.end(), static_cast<int>(d)) != winning.end();
+    int64_t gameStakes = 0;
     for (const auto& [seat, bet] : door->listValueBet) {
-      doors_[d].stakes += bet;
+      gameStakes += bet;
       doors_[d].bets += 1;
       if (wins) doors_[d].payouts += DoorUtil::Payout(static_cast<int>(d), bet);
     }
+    doors_[d].stakes += gameStakes;
+    doors_[d].gameStakeSquares += static_cast<double>(gameStakes) * static_cast<double>(gameStakes);
   }
   for (size_t k = 0; k < base_.size(); ++k) {
     PlayerTaiXiu* seat = game_->Seat(static_cast<int>(k));

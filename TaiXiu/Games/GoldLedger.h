@@ -24,6 +24,9 @@ class GoldLedger {
     int64_t stakes = 0;
     int64_t payouts = 0;  // stake times (1 + multiplier) of the door's winning bets
     int64_t bets = 0;     // seats' entries on the door, one per seat and game
+    // Sum over games of the square of the door's stakes in that game: every bet on a door in a
+    // game shares one roll, so this is what the spread of the door's return depends on.
+    double gameStakeSquares = 0;
   };
 
   // Takes over the table's start and settlement callbacks.

@@ -106,3 +106,12 @@ TEST_F(ProgramTest, TheWindowedGameRunsOnAnOffscreenDisplay) {
 }
 
 }  // namespace
+
+TEST_F(ProgramTest, SimulationPlaysWholeGamesAndReportsEveryDoor) {
+  const Outcome out = RunProgram(headless, "--sim 40 --seed 3");
+  EXPECT_EQ(out.code, 0) << out.output;
+  for (const char* line :
+       {" 0 big ", " 7 small ", " 8 any triple ", " 9 total 4 ", "22 total 17 ", "28 face 6 ",
+        "all doors ", "games 40,", "held (0 violations)", "returns against the exact odds: agree"})
+    EXPECT_NE(out.output.find(line), std::string::npos) << line << "\n" << out.output;
+}

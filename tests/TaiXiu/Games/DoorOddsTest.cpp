@@ -1,0 +1,65 @@
+#include "TaiXiu/Games/DoorOdds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TaiXiu/Object/DoorUtil.h"
+
+using TaiXiu::Game::DoorOdds;
+using TaiXiu::Game::DoorUtil;
+
+TEST(DoorOdds, WinningThrowsOfEveryKindOfDoor) {
+  struct Case {
+    int door;
+    int throws;
+  };
+  // Counted by hand: big and small win on every total of their half but 3 and 18, triples
+  // included; a total of t has as many throws as the three-dice table says; a face shows on
+  // 216 - 125 throws.
+  const Case cases[] = {
+      {DoorUtil::kBig, 107},         {DoorUtil::kSmall, 107},       {DoorUtil::kAnyTriple, 6},
+      {DoorUtil::TripleDoor(1), 1},  {DoorUtil::TripleDoor(6), 1},  {DoorUtil::TotalDoor(4), 3},
+      {DoorUtil::TotalDoor(5), 6},   {DoorUtil::TotalDoor(6), 10},  {DoorUtil::TotalDoor(7), 15},
+      {DoorUtil::TotalDoor(8), 21},  {DoorUtil::TotalDoor(9), 25},  {DoorUtil::TotalDoor(10), 27},
+      {DoorUtil::TotalDoor(11), 27}, {DoorUtil::TotalDoor(14), 15}, {DoorUtil::TotalDoor(17), 3},
+      {DoorUtil::FaceDoor(1), 91},   {DoorUtil::FaceDoor(6), 91},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DoorOdds::WinningThrows(c.door), c.throws) << c.door;
+}
+
+TEST(DoorOdds, AgreeWithTheDoorsTheTableLightsOnEveryThrow) {
+  int lit[DoorUtil::kDoorCount] = {};
+  for (int a = 1; a <= 6; ++a)
+    for (int b = 1; b <= 6; ++b)
+      for (int c = 1; c <= 6; ++c)
+        for (int door : DoorUtil::CalculationResults(a, b, c)) ++lit[door];
+  for (int d = 0; d < DoorUtil::kDoorCount; ++d) EXPECT_EQ(lit[d], DoorOdds::WinningThrows(d)) << d;
+}
+
+TEST(DoorOdds, ExactReturnsOfThePayoutTable) {
+  EXPECT_NEAR(DoorOdds::ExactReturn(DoorUtil::kBig), 214.0 / 216, 1e-12);
+  EXPECT_NEAR(DoorOdds::ExactReturn(DoorUtil::kAnyTriple), 150.0 / 216, 1e-12);
+  EXPECT_NEAR(DoorOdds::ExactReturn(DoorUtil::TripleDoor(3)), 51.0 / 216, 1e-12);
+  EXPECT_NEAR(DoorOdds::ExactReturn(DoorUtil::TotalDoor(9)), 25.0 * 7 / 216, 1e-12);
+  EXPECT_NEAR(DoorOdds::ExactReturn(DoorUtil::FaceDoor(2)), 182.0 / 216, 1e-12);
+  EXPECT_EQ(DoorOdds::ExactReturn(-1), 0);
+  EXPECT_EQ(DoorOdds::ExactReturn(DoorUtil::kDoorCount), 0);
+}
+
+TEST(DoorOdds, DeviationCountsStandardErrorsOfTheGamesPlayed) {
+  // 10000 games of 100 on big: one standard error is 2 * sqrt(p(1 - p)) / 100.
+  const double p = 107.0 / 216;
+  const double error = 2 * std::sqrt(p * (1 - p)) / 100;
+  const int64_t stakes = 10000 * 100;
+  const double squares = 10000.0 * 100 * 100;
+  const auto paidFor = [&](double ret) { return static_cast<int64_t>(std::llround(ret * stakes)); };
+  EXPECT_NEAR(DoorOdds::Deviation(DoorUtil::kBig, stakes, paidFor(214.0 / 216), squares), 0, 1e-3);
+  EXPECT_NEAR(
+      DoorOdds::Deviation(DoorUtil::kBig, stakes, paidFor(214.0 / 216 + 3 * error), squares), 3,
+      1e-3);
+  // The same stakes in one game only are a single throw: far wider.
+  EXPECT_NEAR(DoorOdds::Deviation(DoorUtil::kBig, stakes, 0, double(stakes) * double(stakes)),
+              -(214.0 / 216) / (2 * std::sqrt(p * (1 - p))), 1e-9);
+  EXPECT_EQ(DoorOdds::Deviation(DoorUtil::kBig, 0, 0, 0), 0);
+}
