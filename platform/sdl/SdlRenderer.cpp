@@ -17,6 +17,9 @@ constexpr Color kMissing{1, 0, 1, 1};
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+uint32_t Rgb(Color c) {
+  return (uint32_t{Channel(c.r)} << 16) | (uint32_t{Channel(c.g)} << 8) | uint32_t{Channel(c.b)};
+}
 
 float Length(float x, float y) { return std::sqrt(x * x + y * y); }
 
@@ -69,6 +72,7 @@ void SdlRenderer::BeginFrame(Vec2 canvasSize, Color clear) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  sprites_.NextFrame();
 }
 
 Affine SdlRenderer::ToPixels(const Affine& transform) const {
@@ -187,6 +191,7 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   const FillMethod fill = amount >= 1 ? FillMethod::None : d.fill;
   switch (fill) {
     case FillMethod::None:
+      if (texture && software_ && DrawSettled(d, m)) return;
       DrawQuad(texture, size, m, r, {0, 0, 1, 1}, color, false);
       return;
     case FillMethod::Horizontal: {
@@ -233,6 +238,28 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
       return;
     }
   }
+}
+
+bool SdlRenderer::DrawSettled(const SpriteDraw& d, const Affine& m) {
+  const Rect& r = d.rect;
+  const float sx = Length(m.a, m.b), sy = Length(m.c, m.d);
+  const bool upright =
+      std::fabs(m.b) <= 1e-4f * sx && std::fabs(m.c) <= 1e-4f * sy && m.a > 0 && m.d < 0;
+  if (!upright) return false;
+  const float x = m.tx + m.a * r.x, y = m.ty + m.d * (r.y + r.h);
+  const int w = static_cast<int>(std::lround(m.a * r.w));
+  const int h = static_cast<int>(std::lround(-m.d * r.h));
+  // Off the output altogether: nothing to draw, and no texture worth making.
+  if (x + w < 0 || y + h < 0 || x > output_.x || y > output_.y) return true;
+  const SDL_Color c = ToSdl(d.color);
+  const uint32_t tint =
+      (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
+  const SpriteCache::Texture t = sprites_.Settled(*d.sprite, w, h, tint);
+  if (!t.texture) return false;
+  const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t.width,
+                     t.height};
+  SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+  return true;
 }
 
 bool SdlRenderer::DrawRadialPixels(const SpriteDraw& d, const Affine& m) {
@@ -311,6 +338,14 @@ void SdlRenderer::DrawText(const TextDraw& d) {
   key.wrapWidth = d.wrap ? std::max(1, static_cast<int>(std::floor(d.rect.w * scale))) : 0;
   key.outline =
       d.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(d.outlineWidth * scale))) : 0;
+  // The software renderer tints pixel by pixel at many times the cost of a plain copy: there the
+  // colours are rendered into the text instead, and only a fade is applied when drawing.
+  const Color fill = software_ ? Color{1, 1, 1, d.color.a} : d.color;
+  const Color outline = software_ ? Color{1, 1, 1, d.outlineColor.a} : d.outlineColor;
+  if (software_) {
+    key.fillRgb = Rgb(d.color);
+    key.outlineRgb = Rgb(d.outlineColor);
+  }
   if (key.wrapWidth > 0 || key.text.find('\n') != std::string::npos)
     key.align = d.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                 : d.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -327,12 +362,11 @@ void SdlRenderer::DrawText(const TextDraw& d) {
                   : d.vAlign == VAlign::Bottom ? r.y
                                                : r.y + (r.h - h) / 2;
   if (entry->outline)
-    DrawQuad(entry->outline.get(), entry->size, m, {x, y, w, h}, {0, 0, 1, 1}, d.outlineColor,
-             true);
+    DrawQuad(entry->outline.get(), entry->size, m, {x, y, w, h}, {0, 0, 1, 1}, outline, true);
   const float inset = static_cast<float>(key.outline) / scale;
   const Rect glyphs{x + inset, y + h - inset - entry->fillSize.y / scale, entry->fillSize.x / scale,
                     entry->fillSize.y / scale};
-  DrawQuad(entry->fill.get(), entry->fillSize, m, glyphs, {0, 0, 1, 1}, d.color, true);
+  DrawQuad(entry->fill.get(), entry->fillSize, m, glyphs, {0, 0, 1, 1}, fill, true);
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& text, float fontSize, bool bold) {

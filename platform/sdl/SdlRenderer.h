@@ -48,6 +48,9 @@ class SdlRenderer : public Renderer {
                 SDL_FRect uv, Color color, bool snap);
   void DrawFan(SDL_Texture* texture, const Affine& toPixels, const std::vector<FanPoint>& fan,
                Color color);
+  // An upright image copied pixel for pixel from a texture of its drawn size and tint, once it
+  // has kept that size for a frame; false when it must be drawn the general way.
+  bool DrawSettled(const SpriteDraw& draw, const Affine& toPixels);
   // A radial fill drawn pixel by pixel, with smooth edges: the software renderer's triangles
   // sample without filtering and leave seams between them.
   bool DrawRadialPixels(const SpriteDraw& draw, const Affine& toPixels);

@@ -17,6 +17,32 @@ constexpr int kMaxStep = 4 * kStepsPerOctave;   // 16 times
 constexpr int kReuseSteps = kStepsPerOctave;
 // Exact-size pixels are few (a clock ring, a cooldown pie); a growing one must not pile up.
 constexpr size_t kMostPixelCopies = 32;
+// New settled textures made in one frame at most: a screen that appears settles over a few
+// frames instead of stalling one.
+constexpr int kSettledPerFrame = 6;
+// A settled texture not drawn for this many frames is let go; so is every one past the cap.
+constexpr uint64_t kSettledFrames = 120;
+constexpr size_t kMostSettled = 1024;
+
+// Multiplies every pixel by `tint` (0xAARRGGBB); the surface is ARGB8888. True when every pixel
+// comes out opaque, so the image can be copied without blending.
+bool BakeTint(SDL_Surface* surface, uint32_t tint) {
+  const uint32_t ta = tint >> 24, tr = (tint >> 16) & 0xff, tg = (tint >> 8) & 0xff,
+                 tb = tint & 0xff;
+  bool opaque = true;
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const Uint32 p = row[x];
+      const Uint32 a = (p >> 24) * ta / 255, r = ((p >> 16) & 0xff) * tr / 255,
+                   g = ((p >> 8) & 0xff) * tg / 255, b = (p & 0xff) * tb / 255;
+      row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+      opaque = opaque && a == 255;
+    }
+  }
+  return opaque;
+}
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -102,6 +128,60 @@ SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float scale) {
     return {};
   }
   return Upload(key, step, std::move(surface));
+}
+
+void SpriteCache::NextFrame() {
+  ++frame_;
+  settledBudget_ = kSettledPerFrame;
+  if (frame_ % 60 != 0 && settled_.size() <= kMostSettled) return;
+  for (auto it = settled_.begin(); it != settled_.end();) {
+    if (it->second.lastFrame + kSettledFrames < frame_ || settled_.size() > kMostSettled)
+      it = settled_.erase(it);
+    else
+      ++it;
+  }
+}
+
+SpriteCache::Texture SpriteCache::Settled(const Sprite& sprite, int w, int h, uint32_t tint) {
+  std::string file = sprite.file.string();
+  if (failed_.count(file) || w <= 0 || h <= 0 || w > maxTextureSize_ || h > maxTextureSize_ ||
+      !(sprite.nativeSize.x > 0) || !(sprite.nativeSize.y > 0))
+    return {};
+  SettledTexture& entry = settled_[std::make_tuple(std::move(file), w, h, tint)];
+  if (entry.lastFrame != frame_) {
+    entry.seenBefore = entry.lastFrame + 1 == frame_;
+    entry.lastFrame = frame_;
+  }
+  if (entry.texture) return {entry.texture.get(), entry.size.x, entry.size.y};
+  if (!entry.seenBefore || settledBudget_ <= 0) return {};
+  --settledBudget_;
+
+  // Rasterised large enough on both sides, then brought to the exact size with filtering: the
+  // node may stretch the image away from its own proportions.
+  const float scale = std::max(static_cast<float>(w) / sprite.nativeSize.x,
+                               static_cast<float>(h) / sprite.nativeSize.y);
+  const int rw = std::max(w, static_cast<int>(std::ceil(sprite.nativeSize.x * scale)));
+  const int rh = std::max(h, static_cast<int>(std::ceil(sprite.nativeSize.y * scale)));
+  SDL_RWops* in = SDL_RWFromFile(sprite.file.c_str(), "rb");
+  SurfacePtr raw(in ? IMG_LoadSizedSVG_RW(in, rw, rh) : nullptr);
+  if (in) SDL_RWclose(in);
+  if (!raw) return {};  // Get reports the image when it falls back
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) return {};
+  if (argb->w != w || argb->h != h) {
+    SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!exact || SDL_SoftStretchLinear(argb.get(), nullptr, exact.get(), nullptr) != 0) return {};
+    argb = std::move(exact);
+  }
+  const bool opaque = BakeTint(argb.get(), tint);
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, argb.get()));
+  if (!texture) return {};
+  // An opaque image (the felt, a panel) is copied over what lies beneath: cheaper still.
+  SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  ++settledRasters_;
+  entry.texture = std::move(texture);
+  entry.size = {w, h};
+  return {entry.texture.get(), w, h};
 }
 
 SDL_Surface* SpriteCache::Pixels(const Sprite& sprite, int w, int h) {

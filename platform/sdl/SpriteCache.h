@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <set>
@@ -41,8 +42,20 @@ class SpriteCache {
   // themselves; nullptr when the image cannot be read. Main thread only.
   SDL_Surface* Pixels(const Sprite& sprite, int w, int h);
 
+  // A texture of exactly w x h pixels with the colour `tint` (0xAARRGGBB) baked in, for an image
+  // drawn upright at one size frame after frame: the software renderer copies such a texture
+  // pixel for pixel, many times faster than it scales or tints one. Empty until the size has
+  // been asked for in two frames in a row (an image that grows or shrinks keeps using `Get`),
+  // and while this frame's share of new textures is spent. Main thread only.
+  Texture Settled(const Sprite& sprite, int w, int h, uint32_t tint);
+  // Starts a frame for `Settled`: textures not drawn for a while are let go.
+  void NextFrame();
+
   // How many SVGs were rasterised while drawing (not ahead by Decode), for tests of the cache.
   int drawRasters() const { return drawRasters_; }
+  // How many settled textures were made, and how many are kept now.
+  int settledRasters() const { return settledRasters_; }
+  size_t settledCount() const { return settled_.size(); }
 
   // The step a scale rounds up to, and the scale of a step.
   static int StepFor(float scale);
@@ -60,6 +73,17 @@ class SpriteCache {
   std::mutex decodedMutex_;
   std::map<std::pair<std::string, int>, SurfacePtr> decoded_;
   int drawRasters_ = 0;
+
+  struct SettledTexture {
+    TexturePtr texture;
+    SDL_Point size{};
+    uint64_t lastFrame = 0;
+    bool seenBefore = false;  // asked for in an earlier frame, and in every frame since
+  };
+  std::map<std::tuple<std::string, int, int, uint32_t>, SettledTexture> settled_;
+  uint64_t frame_ = 1;
+  int settledBudget_ = 0;
+  int settledRasters_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -15,7 +16,8 @@
 namespace platform::sdl {
 
 // Labels rendered to textures, so that a label that does not change costs no text rendering.
-// The textures are white: the renderer tints them with the label's colours when it draws.
+// The textures are in the key's colours, white unless the renderer asks for others; it tints
+// white ones with the label's colours when it draws.
 // When the textures together pass the byte budget, the least recently used are dropped.
 class TextCache {
  public:
@@ -23,9 +25,11 @@ class TextCache {
     std::string text;
     int pixelSize = 0;
     bool bold = false;
-    int wrapWidth = 0;  // pixels; 0: break at newlines only
-    int outline = 0;    // pixels of outline around the glyphs; 0: none
-    int align = 0;      // TTF_WRAPPED_ALIGN_* of the lines of a text with several lines
+    int wrapWidth = 0;            // pixels; 0: break at newlines only
+    int outline = 0;              // pixels of outline around the glyphs; 0: none
+    int align = 0;                // TTF_WRAPPED_ALIGN_* of the lines of a text with several lines
+    uint32_t fillRgb = 0xffffff;  // colour of the glyphs, 0xRRGGBB
+    uint32_t outlineRgb = 0xffffff;  // colour of the outline
     bool operator==(const Key&) const = default;
   };
   struct Entry {

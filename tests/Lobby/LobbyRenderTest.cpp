@@ -35,6 +35,7 @@ class LobbyRenderTest : public ::testing::Test {
     Protocol::LoginResult::Load(0);
     world.Load("LobbyScene");
     world.Frames(2);
+    world.Settle();
     manager = world.Find("Lobby/Tables")->GetComponent<LobbyManager>();
   }
   void TearDown() override { ResetRunState(); }

@@ -184,6 +184,40 @@ TEST_F(SdlRendererTest, ImagesAreRasterisedOncePerSizeStep) {
   EXPECT_EQ(cache.drawRasters(), before + 2);
 }
 
+TEST_F(SdlRendererTest, AStillImageSettlesAtItsOwnSizeAndLooksTheSameTintedAndFaded) {
+  const Sprite* circle = world.engine().resources().LoadSheet("GUI")->Find("circle");
+  ASSERT_NE(circle, nullptr);
+  square->sprite = circle;
+  square->node()->size = {203, 141};  // no size step, and not the image's own proportions
+  square->color = {1, 0.2f, 0.2f, 0.5f};
+  world.Draw();
+  const Color before = world.PixelAt({0, 0});
+  auto& cache = world.renderer().sprites();
+  const int made = cache.settledRasters();
+  world.Draw();
+  world.Draw();
+  EXPECT_EQ(cache.settledRasters(), made + 1);
+  // The tint and the fade are baked in: the centre is the same dim red either way.
+  const Color after = world.PixelAt({0, 0});
+  EXPECT_NEAR(after.r, before.r, 0.03f);
+  EXPECT_NEAR(after.g, before.g, 0.03f);
+  EXPECT_NEAR(after.r, 0.5f, 0.05f);
+  EXPECT_LT(after.g, 0.15f);
+  // The edges stay where the node says, the stretch included.
+  EXPECT_GT(Luma(world.PixelAt({0, 68})), 0.05f);
+  EXPECT_LT(Luma(world.PixelAt({0, 73})), 0.01f);
+  EXPECT_GT(Luma(world.PixelAt({99, 0})), 0.05f);
+  EXPECT_LT(Luma(world.PixelAt({104, 0})), 0.01f);
+
+  // An image that grows every frame never settles: it would rasterise at every size.
+  const int still = cache.settledRasters();
+  for (int i = 1; i <= 10; ++i) {
+    square->node()->localScale = {1 + 0.05f * static_cast<float>(i), 1, 1};
+    world.Draw();
+  }
+  EXPECT_EQ(cache.settledRasters(), still);
+}
+
 TEST(SpriteCacheSteps, EveryScaleRoundsUpToAtMostAQuarterOctave) {
   for (float scale = 0.07f; scale < 15.f; scale *= 1.037f) {
     const float stepped = sdl::SpriteCache::StepScale(sdl::SpriteCache::StepFor(scale));

@@ -32,6 +32,15 @@ void SoftwareWorld::Frames(int n) {
 
 void SoftwareWorld::Draw() { engine_->Draw(); }
 
+void SoftwareWorld::Settle() {
+  int made = -1;
+  for (int i = 0; i < 200 && made != renderer_->sprites().settledRasters(); ++i) {
+    made = renderer_->sprites().settledRasters();
+    Draw();
+    Draw();
+  }
+}
+
 Color SoftwareWorld::PixelAt(Vec2 canvasPoint) const {
   const Vec2 p = renderer_->CanvasToPixel(canvasPoint);
   return target_.PixelAt(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));

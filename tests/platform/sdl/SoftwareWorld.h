@@ -25,6 +25,9 @@ class SoftwareWorld {
   // Runs frames at 1/60 s without drawing, then draws one.
   void Frames(int n);
   void Draw();
+  // Draws the unchanged screen until every still image is copied from a texture of its own size,
+  // as it is a moment after a screen appears.
+  void Settle();
 
   // The colour drawn at a canvas point, or at a point given in a node's own units.
   platform::Color PixelAt(platform::Vec2 canvasPoint) const;

@@ -63,12 +63,17 @@ TEST_F(TextRenderTest, AnUnchangedLabelIsRenderedOnce) {
   label->text = "Xúc xắc";  // still cached
   world.Draw();
   EXPECT_EQ(cache.renderCount(), before + 2);
-  label->color = {1, 0, 0, 1};  // colour is applied when drawing, not rendered in
+  // The software renderer renders colours in; a fade is applied when drawing.
+  label->color = {1, 0, 0, 1};
   world.Draw();
-  EXPECT_EQ(cache.renderCount(), before + 2);
-  label->node()->localScale = {2, 2, 1};  // twice the pixels: rendered again, sharp
   world.Draw();
   EXPECT_EQ(cache.renderCount(), before + 3);
+  label->color = {1, 0, 0, 0.5f};
+  world.Draw();
+  EXPECT_EQ(cache.renderCount(), before + 3);
+  label->node()->localScale = {2, 2, 1};  // twice the pixels: rendered again, sharp
+  world.Draw();
+  EXPECT_EQ(cache.renderCount(), before + 4);
 }
 
 TEST_F(TextRenderTest, AlignmentPlacesTheTextInItsBox) {
