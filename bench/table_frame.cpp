@@ -1,0 +1,124 @@
+// One frame of the Tai Xiu table at the busiest moment of the betting window: all seven seats
+// have just bet ten chips each, so seventy chips fly from the seats to the doors at once while
+// the clock runs and the doors add up their amounts. Drawn by SDL's software renderer into
+// memory at 1280x720. "TableLogic" times the update alone, "TableFrame" the update and the draw.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "BrivaneCore/Config/GameStatic.h"
+#include "GameCore/Model/LaunchOptions.h"
+#include "GameCore/Model/SoundManager.h"
+#include "GameCore/View/SceneBase.h"
+#include "Protocol/LoginResult.h"
+#include "Scenes/DiskShakeScene.h"
+#include "TaiXiu/Games/GameTaiXiu.h"
+#include "TaiXiu/Player/PlayerTaiXiu.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/SceneManager.h"
+#include "platform/headless/NullAudio.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareTarget.h"
+
+namespace {
+
+using Brivane::Config::GameStatic;
+using TaiXiu::Game::GameTaiXiu;
+
+constexpr float kFrame = 1.f / 60;
+constexpr int kChipsPerSeat = 10;
+// A chip flies for 0.7 s: the frames measured per table, all while every chip is in the air.
+constexpr int kFramesInFlight = 40;
+
+class BusyTable {
+ public:
+  explicit BusyTable(platform::sdl::SoftwareTarget& target) {
+    platform::EngineConfig config;
+    config.assetRoot = TAIXIU_ASSET_DIR;
+    config.renderer =
+        std::make_unique<platform::sdl::SdlRenderer>(target.renderer(), config.assetRoot);
+    config.audio = std::make_unique<platform::NullAudio>();
+    config.viewportPixels = {1280, 720};
+    config.seed = 11;
+    engine_ = std::make_unique<platform::Engine>(std::move(config));
+    GameStatic::ResetForTest();
+    Protocol::LoginResult::ResetForTests();
+    Protocol::LoginResult::gold = 1'000'000'000;
+    Core::Model::SoundManager::isSound = true;
+    Core::Model::LaunchOptions::tier = 5;
+    Scenes::RegisterDiskShakeScene(engine_->scenes());
+    engine_->scenes().SwitchNow("DiskShakeScene");
+    game_ = dynamic_cast<GameTaiXiu*>(Core::View::SceneBase::Instance);
+  }
+
+  bool ok() const { return game_ != nullptr; }
+
+  // Runs to the betting window, then every seat bets its chips at once.
+  bool StartRush() {
+    for (int i = 0; i < 60 * 30 && !GameStatic::isStartGame; ++i) Frame(false);
+    if (!GameStatic::isStartGame) return false;
+    for (int i = 0; i < 30; ++i) Frame(true);  // every picture and text drawn once
+    GameStatic::goldMeBet = 1000;
+    GameStatic::chipNameMeBet = "CHIP_2";
+    for (int k = 0; k < static_cast<int>(game_->listPlayer.size()); ++k) {
+      TaiXiu::Game::PlayerTaiXiu* seat = game_->Seat(k);
+      if (!seat) continue;
+      for (int c = 0; c < kChipsPerSeat; ++c) {
+        if (k == 0) {
+          seat->MeBet(game_->arrDoorBet[static_cast<size_t>(c * 3 % game_->arrDoorBet.size())]);
+        } else {
+          seat->SetGold(1'000'000'000);
+          seat->Bet();
+        }
+      }
+    }
+    return true;
+  }
+
+  void Frame(bool draw) {
+    engine_->Tick(kFrame);
+    if (draw) engine_->Draw();
+  }
+
+ private:
+  std::unique_ptr<platform::Engine> engine_;
+  GameTaiXiu* game_ = nullptr;
+};
+
+void RunBusyTable(benchmark::State& state, bool draw) {
+  platform::sdl::SdlLibraries libraries(0);
+  platform::sdl::SoftwareTarget target(1280, 720);
+  if (!libraries.ok() || !target.ok()) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  std::unique_ptr<BusyTable> table;
+  int framesLeft = 0;
+  for (auto _ : state) {
+    if (framesLeft == 0) {
+      state.PauseTiming();
+      table.reset();
+      table = std::make_unique<BusyTable>(target);
+      if (!table->ok() || !table->StartRush()) {
+        state.SkipWithError("the table did not reach its betting window");
+        break;
+      }
+      framesLeft = kFramesInFlight;
+      state.ResumeTiming();
+    }
+    table->Frame(draw);
+    --framesLeft;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void TableLogic(benchmark::State& state) { RunBusyTable(state, false); }
+void TableFrame(benchmark::State& state) { RunBusyTable(state, true); }
+
+}  // namespace
+
+BENCHMARK(TableLogic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TableFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
