@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
 
 using TaiXiu::Game::DoorUtil;
 
@@ -12,6 +15,12 @@ struct DiceCase {
   int d1, d2, d3;
   std::vector<int> doors;
 };
+
+// Test names show the throw as 3_3_5, failure messages as 3-3-5.
+std::string ThrowName(const DiceCase& c) {
+  return std::to_string(c.d1) + "_" + std::to_string(c.d2) + "_" + std::to_string(c.d3);
+}
+void PrintTo(const DiceCase& c, std::ostream* os) { *os << c.d1 << "-" << c.d2 << "-" << c.d3; }
 
 class WinningDoors : public testing::TestWithParam<DiceCase> {};
 
@@ -31,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DiceCase{1, 4, 5, {7, 23, 26, 27, 15}},  // 10 is small
                     DiceCase{5, 5, 1, {0, 23, 27, 16}},      // 11 is big
                     DiceCase{2, 5, 6, {0, 24, 27, 28, 18}},  // faces from 1 up, total last
-                    DiceCase{6, 5, 6, {0, 27, 28, 22}}));    // 17 is the last total
+                    DiceCase{6, 5, 6, {0, 27, 28, 22}}),     // 17 is the last total
+    [](const testing::TestParamInfo<DiceCase>& info) { return ThrowName(info.param); });
 
 TEST(WinningDoors, EveryThrowLightsThreeToFiveDistinctDoors) {
   for (int a = 1; a <= 6; ++a)
