@@ -16,6 +16,7 @@
 #include "TaiXiu/Object/DoorUtil.h"
 #include "TaiXiu/Object/FitCanvas.h"
 #include "TaiXiu/Object/KeepUpright.h"
+#include "TaiXiu/Object/ShrinkToFit.h"
 #include "TaiXiu/Player/BotTaiXiu.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
 #include "TaiXiu/Player/SeatAnchor.h"
@@ -143,6 +144,13 @@ platform::Label* MakeLabel(Node* parent, const std::string& name, const std::str
   return label;
 }
 
+// Lets a label's text shrink below its size when it would not fit the label's width.
+platform::Label* Shrinking(platform::Label* label, float padding = 0) {
+  auto* fit = label->node()->AddComponent<TaiXiu::Game::ShrinkToFit>();
+  fit->padding = padding;
+  return label;
+}
+
 platform::AudioSource* AddSound(Node* node, const std::string& clip, float volume = 1) {
   auto* audio = node->AddComponent<platform::AudioSource>();
   audio->clip = platform::Resources::LoadAudio(clip);
@@ -204,13 +212,11 @@ void DecorateDoor(Node* door, int index, TaiXiu::Game::GameTaiXiu* game) {
     // The big door is red with light text, the small one cream with red text.
     const Color title = big ? Color::Hex(0xfff3c4) : kRed;
     const Color sub = big ? Color::Hex(0xffe0a0) : Color::Hex(0x7a3a10);
-    // The caption is as large as the door allows: "SMALL" is wider than "TÀI".
-    const std::string caption = Text(big ? "tai" : "xiu");
-    const auto letters =
-        std::count_if(caption.begin(), caption.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    const float fit = 0.8f * s.x / (0.75f * static_cast<float>(std::max<long>(letters, 3)));
-    platform::Label* name = MakeLabel(door, big ? "TxtTai" : "TxtXiu", "", {0, 26}, {s.x, 50},
-                                      std::min(44.f, fit), title, true, big ? 2.f : 0.f);
+    // The caption is as large as the door allows, even at the top of the pulse that shows the
+    // result: "SMALL" is wider than "TÀI".
+    const float room = (s.x - 10) / TaiXiu::Game::GameTaiXiu::kPulseScale;
+    platform::Label* name = Shrinking(MakeLabel(door, big ? "TxtTai" : "TxtXiu", "", {0, 26},
+                                                {room, 50}, 44, title, true, big ? 2.f : 0.f));
     if (big)
       game->txtTai = name->node();
     else
@@ -295,12 +301,17 @@ void BuildBoard(Node* table, Node* lights, Node* amounts, TaiXiu::Game::GameTaiX
     DecorateDoor(door, i, game);
     bet->light = MakeLight(lights, i, spec);
     const auto [totalAt, mineAt] = AmountPlaces(i, spec.size);
-    const float font = (i >= 1 && i <= 6) || (i >= 9 && i <= 22) ? 13.f : 16.f;
+    // Amounts keep inside their door: a long one is drawn smaller rather than over its
+    // neighbour.
+    const float font = (i >= 1 && i <= 6) || (i >= 9 && i <= 22) ? 14.f : 17.f;
+    const Vec2 box{spec.size.x - 4, font + 4};
     bet->txtTotalGoldBet =
-        MakeLabel(amounts, "Total_" + std::to_string(i), "", spec.centre + totalAt,
-                  {spec.size.x + 8, font + 4}, font, {1, 1, 1, 1}, true, 2);
-    bet->txtMeGoldBet = MakeLabel(amounts, "Mine_" + std::to_string(i), "", spec.centre + mineAt,
-                                  {spec.size.x + 8, font + 4}, font, kMine, true, 2);
+        Shrinking(MakeLabel(amounts, "Total_" + std::to_string(i), "", spec.centre + totalAt, box,
+                            font, {1, 1, 1, 1}, true, 2),
+                  2);
+    bet->txtMeGoldBet = Shrinking(MakeLabel(amounts, "Mine_" + std::to_string(i), "",
+                                            spec.centre + mineAt, box, font, kMine, true, 2),
+                                  2);
     game->arrDoorBet.push_back(door);
   }
 }
@@ -325,11 +336,14 @@ TaiXiu::Game::PlayerTaiXiu* BuildSeat(Node* seats, int index, float side, float 
   player->btnShowNotional->audio = AddSound(avatar->node(), "click", 0.6f);
   MakeImage(avatar->node(), "Frame", Gui("avatar_frame"), {0, 0}, {90, 90});
   player->txtUserName =
-      MakeLabel(seat, "Name", "", {0, -40}, {112, 18}, 14, me ? kMine : kCream, me);
-  MakeImage(seat, "Coin", Gui("coin"), {-44, -59}, {16, 16});
+      Shrinking(MakeLabel(seat, "Name", "", {0, -40}, {104, 18}, 14, me ? kMine : kCream, me));
+  MakeImage(seat, "Coin", Gui("coin"), {-42, -59}, {16, 16});
+  // The figures start clear of the coin.
   player->txtGold =
-      MakeLabel(seat, "Gold", "", {6, -59}, {92, 20}, 16, kGold, true, 0, HAlign::Left);
-  Node* notice = MakeNode(seat, "Notify", {0, 98}, {150, 42});
+      Shrinking(MakeLabel(seat, "Gold", "", {11, -59}, {86, 20}, 16, kGold, true, 0, HAlign::Left));
+  // A win or a loss rises over the seat's own avatar, so that it is neither hidden under the next
+  // seat nor pushed off the top of the screen.
+  Node* notice = MakeNode(seat, "Notify", {0, 0}, {kSeatSize.x + 4, 40});
   auto* bubble = notice->AddComponent<platform::Image>();
   bubble->sprite = Gui("notice");
   bubble->raycastTarget = false;
@@ -337,6 +351,7 @@ TaiXiu::Game::PlayerTaiXiu* BuildSeat(Node* seats, int index, float side, float 
   text->fontSize = 21;
   text->bold = true;
   text->color = kGold;
+  Shrinking(text, 10);
   player->txtNotify = text;
   notice->SetActive(false);
   player->chipPref = chipPref;

@@ -4,6 +4,7 @@
 #include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/View/SceneBase.h"
+#include "TaiXiu/Object/ShrinkToFit.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -42,6 +43,9 @@ void DoorBet::ShowSums() {
     txtMeGoldBet->text = meMoneyBet > 0 ? BrivaneUtility::ConvertMoney(meMoneyBet) : "";
   if (txtTotalGoldBet)
     txtTotalGoldBet->text = totalMoneyBet > 0 ? BrivaneUtility::ConvertMoney(totalMoneyBet) : "";
+  // Fitted at once, so that a long amount is never drawn for a frame at full size.
+  for (platform::Label* label : {txtMeGoldBet, txtTotalGoldBet})
+    if (auto* fit = label ? label->GetComponent<ShrinkToFit>() : nullptr) fit->Fit();
 }
 
 int64_t DoorBet::GetGoldUserBet(int idPlayer) const {
