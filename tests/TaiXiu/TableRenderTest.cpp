@@ -1,0 +1,370 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BrivaneCore/Config/GameStatic.h"
+#include "GameCore/Model/Helper.h"
+#include "GameCore/Model/LaunchOptions.h"
+#include "GameCore/Model/SoundManager.h"
+#include "GameCore/View/SceneBase.h"
+#include "Protocol/LoginResult.h"
+#include "Scenes/DiskShakeScene.h"
+#include "TaiXiu/Games/GameTaiXiu.h"
+#include "TaiXiu/Object/DoorBet.h"
+#include "TaiXiu/Object/DoorUtil.h"
+#include "TaiXiu/Player/PlayerTaiXiu.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/SceneManager.h"
+#include "platform/sdl/SoftwareWorld.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+using Brivane::Config::GameStatic;
+using platform::Color;
+using platform::Node;
+using platform::Rect;
+using platform::Vec2;
+using TaiXiu::Game::DoorUtil;
+
+float Distance(Color a, Color b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+bool Reddish(Color c) { return c.r > 0.45f && c.r > c.g + 0.25f && c.r > c.b + 0.2f; }
+
+// Back to the run-wide state of a fresh process, with the English texts.
+void ResetRunState() {
+  GameStatic::ResetForTest();
+  Protocol::LoginResult::ResetForTests();
+  Core::Model::Helper::ResetForTests();
+  Core::Model::LaunchOptions::lang = "en";
+  Core::Model::LaunchOptions::autoplay = false;
+  Core::Model::LaunchOptions::tier = 1;
+  Core::Model::SoundManager::isSound = true;
+}
+
+// The table screen drawn by the software renderer into memory.
+class TableRenderTest : public ::testing::Test {
+ protected:
+  void Open(int width = 1280, int height = 720) {
+    ResetRunState();
+    world = std::make_unique<SoftwareWorld>(width, height);
+    ASSERT_TRUE(world->target().ok());
+    Scenes::RegisterDiskShakeScene(world->engine().scenes());
+    world->Load("DiskShakeScene");
+    game = dynamic_cast<TaiXiu::Game::GameTaiXiu*>(Core::View::SceneBase::Instance);
+    ASSERT_NE(game, nullptr);
+  }
+
+  void TearDown() override {
+    world.reset();
+    ResetRunState();
+  }
+
+  // Runs undrawn frames until `done` holds, at most `seconds` of table time, then draws.
+  bool RunUntil(const std::function<bool()>& done, double seconds) {
+    const double end = world->engine().time() + seconds;
+    bool held = false;
+    while (!held && world->engine().time() < end) {
+      world->engine().Tick(1.f / 60.f);
+      held = done();
+    }
+    // Twice: an image drawn in two frames in a row is drawn from its exact-size picture.
+    world->Draw();
+    world->Draw();
+    return held;
+  }
+
+  // To the opening of the next betting window; the computer players are kept from betting when
+  // `quiet`, so that the doors show only what the test puts on them.
+  void RunToWindow(bool quiet) {
+    ASSERT_TRUE(RunUntil([] { return GameStatic::isStartGame; }, 60));
+    if (quiet) game->CancelInvoke("UserAutoBet");
+  }
+
+  Node* DoorNode(int d) const { return game->arrDoorBet[static_cast<size_t>(d)]; }
+
+  // Colours of a node's rectangle on a grid, leaving out a margin of `inset` of its size, where
+  // the neighbours' highlights may reach.
+  std::vector<Color> Grid(Node* n, float inset = 0.2f, int steps = 12) const {
+    const Rect r = n->LocalRect();
+    std::vector<Color> colours;
+    for (int i = 0; i <= steps; ++i)
+      for (int j = 0; j <= steps; ++j) {
+        const float fx = inset + (1 - 2 * inset) * static_cast<float>(i) / steps;
+        const float fy = inset + (1 - 2 * inset) * static_cast<float>(j) / steps;
+        colours.push_back(world->PixelAt(n->WorldMatrix().Apply({r.x + r.w * fx, r.y + r.h * fy})));
+      }
+    return colours;
+  }
+
+  Color Mean(Node* n, float inset = 0.2f) const { return MeanOf(Grid(n, inset)); }
+
+  static Color MeanOf(const std::vector<Color>& colours) {
+    Color sum{0, 0, 0, 0};
+    for (const Color& c : colours) {
+      sum.r += c.r;
+      sum.g += c.g;
+      sum.b += c.b;
+    }
+    const auto k = static_cast<float>(colours.size());
+    return {sum.r / k, sum.g / k, sum.b / k, 1};
+  }
+
+  // The mean colour of the lower middle of a door: where its highlight glows, clear of the big
+  // and small captions that pulse on a result and of the neighbours' highlights.
+  Color LowerMiddle(Node* door) const {
+    const Rect r = door->LocalRect();
+    std::vector<Color> colours;
+    for (int i = 0; i <= 10; ++i)
+      for (int j = 0; j <= 6; ++j)
+        colours.push_back(world->PixelAt(
+            door->WorldMatrix().Apply({r.x + r.w * (0.2f + 0.06f * static_cast<float>(i)),
+                                       r.y + r.h * (0.12f + 0.05f * static_cast<float>(j))})));
+    return MeanOf(colours);
+  }
+
+  // How many grid points of a node's rectangle lie near `colour`.
+  int Near(Node* n, Color colour, float within, float inset = 0) const {
+    int count = 0;
+    for (const Color& c : Grid(n, inset, 24))
+      if (Distance(c, colour) < within) ++count;
+    return count;
+  }
+
+  // The world rectangle of a node, for nodes that are not turned.
+  static Rect WorldRect(Node* n) {
+    const Rect r = n->LocalRect();
+    const Vec2 a = n->WorldMatrix().Apply({r.x, r.y});
+    const Vec2 b = n->WorldMatrix().Apply({r.x + r.w, r.y + r.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+
+  // Taps a node's centre, as a finger would.
+  void Tap(Node* n) {
+    world->engine().PushTap(n->position().xy());
+    world->engine().Tick(1.f / 60.f);
+  }
+
+  std::unique_ptr<SoftwareWorld> world;
+  TaiXiu::Game::GameTaiXiu* game = nullptr;
+};
+
+TEST_F(TableRenderTest, TheBettingWindowShowsTheClockTheBowlAsideTheDoorColoursAndABetChip) {
+  Open();
+  RunToWindow(true);
+  world->Draw();
+
+  // The clock's ring is whole when the window opens and half drained half-way through it.
+  Node* clock = game->clock;
+  const float radius = 0.379f * clock->size.x;
+  auto litOnRing = [&] {
+    int lit = 0;
+    for (int k = 0; k < 24; ++k) {
+      const float a = 2 * 3.14159265f * (static_cast<float>(k) + 0.5f) / 24;
+      const Color c =
+          world->PixelAt(clock->WorldMatrix().Apply({radius * std::cos(a), radius * std::sin(a)}));
+      if (Luma(c) > 0.55f && c.b < c.r - 0.2f) ++lit;
+    }
+    return lit;
+  };
+  EXPECT_GE(litOnRing(), 23);
+
+  // The bowl sits small in its corner, and the plate is nowhere to be seen yet.
+  EXPECT_TRUE(Reddish(world->PixelAt(game->batDia->position().xy())));
+  EXPECT_FALSE(game->XucXacBig->activeInHierarchy());
+
+  // Big is a red door, small a light one.
+  const Color big = Mean(DoorNode(DoorUtil::kBig));
+  const Color small = Mean(DoorNode(DoorUtil::kSmall));
+  EXPECT_TRUE(Reddish(big)) << big.r << " " << big.g << " " << big.b;
+  EXPECT_GT(Luma(small), 0.7f);
+  EXPECT_GT(Luma(small), Luma(big) + 0.25f);
+
+  // A chip that was bet flies from the player's seat and lies on its door, with the player's
+  // amount shown on the door in the player's colour.
+  const int door = DoorUtil::FaceDoor(4);
+  Node* target = DoorNode(door);
+  Node* mine = game->Door(door)->txtMeGoldBet->node();
+  const Color mineColour = game->Door(door)->txtMeGoldBet->color;
+  EXPECT_EQ(Near(mine, mineColour, 0.3f), 0);
+  Tap(target);
+  ASSERT_EQ(game->Seat(0)->listChipsPlayed.size(), 1u);
+  Node* chip = game->Seat(0)->listChipsPlayed.back();
+  RunUntil([] { return false; }, 1.0);
+  world->Save("table_window.png");
+  EXPECT_TRUE(WorldRect(target).Contains(chip->position().xy()));
+  // The amounts may lie over part of it, but most of the chip is seen.
+  const std::vector<Color> withChip = Grid(chip, 0.15f);
+  chip->SetActive(false);
+  world->Draw();
+  const std::vector<Color> bare = Grid(chip, 0.15f);
+  chip->SetActive(true);
+  world->Draw();
+  size_t seen = 0;
+  for (size_t i = 0; i < bare.size(); ++i)
+    if (Distance(withChip[i], bare[i]) > 0.2f) ++seen;
+  EXPECT_GT(seen, bare.size() / 2) << "the chip is hidden under something";
+  EXPECT_GT(Near(mine, mineColour, 0.3f), 3);
+
+  // Half-way through the window about half the ring is left.
+  RunUntil([] { return false; }, 6.5);
+  const int half = litOnRing();
+  EXPECT_GE(half, 9);
+  EXPECT_LE(half, 15);
+}
+
+TEST_F(TableRenderTest, TheResultLightsOnlyTheWinningDoorsAndShowsTheDiceAndTheirTotal) {
+  Open();
+  RunToWindow(true);
+  world->Draw();
+  std::vector<Color> before;
+  for (int d = 0; d < DoorUtil::kDoorCount; ++d) before.push_back(LowerMiddle(DoorNode(d)));
+
+  // Back in the middle, the bowl hides the plate that waits beneath it.
+  ASSERT_TRUE(RunUntil([&] { return game->XucXacBig->activeSelf(); }, 20));
+  RunUntil([] { return false; }, 0.5);
+  Node* plate = game->XucXacBig;
+  const float rim = 0.3f * plate->size.x;
+  for (int k = 0; k < 8; ++k) {
+    const float a = 2 * 3.14159265f * static_cast<float>(k) / 8;
+    EXPECT_TRUE(
+        Reddish(world->PixelAt(plate->WorldMatrix().Apply({rim * std::cos(a), rim * std::sin(a)}))))
+        << "the plate shows through the bowl at " << k;
+  }
+
+  // Once the bowl is lifted the plate and the dice show, and then rise to the dealer.
+  ASSERT_TRUE(RunUntil([&] { return game->bgOpentTimer->activeSelf(); }, 10));
+  RunUntil([] { return false; }, 2.5);
+  world->Save("table_result.png");
+  int light = 0;
+  const std::vector<Color> onPlate = Grid(plate, 0.2f);
+  for (const Color& c : onPlate)
+    if (Luma(c) > 0.7f) ++light;
+  EXPECT_GT(light, static_cast<int>(onPlate.size()) / 2) << "the plate is not drawn at the dealer";
+  for (int i = 0; i < 3; ++i) {
+    Node* die = plate->GetChild(i);
+    // The corners of every face are bare.
+    const Rect r = die->LocalRect();
+    EXPECT_GT(Luma(world->PixelAt(die->WorldMatrix().Apply({r.x + r.w * 0.12f, r.y + r.h * 0.5f}))),
+              0.7f)
+        << "die " << i;
+  }
+  EXPECT_TRUE(WorldRect(game->chuBan).Contains(plate->position().xy()));
+
+  // The badge shows the total in gold figures on its dark ground.
+  platform::Label* totalText = game->txtTimerOpen;
+  ASSERT_EQ(totalText->text, std::to_string(game->total));
+  EXPECT_GT(Near(totalText->node(), totalText->color, 0.35f), 15);
+  EXPECT_LT(Luma(world->PixelAt(game->bgOpentTimer->WorldMatrix().Apply({0, 30}))), 0.3f);
+
+  // Every winning door glows; no other door has changed.
+  const auto& winners = game->listResultsOfTheDoor;
+  for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
+    const bool won = std::find(winners.begin(), winners.end(), d) != winners.end();
+    const float change = Distance(LowerMiddle(DoorNode(d)), before[static_cast<size_t>(d)]);
+    if (won)
+      EXPECT_GT(change, 0.06f) << "winning door " << d;
+    else
+      EXPECT_LT(change, 0.01f) << "losing door " << d;
+  }
+}
+
+TEST_F(TableRenderTest, EverySeatShowsItsWinOrLossInItsOwnPlaceAndTheNextPauseLeavesTheBoardBare) {
+  Open();
+  RunToWindow(false);
+  world->Draw();
+  // No bet has landed yet: this is the board's bare look.
+  std::vector<Color> bare;
+  for (int d = 0; d < DoorUtil::kDoorCount; ++d) bare.push_back(LowerMiddle(DoorNode(d)));
+  Tap(DoorNode(DoorUtil::FaceDoor(4)));
+  ASSERT_EQ(game->Seat(0)->listChipsPlayed.size(), 1u);
+
+  std::map<int, int64_t> amounts;
+  game->_callbackSettled = [&](const std::map<int, int64_t>& a) { amounts = a; };
+  ASSERT_TRUE(RunUntil([&] { return !amounts.empty(); }, 40));
+  ASSERT_TRUE(amounts.count(0)) << "the player's bet was settled";
+  RunUntil([] { return false; }, 0.6);
+  world->Save("table_settled.png");
+
+  const Vec2 canvas = world->engine().canvasSize();
+  const Rect screen{-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
+  for (const auto& [k, amount] : amounts) {
+    SCOPED_TRACE("seat " + std::to_string(k));
+    if (amount == 0) continue;
+    platform::Label* notice = game->Seat(k)->txtNotify;
+    ASSERT_TRUE(notice->node()->activeInHierarchy());
+    const Rect r = WorldRect(notice->node());
+    EXPECT_TRUE(screen.Contains({r.x, r.y}) && screen.Contains({r.x + r.w, r.y + r.h}));
+    // It stays on its own seat, clear of the others and of the buttons above them.
+    for (size_t other = 0; other < game->listPlayer.size(); ++other) {
+      if (static_cast<int>(other) == k) continue;
+      const Rect o = WorldRect(game->listPlayer[other]);
+      const bool apart =
+          r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
+      EXPECT_TRUE(apart) << "over seat " << other;
+    }
+    for (Node* button : {game->btnNavigator->node(), game->btnExit->node()}) {
+      const Rect o = WorldRect(button);
+      EXPECT_TRUE(r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y)
+          << button->name();
+    }
+    // And its figures are drawn on top, not covered.
+    EXPECT_GT(Near(notice->node(), notice->color, 0.35f, 0.1f), 8);
+  }
+
+  // In the pause before the next game every chip is gone and no door keeps an amount or a light.
+  ASSERT_TRUE(RunUntil([&] { return game->popupMessanger->activeInHierarchy(); }, 15));
+  game->popupMessanger->parent()->SetActive(false);
+  world->Draw();
+  world->Save("table_pause_board.png");
+  for (int d = 0; d < DoorUtil::kDoorCount; ++d)
+    EXPECT_LT(Distance(LowerMiddle(DoorNode(d)), bare[static_cast<size_t>(d)]), 0.01f)
+        << "door " << d;
+  for (size_t k = 0; k < game->listPlayer.size(); ++k)
+    for (Node* chip : game->Seat(static_cast<int>(k))->listChipsPlayed)
+      EXPECT_FALSE(chip->activeInHierarchy()) << "a chip of seat " << k;
+}
+
+TEST_F(TableRenderTest, LongAmountsAndThePulsingCaptionStayInsideTheirDoors) {
+  Open();
+  RunToWindow(true);
+  platform::Renderer& renderer = world->engine().renderer();
+  auto drawnWidth = [&](platform::Label* label) {
+    return renderer.MeasureText(label->text, label->fontSize, label->bold).x *
+           label->node()->localScale.x;
+  };
+  // The widest amounts a door can show, placed by a computer seat and by the player.
+  for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
+    game->Door(d)->UpdateBet(3, 888880000);
+    game->Door(d)->UpdateBet(0, 888880);
+  }
+  RunUntil([] { return false; }, 0.1);
+  world->Save("table_long_amounts.png");
+  for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
+    SCOPED_TRACE("door " + std::to_string(d));
+    const float width = DoorNode(d)->size.x;
+    EXPECT_LE(drawnWidth(game->Door(d)->txtTotalGoldBet), width);
+    EXPECT_LE(drawnWidth(game->Door(d)->txtMeGoldBet), width);
+    // Still large enough to read.
+    EXPECT_GE(game->Door(d)->txtTotalGoldBet->fontSize, 10.f);
+  }
+
+  // At the top of its pulse the caption of the winning side still fits its door.
+  ASSERT_TRUE(RunUntil([&] { return game->bgOpentTimer->activeSelf(); }, 25));
+  Node* caption = game->total < 11 ? game->txtXiu : game->txtTai;
+  Node* door = DoorNode(game->total < 11 ? DoorUtil::kSmall : DoorUtil::kBig);
+  ASSERT_TRUE(RunUntil([&] { return caption->localScale.x > 1.45f; }, 1));
+  EXPECT_LE(drawnWidth(caption->GetComponent<platform::Label>()), door->size.x);
+}
+
+}  // namespace
