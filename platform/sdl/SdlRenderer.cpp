@@ -175,6 +175,9 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   const float amount = std::clamp(d.fillAmount, 0.f, 1.f);
   if (d.fill != FillMethod::None && amount <= 0) return;
 
+  const FillMethod fill = amount >= 1 ? FillMethod::None : d.fill;
+  if (fill == FillMethod::None && d.sprite && software_ && DrawSettled(d, m)) return;
+
   SDL_Texture* texture = nullptr;
   SDL_Point size{1, 1};
   Color color = d.color;
@@ -188,10 +191,8 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     if (!texture) color = kMissing * Color{1, 1, 1, d.color.a};
   }
 
-  const FillMethod fill = amount >= 1 ? FillMethod::None : d.fill;
   switch (fill) {
     case FillMethod::None:
-      if (texture && software_ && DrawSettled(d, m)) return;
       DrawQuad(texture, size, m, r, {0, 0, 1, 1}, color, false);
       return;
     case FillMethod::Horizontal: {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -142,18 +143,32 @@ void SpriteCache::NextFrame() {
   }
 }
 
+size_t SpriteCache::SettledKeyHash::operator()(const SettledKey& k) const {
+  size_t h = std::hash<const void*>{}(k.sprite);
+  for (uint32_t v : {static_cast<uint32_t>(k.w), static_cast<uint32_t>(k.h), k.tint})
+    h = h * 1000003u ^ std::hash<uint32_t>{}(v);
+  return h;
+}
+
 SpriteCache::Texture SpriteCache::Settled(const Sprite& sprite, int w, int h, uint32_t tint) {
-  std::string file = sprite.file.string();
-  if (failed_.count(file) || w <= 0 || h <= 0 || w > maxTextureSize_ || h > maxTextureSize_ ||
+  if (w <= 0 || h <= 0 || w > maxTextureSize_ || h > maxTextureSize_ ||
       !(sprite.nativeSize.x > 0) || !(sprite.nativeSize.y > 0))
     return {};
-  SettledTexture& entry = settled_[std::make_tuple(std::move(file), w, h, tint)];
+  SettledTexture& entry = settled_[SettledKey{&sprite, w, h, tint}];
+  if (entry.texture && entry.file.size() == sprite.file.native().size() &&
+      entry.file == sprite.file.native()) {
+    entry.lastFrame = frame_;
+    return {entry.texture.get(), entry.size.x, entry.size.y};
+  }
+  if (entry.file != sprite.file.native()) {
+    entry = SettledTexture{};
+    entry.file = sprite.file.native();
+  }
   if (entry.lastFrame != frame_) {
     entry.seenBefore = entry.lastFrame + 1 == frame_;
     entry.lastFrame = frame_;
   }
-  if (entry.texture) return {entry.texture.get(), entry.size.x, entry.size.y};
-  if (!entry.seenBefore || settledBudget_ <= 0) return {};
+  if (!entry.seenBefore || settledBudget_ <= 0 || failed_.count(entry.file)) return {};
   --settledBudget_;
 
   // Rasterised large enough on both sides, then brought to the exact size with filtering: the

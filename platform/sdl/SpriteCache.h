@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/sdl/SdlHandles.h"
@@ -74,13 +75,25 @@ class SpriteCache {
   std::map<std::pair<std::string, int>, SurfacePtr> decoded_;
   int drawRasters_ = 0;
 
+  // Keyed by the sprite itself, which lives as long as its sheet; the file is kept to tell a
+  // sprite from a later one made at the same address.
+  struct SettledKey {
+    const Sprite* sprite;
+    int w, h;
+    uint32_t tint;
+    bool operator==(const SettledKey&) const = default;
+  };
+  struct SettledKeyHash {
+    size_t operator()(const SettledKey& k) const;
+  };
   struct SettledTexture {
     TexturePtr texture;
+    std::string file;
     SDL_Point size{};
     uint64_t lastFrame = 0;
     bool seenBefore = false;  // asked for in an earlier frame, and in every frame since
   };
-  std::map<std::tuple<std::string, int, int, uint32_t>, SettledTexture> settled_;
+  std::unordered_map<SettledKey, SettledTexture, SettledKeyHash> settled_;
   uint64_t frame_ = 1;
   int settledBudget_ = 0;
   int settledRasters_ = 0;
