@@ -107,6 +107,7 @@ int RunTableSimulation(long games, uint64_t seed) {
   auto ledger = std::make_unique<GoldLedger>(table);
   const double limit = kSecondsPerGameLimit * static_cast<double>(games) + 60;
   while (totals.games + ledger->games() < games) {
+    engine.scenes().FinishDecoding();
     engine.Tick(kFrameSeconds);
     GameTaiXiu* now = CurrentTable();
     // A table without the ledger's callbacks is a new one, even where it took the old one's place

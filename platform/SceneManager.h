@@ -53,6 +53,10 @@ class SceneLoader {
   void EndOfFrame();
   // Builds a screen at once (start-up and tests).
   void SwitchNow(const std::string& name);
+  // Waits until the loading thread has decoded the screen being loaded, if any. Runs on virtual
+  // time call it before every frame, so that a screen arrives after the same frames however
+  // busy the machine is.
+  void FinishDecoding() { JoinWorker(); }
 
  private:
   void JoinWorker();

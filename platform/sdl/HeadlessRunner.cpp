@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/FilePrefsStore.h"
+#include "platform/SceneManager.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/sdl/ScreenshotSchedule.h"
 #include "platform/sdl/SdlLibraries.h"
@@ -35,6 +36,8 @@ int HeadlessRunner::Run(const GameStart& start) {
   ScreenshotSchedule shots(options_.screenshots);
   int exitCode = 0;
   for (long drawn = 0; !engine.quitRequested();) {
+    // Frames are on virtual time: the pictures at a moment are the same on every run.
+    engine.scenes().FinishDecoding();
     engine.Tick(kFrameSeconds);
     engine.Draw();
     ++drawn;

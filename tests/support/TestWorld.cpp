@@ -4,6 +4,7 @@
 
 #include "platform/MemoryPrefsStore.h"
 #include "platform/Node.h"
+#include "platform/SceneManager.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/headless/NullRenderer.h"
 #include "platform/ui/Label.h"
@@ -34,7 +35,10 @@ void TestWorld::Build(const std::function<void(Node*)>& build) { engine_->Replac
 void TestWorld::Load(const std::string& scene) { engine_->scenes().SwitchNow(scene); }
 
 void TestWorld::Frame(int n) {
-  for (int i = 0; i < n; ++i) engine_->Tick(frameSeconds_);
+  for (int i = 0; i < n; ++i) {
+    engine_->scenes().FinishDecoding();
+    engine_->Tick(frameSeconds_);
+  }
 }
 
 void TestWorld::Advance(double seconds) {

@@ -26,7 +26,10 @@ void SoftwareWorld::Build(const std::function<void(Node*)>& build) { engine_->Re
 void SoftwareWorld::Load(const std::string& scene) { engine_->scenes().SwitchNow(scene); }
 
 void SoftwareWorld::Frames(int n) {
-  for (int i = 0; i < n; ++i) engine_->Tick(1.f / 60.f);
+  for (int i = 0; i < n; ++i) {
+    engine_->scenes().FinishDecoding();
+    engine_->Tick(1.f / 60.f);
+  }
   Draw();
 }
 
