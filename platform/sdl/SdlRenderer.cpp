@@ -23,6 +23,12 @@ uint32_t Rgb(Color c) {
 
 float Length(float x, float y) { return std::sqrt(x * x + y * y); }
 
+// Neither turned nor mirrored: the image's rows and columns run along the output's.
+bool Upright(const Affine& m) {
+  return std::fabs(m.b) <= 1e-4f * Length(m.a, m.b) && std::fabs(m.c) <= 1e-4f * Length(m.c, m.d) &&
+         m.a > 0 && m.d < 0;
+}
+
 // The point where a ray from the rectangle's centre, at `degrees` clockwise from straight up,
 // leaves the rectangle.
 Vec2 RadialEdge(const Rect& r, float degrees) {
@@ -101,9 +107,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, SDL_Point textureSize, const Af
   }
 
   // Upright and unrotated: a plain copy, which the software renderer also filters smoothly.
-  const bool upright =
-      std::fabs(m.b) <= 1e-4f * sx && std::fabs(m.c) <= 1e-4f * sy && m.a > 0 && m.d < 0;
-  if (upright) {
+  if (Upright(m)) {
     SDL_FRect dst{m.tx + m.a * r.x, m.ty + m.d * (r.y + r.h), wPx, hPx};
     if (!texture) {
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -243,10 +247,7 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
 
 bool SdlRenderer::DrawSettled(const SpriteDraw& d, const Affine& m) {
   const Rect& r = d.rect;
-  const float sx = Length(m.a, m.b), sy = Length(m.c, m.d);
-  const bool upright =
-      std::fabs(m.b) <= 1e-4f * sx && std::fabs(m.c) <= 1e-4f * sy && m.a > 0 && m.d < 0;
-  if (!upright) return false;
+  if (!Upright(m)) return false;
   const float x = m.tx + m.a * r.x, y = m.ty + m.d * (r.y + r.h);
   const int w = static_cast<int>(std::lround(m.a * r.w));
   const int h = static_cast<int>(std::lround(-m.d * r.h));
@@ -265,10 +266,7 @@ bool SdlRenderer::DrawSettled(const SpriteDraw& d, const Affine& m) {
 
 bool SdlRenderer::DrawRadialPixels(const SpriteDraw& d, const Affine& m) {
   const Rect& r = d.rect;
-  const float sx = Length(m.a, m.b), sy = Length(m.c, m.d);
-  const bool upright =
-      std::fabs(m.b) <= 1e-4f * sx && std::fabs(m.c) <= 1e-4f * sy && m.a > 0 && m.d < 0;
-  if (!upright) return false;
+  if (!Upright(m)) return false;
   const SDL_Rect dst{static_cast<int>(std::lround(m.tx + m.a * r.x)),
                      static_cast<int>(std::lround(m.ty + m.d * (r.y + r.h))),
                      std::max(1, static_cast<int>(std::lround(m.a * r.w))),
