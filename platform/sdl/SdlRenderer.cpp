@@ -338,12 +338,18 @@ void SdlRenderer::DrawText(const TextDraw& d) {
   key.outline =
       d.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(d.outlineWidth * scale))) : 0;
   // The software renderer tints pixel by pixel at many times the cost of a plain copy: there the
-  // colours are rendered into the text instead, and only a fade is applied when drawing.
-  const Color fill = software_ ? Color{1, 1, 1, d.color.a} : d.color;
-  const Color outline = software_ ? Color{1, 1, 1, d.outlineColor.a} : d.outlineColor;
+  // colours are rendered into the text instead, the outline's own transparency too, and only a
+  // fade of the whole label is applied when drawing.
+  Color fill = d.color;
+  Color outline = d.outlineColor;
   if (software_) {
+    const float fade = d.color.a;
+    const float outlineOwn =
+        fade > 0 ? std::clamp(d.outlineColor.a / fade, 0.f, 1.f) : d.outlineColor.a;
     key.fillRgb = Rgb(d.color);
-    key.outlineRgb = Rgb(d.outlineColor);
+    key.outlineArgb = (uint32_t{Channel(outlineOwn)} << 24) | Rgb(d.outlineColor);
+    fill = {1, 1, 1, fade};
+    outline = {1, 1, 1, fade > 0 ? fade : 0};
   }
   if (key.wrapWidth > 0 || key.text.find('\n') != std::string::npos)
     key.align = d.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT

@@ -26,7 +26,7 @@ TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 size_t TextCache::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<std::string>{}(k.text);
   for (int v : {k.pixelSize, k.bold ? 1 : 0, k.wrapWidth, k.outline, k.align,
-                static_cast<int>(k.fillRgb), static_cast<int>(k.outlineRgb)})
+                static_cast<int>(k.fillRgb), static_cast<int>(k.outlineArgb)})
     h = h * 1000003u ^ std::hash<int>{}(v);
   return h;
 }
@@ -59,9 +59,9 @@ bool TextCache::Render(const Key& key, Entry& entry) {
   TTF_Font* font = Font(key.pixelSize, key.bold);
   TTF_Font* outlineFont = key.outline > 0 ? Font(key.pixelSize, key.bold, key.outline) : nullptr;
   if (!font || (key.outline > 0 && !outlineFont)) return false;
-  auto colour = [](uint32_t rgb) {
-    return SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                     static_cast<Uint8>(rgb), 255};
+  auto colour = [](uint32_t argb) {
+    return SDL_Color{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                     static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24)};
   };
   const bool lines = key.wrapWidth > 0 || key.text.find('\n') != std::string::npos;
   auto render = [&](TTF_Font* f, SDL_Color c) {
@@ -70,7 +70,7 @@ bool TextCache::Render(const Key& key, Entry& entry) {
     return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(
         f, key.text.c_str(), c, static_cast<Uint32>(std::max(0, key.wrapWidth))));
   };
-  SurfacePtr fill = render(font, colour(key.fillRgb));
+  SurfacePtr fill = render(font, colour(0xff000000u | key.fillRgb));
   if (!fill) return false;
   ++renders_;
   entry.fill = MakeTexture(renderer_, fill.get());
@@ -78,7 +78,7 @@ bool TextCache::Render(const Key& key, Entry& entry) {
   entry.size = entry.fillSize;
   entry.bytes = static_cast<size_t>(fill->w) * static_cast<size_t>(fill->h) * 4;
   if (outlineFont) {
-    SurfacePtr outline = render(outlineFont, colour(key.outlineRgb));
+    SurfacePtr outline = render(outlineFont, colour(key.outlineArgb));
     if (outline) {
       entry.outline = MakeTexture(renderer_, outline.get());
       entry.size = {outline->w, outline->h};

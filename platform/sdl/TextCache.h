@@ -29,7 +29,7 @@ class TextCache {
     int outline = 0;              // pixels of outline around the glyphs; 0: none
     int align = 0;                // TTF_WRAPPED_ALIGN_* of the lines of a text with several lines
     uint32_t fillRgb = 0xffffff;  // colour of the glyphs, 0xRRGGBB
-    uint32_t outlineRgb = 0xffffff;  // colour of the outline
+    uint32_t outlineArgb = 0xffffffff;  // colour of the outline, with its alpha
     bool operator==(const Key&) const = default;
   };
   struct Entry {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/Node.h"
 #include "platform/sdl/SoftwareWorld.h"
 #include "platform/ui/Label.h"
@@ -145,6 +148,33 @@ TEST_F(TextRenderTest, OutlineIsDrawnInItsOwnColourAroundTheGlyphs) {
   const Box white = LitBox({0.9f, 0.9f, 0.9f, 0});
   EXPECT_NEAR(white.left, plain.left, 2);
   EXPECT_NEAR(white.right, plain.right, 2);
+}
+
+TEST_F(TextRenderTest, ASeeThroughOutlineAndAFadedLabelKeepTheirTransparency) {
+  // The brightest outline red (red with no green) and the brightest glyph white on the screen.
+  auto brightest = [&] {
+    float red = 0, white = 0;
+    const SoftwareTarget& t = world.target();
+    for (int y = 0; y < t.height(); ++y)
+      for (int x = 0; x < t.width(); ++x) {
+        const Color c = t.PixelAt(x, y);
+        if (c.g < 0.02f) red = std::max(red, c.r);
+        white = std::max(white, c.b);
+      }
+    return std::make_pair(red, white);
+  };
+  label->outlineWidth = 3;
+  label->outlineColor = {1, 0, 0, 0.5f};
+  world.Draw();
+  world.Draw();
+  const auto [red, white] = brightest();
+  EXPECT_NEAR(red, 0.5f, 0.05f);
+  EXPECT_GT(white, 0.95f);
+  label->color.a = 0.5f;  // a fade takes the outline with it
+  world.Draw();
+  const auto [fadedRed, fadedWhite] = brightest();
+  EXPECT_NEAR(fadedRed, 0.25f, 0.05f);
+  EXPECT_NEAR(fadedWhite, 0.5f, 0.05f);
 }
 
 TEST_F(TextRenderTest, MeasureTextMatchesWhatIsDrawn) {
