@@ -167,12 +167,12 @@ std::string Ratio(int door) {
 
 // ---------------------------------------------------------------- the board
 
-struct DoorSpec {
+struct DoorCell {
   Vec2 centre;
   Vec2 size;
 };
 
-DoorSpec DoorPlace(int door) {
+DoorCell DoorPlace(int door) {
   const float rowACentre = kRowATop - kRowAHeight / 2;
   if (door == DoorUtil::kSmall)
     return {{kInnerLeft + kSideDoorWidth / 2, rowACentre}, {kSideDoorWidth, kRowAHeight}};
@@ -263,9 +263,9 @@ std::pair<Vec2, Vec2> AmountPlaces(int index, Vec2 size) {
 }
 
 // The turning highlight of a winning door: soft rays with a still gold frame inside them.
-Node* MakeLight(Node* layer, int index, const DoorSpec& spec) {
-  Node* light = MakeNode(layer, "Light_" + std::to_string(index), spec.centre, spec.size);
-  const float reach = std::min(spec.size.x, spec.size.y) * 0.95f;
+Node* MakeLight(Node* layer, int index, const DoorCell& cell) {
+  Node* light = MakeNode(layer, "Light_" + std::to_string(index), cell.centre, cell.size);
+  const float reach = std::min(cell.size.x, cell.size.y) * 0.95f;
   MakeImage(light, "Glow", Gui("circle"), {0, 0}, {reach, reach}, Color{1, 0.9f, 0.45f, 0.28f});
   for (int r = 0; r < 6; ++r) {
     platform::Image* ray = MakeImage(light, "Ray" + std::to_string(r), Gui("white"), {0, 0},
@@ -273,7 +273,7 @@ Node* MakeLight(Node* layer, int index, const DoorSpec& spec) {
     ray->node()->localRotation = static_cast<float>(r) * 30;
   }
   platform::Image* frame =
-      MakeImage(light, "Frame", Gui("door_glow"), {0, 0}, {spec.size.x + 20, spec.size.y + 20});
+      MakeImage(light, "Frame", Gui("door_glow"), {0, 0}, {cell.size.x + 20, cell.size.y + 20});
   frame->node()->AddComponent<TaiXiu::Game::KeepUpright>();
   light->SetActive(false);
   return light;
@@ -283,8 +283,8 @@ void BuildBoard(Node* table, Node* lights, Node* amounts, TaiXiu::Game::GameTaiX
   MakeImage(table, "BoardFrame", Gui("board"), kBoardCentre, kBoardSize);
   Node* doors = MakeNode(table, "Board", {0, 0}, {kBoardSize.x, kBoardSize.y});
   for (int i = 0; i < DoorUtil::kDoorCount; ++i) {
-    const DoorSpec spec = DoorPlace(i);
-    Node* door = MakeNode(doors, "Door_" + std::to_string(i), spec.centre, spec.size);
+    const DoorCell cell = DoorPlace(i);
+    Node* door = MakeNode(doors, "Door_" + std::to_string(i), cell.centre, cell.size);
     auto* image = door->AddComponent<platform::Image>();
     if (i == DoorUtil::kBig) {
       image->sprite = Gui("door_big");
@@ -299,18 +299,18 @@ void BuildBoard(Node* table, Node* lights, Node* amounts, TaiXiu::Game::GameTaiX
     button->audio = AddSound(door, "click", 0.6f);
     auto* bet = door->AddComponent<TaiXiu::Game::DoorBet>();
     DecorateDoor(door, i, game);
-    bet->light = MakeLight(lights, i, spec);
-    const auto [totalAt, mineAt] = AmountPlaces(i, spec.size);
+    bet->light = MakeLight(lights, i, cell);
+    const auto [totalAt, mineAt] = AmountPlaces(i, cell.size);
     // Amounts keep inside their door: a long one is drawn smaller rather than over its
     // neighbour.
     const float font = (i >= 1 && i <= 6) || (i >= 9 && i <= 22) ? 14.f : 17.f;
-    const Vec2 box{spec.size.x - 4, font + 4};
+    const Vec2 box{cell.size.x - 4, font + 4};
     bet->txtTotalGoldBet =
-        Shrinking(MakeLabel(amounts, "Total_" + std::to_string(i), "", spec.centre + totalAt, box,
+        Shrinking(MakeLabel(amounts, "Total_" + std::to_string(i), "", cell.centre + totalAt, box,
                             font, {1, 1, 1, 1}, true, 2),
                   2);
     bet->txtMeGoldBet = Shrinking(MakeLabel(amounts, "Mine_" + std::to_string(i), "",
-                                            spec.centre + mineAt, box, font, kMine, true, 2),
+                                            cell.centre + mineAt, box, font, kMine, true, 2),
                                   2);
     game->arrDoorBet.push_back(door);
   }
