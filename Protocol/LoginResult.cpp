@@ -46,12 +46,22 @@ void LoginResult::Load(int playerIndex) {
 bool LoginResult::LoadOrCreate(int playerIndex) {
   Load(playerIndex);
   if (!userName.empty()) return false;
+  // A name that is stored but could not be read (not text, broken UTF-8) was damaged on the
+  // device: the player gets a new name, and keeps the gold and avatar that could be read.
+  const std::string nameKey = "username" + std::to_string(playerIndex);
+  const bool damaged =
+      platform::Prefs::HasKey(nameKey) && !platform::Prefs::GetString(nameKey, "\x01").empty();
   using Brivane::Core::Profile::PlayerInfoConfig;
   userName = "Player" + std::to_string(platform::Random::Range(1000, 9998));
   const int last = static_cast<int>(PlayerInfoConfig::PlayerListAvatar.size()) - 1;
-  pathAvatar =
-      PlayerInfoConfig::PlayerListAvatar[static_cast<size_t>(platform::Random::Range(0, last))];
-  gold = kStartGold;
+  if (!damaged || pathAvatar.empty())
+    pathAvatar =
+        PlayerInfoConfig::PlayerListAvatar[static_cast<size_t>(platform::Random::Range(0, last))];
+  if (damaged)
+    platform::Log::Error("The stored player name cannot be read; the player is now " + userName +
+                         " and keeps the stored gold");
+  else
+    gold = kStartGold;
   Save(playerIndex);
   return true;
 }

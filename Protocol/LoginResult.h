@@ -26,7 +26,8 @@ class LoginResult {
   static void Load(int playerIndex);
 
   // Loads the profile of `playerIndex`; when no name is stored, makes a new player ("Player"
-  // and four digits, a random avatar, 5000 gold) and saves it. True when it made one.
+  // and four digits, a random avatar, 5000 gold) and saves it. A stored name that cannot be
+  // read is replaced the same way, but the stored gold stays. True when it made a name.
   static bool LoadOrCreate(int playerIndex);
   // Whether this run has loaded or created the profile. Before that the fields are empty, and
   // saving them would overwrite the stored player.

@@ -153,6 +153,37 @@ TEST_F(LoginResultTest, FirstStartCreatesAndStoresANewPlayer) {
   EXPECT_GT(avatars.size(), 3u) << "the avatar is drawn, not fixed";
 }
 
+TEST_F(LoginResultTest, ADamagedNameGetsANewNameButTheGoldStays) {
+  struct Case {
+    const char* what;
+    platform::PrefValue name;
+  };
+  const std::vector<Case> cases = {
+      {"invalid UTF-8", std::string("Minh\xc3")},
+      {"replacement character", std::string("Lan\xEF\xBF\xBD")},
+      {"not text", 12},
+      {"too long", std::string(10 * 1024 * 1024, 'a')},
+  };
+  for (const auto& c : cases) {
+    LoginResult::ResetForTests();
+    StoredPrefsEngine world({{"gold0", std::string("123456")},
+                             {"username0", c.name},
+                             {"avatar0", std::string("GUI_9")}});
+    ASSERT_TRUE(PlayerProfile::CreateIfMissing()) << c.what;
+    EXPECT_TRUE(std::regex_match(LoginResult::userName, std::regex("Player\\d{4}"))) << c.what;
+    EXPECT_EQ(LoginResult::gold, 123456) << c.what;
+    EXPECT_EQ(LoginResult::pathAvatar, "GUI_9") << c.what;
+    EXPECT_EQ(Stored(world, "gold0"), "123456") << c.what;
+    EXPECT_EQ(Stored(world, "username0"), LoginResult::userName) << c.what;
+  }
+  // A name stored empty is no player at all: a new one starts with 5000 gold.
+  LoginResult::ResetForTests();
+  StoredPrefsEngine world({{"gold0", std::string("123456")}, {"username0", std::string()}});
+  ASSERT_TRUE(PlayerProfile::CreateIfMissing());
+  EXPECT_EQ(LoginResult::gold, 5000);
+  EXPECT_EQ(Stored(world, "gold0"), "5000");
+}
+
 TEST_F(LoginResultTest, StoredPlayerIsNeverReplacedWhateverItsGold) {
   for (const char* gold : {"0", "", "-5", "123456789"}) {
     LoginResult::ResetForTests();
