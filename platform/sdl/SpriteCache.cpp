@@ -143,6 +143,14 @@ void SpriteCache::NextFrame() {
   }
 }
 
+size_t SpriteCache::settledBytes() const {
+  size_t bytes = 0;
+  for (const auto& [key, entry] : settled_)
+    if (entry.texture)
+      bytes += static_cast<size_t>(entry.size.x) * static_cast<size_t>(entry.size.y) * 4;
+  return bytes;
+}
+
 size_t SpriteCache::SettledKeyHash::operator()(const SettledKey& k) const {
   size_t h = std::hash<const void*>{}(k.sprite);
   for (uint32_t v : {static_cast<uint32_t>(k.w), static_cast<uint32_t>(k.h), k.tint})
@@ -169,6 +177,13 @@ SpriteCache::Texture SpriteCache::Settled(const Sprite& sprite, int w, int h, ui
     entry.lastFrame = frame_;
   }
   if (!entry.seenBefore || settledBudget_ <= 0 || failed_.count(entry.file)) return {};
+  // A window dragged through many sizes must not pile up pictures of every size.
+  const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  if (settledBytes() + bytes > settledByteBudget_) {
+    for (auto it = settled_.begin(); it != settled_.end();)
+      it = it->second.lastFrame != frame_ ? settled_.erase(it) : std::next(it);
+    if (settledBytes() + bytes > settledByteBudget_) return {};
+  }
   --settledBudget_;
 
   // Rasterised large enough on both sides, then brought to the exact size with filtering: the

@@ -54,9 +54,13 @@ class SpriteCache {
 
   // How many SVGs were rasterised while drawing (not ahead by Decode), for tests of the cache.
   int drawRasters() const { return drawRasters_; }
-  // How many settled textures were made, and how many are kept now.
+  // How many settled textures were made, how many are kept now and their pixels' bytes.
   int settledRasters() const { return settledRasters_; }
   size_t settledCount() const { return settled_.size(); }
+  size_t settledBytes() const;
+  // The most the settled textures may take together. Past it, those not drawn in this frame are
+  // let go, and if that is not enough the image is drawn the general way.
+  void SetSettledByteBudget(size_t bytes) { settledByteBudget_ = bytes; }
 
   // The step a scale rounds up to, and the scale of a step.
   static int StepFor(float scale);
@@ -97,6 +101,7 @@ class SpriteCache {
   uint64_t frame_ = 1;
   int settledBudget_ = 0;
   int settledRasters_ = 0;
+  size_t settledByteBudget_ = size_t{128} << 20;
 };
 
 }  // namespace platform::sdl

@@ -218,6 +218,25 @@ TEST_F(SdlRendererTest, AStillImageSettlesAtItsOwnSizeAndLooksTheSameTintedAndFa
   EXPECT_EQ(cache.settledRasters(), still);
 }
 
+TEST_F(SdlRendererTest, SettledTexturesStayWithinTheirByteBudget) {
+  const Sprite* circle = world.engine().resources().LoadSheet("GUI")->Find("circle");
+  square->sprite = circle;
+  auto& cache = world.renderer().sprites();
+  // Room for about two squares of 200 pixels: a window resized through many sizes.
+  const size_t budget = 2 * 210 * 210 * 4;
+  cache.SetSettledByteBudget(budget);
+  for (int i = 0; i < 12; ++i) {
+    square->node()->size = {180.f + 2 * static_cast<float>(i), 180.f + 2 * static_cast<float>(i)};
+    world.Draw();
+    world.Draw();
+    EXPECT_LE(cache.settledBytes(), budget) << i;
+    // The newest size is settled: what was let go belonged to sizes no longer drawn.
+    EXPECT_GT(cache.settledBytes(), 0u) << i;
+  }
+  EXPECT_GE(cache.settledRasters(), 12);
+  EXPECT_GT(Luma(world.PixelAt({0, 0})), 0.9f);
+}
+
 TEST(SpriteCacheSteps, EveryScaleRoundsUpToAtMostAQuarterOctave) {
   for (float scale = 0.07f; scale < 15.f; scale *= 1.037f) {
     const float stepped = sdl::SpriteCache::StepScale(sdl::SpriteCache::StepFor(scale));
