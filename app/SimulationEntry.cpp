@@ -138,7 +138,11 @@ int RunTableSimulation(long games, uint64_t seed) {
   for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
     const GoldLedger::DoorTotals& t = totals.doors[d];
     const double deviation = DoorOdds::Deviation(d, t.stakes, t.payouts, t.gameStakeSquares);
-    PrintLine((d < 10 ? " " : "") + std::to_string(d) + " " + DoorName(d), t);
+    std::string name = d < 10 ? " " : "";
+    name += std::to_string(d);
+    name += ' ';
+    name += DoorName(d);
+    PrintLine(name, t);
     std::printf("  exact %7.2f%%  %+5.1f se\n", 100.0 * DoorOdds::ExactReturn(d), deviation);
     if (std::abs(deviation) > std::abs(widest)) {
       widest = deviation;
