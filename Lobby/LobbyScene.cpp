@@ -136,15 +136,7 @@ void LobbyScene::LoadScene() {
   leaving_ = true;
   if (popupLoadScene) popupLoadScene->SetActive(true);
   SceneBase::LoadScene();
-  if (!progress) {
-    StartRoutine(LoadGame());
-    return;
-  }
-  const platform::Vec3 full{1, progress->localScale.y, progress->localScale.z};
-  platform::Tween::Scale(progress, full, PopupLoading::kFillSeconds).OnComplete([this] {
-    progress->localScale = {0, 1, 1};
-    StartRoutine(LoadGame());
-  });
+  PopupLoading::FillThenLoad(progress, [this] { StartRoutine(LoadGame()); });
 }
 
 platform::Routine LobbyScene::LoadGame() {

@@ -4,6 +4,7 @@
 
 #include "platform/Node.h"
 #include "platform/SceneManager.h"
+#include "platform/Tween.h"
 
 namespace Brivane::Popups {
 
@@ -22,6 +23,20 @@ platform::Routine PopupLoading::LoadWithBar(platform::NodeRef bar, std::string s
     co_await platform::WaitForFrame();
     if (platform::Node* node = bar.get()) node->localScale.x = load->progress();
   }
+}
+
+void PopupLoading::FillThenLoad(platform::Node* bar, std::function<void()> loadPhase) {
+  if (!bar) {
+    loadPhase();
+    return;
+  }
+  const platform::Vec3 full{1, bar->localScale.y, bar->localScale.z};
+  // The tween lives no longer than the bar, so the bar is there when it completes.
+  platform::Tween::Scale(bar, full, kFillSeconds)
+      .OnComplete([bar, loadPhase = std::move(loadPhase)] {
+        bar->localScale = {0, 1, 1};
+        loadPhase();
+      });
 }
 
 }  // namespace Brivane::Popups

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Component.h"
@@ -29,6 +30,9 @@ class PopupLoading : public platform::Component {
   // The load routine any screen runs: starts the background load of `sceneName`, then each
   // frame shows its progress on `bar` until the engine switches screens.
   static platform::Routine LoadWithBar(platform::NodeRef bar, std::string sceneName);
+  // The first phase of a screen change: `bar` fills over kFillSeconds and is emptied, then
+  // `loadPhase` starts the load itself. Without a bar the load starts at once.
+  static void FillThenLoad(platform::Node* bar, std::function<void()> loadPhase);
 };
 
 }  // namespace Brivane::Popups

@@ -5,7 +5,6 @@
 #include "Protocol/PlayerProfile.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
-#include "platform/Tween.h"
 
 namespace Brivane::Core::Splash {
 
@@ -21,15 +20,7 @@ void SplashScene::CreatePlayerMe() { Protocol::PlayerProfile::CreateIfMissing();
 
 void SplashScene::LoadScene() {
   SceneBase::LoadScene();
-  if (!progress) {
-    StartRoutine(LoadGame());
-    return;
-  }
-  const platform::Vec3 full{1, progress->localScale.y, progress->localScale.z};
-  platform::Tween::Scale(progress, full, PopupLoading::kFillSeconds).OnComplete([this] {
-    progress->localScale = {0, 1, 1};
-    StartRoutine(LoadGame());
-  });
+  PopupLoading::FillThenLoad(progress, [this] { StartRoutine(LoadGame()); });
 }
 
 platform::Routine SplashScene::LoadGame() {

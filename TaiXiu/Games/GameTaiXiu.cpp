@@ -11,6 +11,7 @@
 #include "GameCore/Model/SoundManager.h"
 #include "Lobby/LobbyTableConfig.h"
 #include "Popups/PopupExitGame.h"
+#include "Popups/PopupLoading.h"
 #include "Popups/PopupMenu.h"
 #include "Popups/PopupMessanger.h"
 #include "Popups/PopupNavigator.h"
@@ -461,15 +462,8 @@ void GameTaiXiu::LoadScene() {
   SceneBase::LoadScene();
   const std::string target = engine().scenes().Has(GameConfig::LobbyScene) ? GameConfig::LobbyScene
                                                                            : GameConfig::GameScene;
-  if (!progressLoad) {
-    loading_ = platform::SceneManager::LoadSceneAsync(target);
-    return;
-  }
-  Tween::Scale(progressLoad, Vec3(1, progressLoad->localScale.y, 1), kLoadBarSeconds)
-      .OnComplete([this, target] {
-        progressLoad->localScale = {0, 1, 1};
-        loading_ = platform::SceneManager::LoadSceneAsync(target);
-      });
+  Brivane::Popups::PopupLoading::FillThenLoad(
+      progressLoad, [this, target] { loading_ = platform::SceneManager::LoadSceneAsync(target); });
 }
 
 // --- Popups ----------------------------------------------------------------------------

@@ -46,7 +46,6 @@ class GameTaiXiu : public Brivane::Core::Game {
   static constexpr float kResetDelay = 0.5f;
   static constexpr float kPulseScale = 1.5f;
   static constexpr float kPulseSeconds = 0.2f;
-  static constexpr float kLoadBarSeconds = 3;
   // A moment after the reveal the plate with the dice glides up to the dealer's spot.
   static constexpr float kPlateRaiseDelay = 1.2f;
   static constexpr float kPlateRaiseSeconds = 0.5f;
