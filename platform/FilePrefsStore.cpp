@@ -1,5 +1,5 @@
-#include "platform/Log.h"
 #include "platform/FilePrefsStore.h"
+#include "platform/Log.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -341,7 +341,7 @@ std::string MoveAside(const fs::path& path) {
   for (int attempt = 1; attempt <= 1000; ++attempt) {
     fs::path target = path;
     target += ".bad-" + stamp;
-    if (attempt > 1) target += "-" + std::to_string(attempt);
+    if (attempt > 1) target += std::string("-").append(std::to_string(attempt));
     // link() refuses an existing name, which rename() would silently replace.
     if (::link(path.c_str(), target.c_str()) == 0) {
       ::unlink(path.c_str());

@@ -448,7 +448,9 @@ void GameTaiXiu::RunResult(int value) { RunAnimationTaiXiu(value < 11 ? txtXiu :
 void GameTaiXiu::StopResult(int value) { StopAnimationTaiXiu(value < 11 ? txtXiu : txtTai); }
 
 std::string GameTaiXiu::TwoDigits(int value) {
-  return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
+  std::string digits = value >= 0 && value < 10 ? "0" : "";
+  digits += std::to_string(value);
+  return digits;
 }
 
 // --- Leaving ---------------------------------------------------------------------------

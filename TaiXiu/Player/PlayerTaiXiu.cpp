@@ -137,7 +137,9 @@ void PlayerTaiXiu::Win(int64_t money_win) {
   SetGold(gold + money_win);
   UpdateViewGold();
   Core::Model::SoundManager::PlaySound(audioWin);
-  ShowNotify("+" + Brivane::Utility::BrivaneUtility::ConvertMoney(money_win));
+  std::string notice = "+";
+  notice += Brivane::Utility::BrivaneUtility::ConvertMoney(money_win);
+  ShowNotify(notice);
   if (id == 0) Protocol::LoginResult::gold = gold;
 }
 
