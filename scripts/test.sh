@@ -11,6 +11,12 @@ cmake --preset debug -DTAIXIU_WERROR=$werror >/dev/null
 cmake --build --preset debug -j "$jobs"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ctest --preset debug -j "$jobs" --timeout 600
+# The optimised build that scripts/play.sh starts, with its benchmarks: the optimiser sees
+# warnings the debug build does not.
+if [ "${CI:-}" = "true" ]; then
+  cmake --preset release -DTAIXIU_WERROR=ON >/dev/null
+  cmake --build --preset release -j "$jobs"
+fi
 if [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 fi
