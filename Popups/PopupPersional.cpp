@@ -5,11 +5,10 @@
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
+#include "GameCore/UI/ShrinkToFit.h"
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
-#include "platform/Engine.h"
 #include "platform/Node.h"
-#include "platform/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -102,20 +101,12 @@ void PopupPersional::SetInfo(const std::string& userName, const std::string& pat
     image->sprite = LoadSpriteManager::getSpriteLoaded(pathAvatar, LoadSpriteManager::GUI_SHEET);
 }
 
-void PopupPersional::FitToWidth(platform::Label* label, const std::string& text, float baseSize) {
-  if (!label || baseSize <= 0) return;
-  auto* engine = platform::Engine::TryCurrent();
-  if (!engine) return;
-  const float width = engine->renderer().MeasureText(text, baseSize, label->bold).x;
-  const float room = label->node()->size.x;
-  label->fontSize = width > room ? baseSize * room / width : baseSize;
-}
-
 void PopupPersional::FitName() {
-  if (txtUserName) FitToWidth(txtUserName, txtUserName->text, nameSize_);
+  if (txtUserName) ::Core::UI::ShrinkToFit::FitText(txtUserName, txtUserName->text, nameSize_);
   // Room for the caret, which comes and goes while the player types.
   if (inputFileName)
-    FitToWidth(inputFileName->textComponent, inputFileName->text() + "|", fieldSize_);
+    ::Core::UI::ShrinkToFit::FitText(inputFileName->textComponent, inputFileName->text() + "|",
+                                     fieldSize_);
 }
 
 void PopupPersional::SetEditName(bool isEditName_) { isEditName = isEditName_; }

@@ -46,9 +46,6 @@ class PopupPersional : public ::Core::Dialog::DialogHandler {
   void OnEndEditName(const std::string& name);
   void Finish();
 
-  // Shrinks a label's font below `baseSize` just enough for `text` to fit its width.
-  static void FitToWidth(platform::Label* label, const std::string& text, float baseSize);
-
   // White space at both ends removed, as a name is judged.
   static std::string_view Trim(std::string_view text);
   // Length in UTF-16 units, as the minimum name length counts.

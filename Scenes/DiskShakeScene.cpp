@@ -8,6 +8,7 @@
 #include "BrivaneCore/HomeDesk/HomeDesk.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/LaunchOptions.h"
+#include "GameCore/UI/ShrinkToFit.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "TaiXiu/Chips/AllButtonChips.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
@@ -16,7 +17,6 @@
 #include "TaiXiu/Object/DoorUtil.h"
 #include "TaiXiu/Object/FitCanvas.h"
 #include "TaiXiu/Object/KeepUpright.h"
-#include "TaiXiu/Object/ShrinkToFit.h"
 #include "TaiXiu/Player/BotTaiXiu.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
 #include "TaiXiu/Player/SeatAnchor.h"
@@ -146,7 +146,7 @@ platform::Label* MakeLabel(Node* parent, const std::string& name, const std::str
 
 // Lets a label's text shrink below its size when it would not fit the label's width.
 platform::Label* Shrinking(platform::Label* label, float padding = 0) {
-  auto* fit = label->node()->AddComponent<TaiXiu::Game::ShrinkToFit>();
+  auto* fit = label->node()->AddComponent<Core::UI::ShrinkToFit>();
   fit->padding = padding;
   return label;
 }

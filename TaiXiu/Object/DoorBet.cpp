@@ -3,8 +3,8 @@
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Model/Helper.h"
+#include "GameCore/UI/ShrinkToFit.h"
 #include "GameCore/View/SceneBase.h"
-#include "TaiXiu/Object/ShrinkToFit.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -45,7 +45,7 @@ void DoorBet::ShowSums() {
     txtTotalGoldBet->text = totalMoneyBet > 0 ? BrivaneUtility::ConvertMoney(totalMoneyBet) : "";
   // Fitted at once, so that a long amount is never drawn for a frame at full size.
   for (platform::Label* label : {txtMeGoldBet, txtTotalGoldBet})
-    if (auto* fit = label ? label->GetComponent<ShrinkToFit>() : nullptr) fit->Fit();
+    if (auto* fit = label ? label->GetComponent<Core::UI::ShrinkToFit>() : nullptr) fit->Fit();
 }
 
 int64_t DoorBet::GetGoldUserBet(int idPlayer) const {

@@ -1,10 +1,10 @@
-#include "TaiXiu/Object/ShrinkToFit.h"
+#include "GameCore/UI/ShrinkToFit.h"
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
 
-namespace TaiXiu::Game {
+namespace Core::UI {
 
 void ShrinkToFit::Awake() {
   if (baseSize <= 0)
@@ -18,11 +18,17 @@ void ShrinkToFit::Fit() {
   if (baseSize <= 0) baseSize = label->fontSize;
   fitted_ = label->text;
   hasFit_ = true;
-  const float width = label->text.empty()
-                          ? 0
-                          : engine().renderer().MeasureText(label->text, baseSize, label->bold).x;
-  const float room = node()->size.x - 2 * padding;
+  FitText(label, label->text, baseSize, padding);
+}
+
+void ShrinkToFit::FitText(platform::Label* label, const std::string& text, float baseSize,
+                          float padding) {
+  auto* engine = platform::Engine::TryCurrent();
+  if (!label || !engine || baseSize <= 0) return;
+  const float width =
+      text.empty() ? 0 : engine->renderer().MeasureText(text, baseSize, label->bold).x;
+  const float room = label->node()->size.x - 2 * padding;
   label->fontSize = width > room && room > 0 ? baseSize * room / width : baseSize;
 }
 
-}  // namespace TaiXiu::Game
+}  // namespace Core::UI
