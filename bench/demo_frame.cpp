@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Scenes/DemoScene.h"
+#include "SoftwareEngine.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/NullAudio.h"
@@ -19,13 +20,8 @@ void DemoFrame(benchmark::State& state) {
     state.SkipWithError("no software renderer");
     return;
   }
-  platform::EngineConfig config;
-  config.assetRoot = TAIXIU_ASSET_DIR;
-  config.renderer =
-      std::make_unique<platform::sdl::SdlRenderer>(target.renderer(), config.assetRoot);
-  config.audio = std::make_unique<platform::NullAudio>();
-  config.viewportPixels = {1280, 720};
-  platform::Engine engine(std::move(config));
+  const std::unique_ptr<platform::Engine> owned = MakeSoftwareEngine(target);
+  platform::Engine& engine = *owned;
   Scenes::DemoScene::Register(engine.scenes());
   engine.scenes().SwitchNow(Scenes::DemoScene::kName);
   // Two seconds first, so every image and label has been rasterised once.

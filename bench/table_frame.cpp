@@ -12,6 +12,7 @@
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
 #include "Scenes/DiskShakeScene.h"
+#include "SoftwareEngine.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
 #include "platform/Engine.h"
@@ -35,14 +36,7 @@ constexpr int kFramesInFlight = 40;
 class BusyTable {
  public:
   explicit BusyTable(platform::sdl::SoftwareTarget& target) {
-    platform::EngineConfig config;
-    config.assetRoot = TAIXIU_ASSET_DIR;
-    config.renderer =
-        std::make_unique<platform::sdl::SdlRenderer>(target.renderer(), config.assetRoot);
-    config.audio = std::make_unique<platform::NullAudio>();
-    config.viewportPixels = {1280, 720};
-    config.seed = 11;
-    engine_ = std::make_unique<platform::Engine>(std::move(config));
+    engine_ = MakeSoftwareEngine(target, 11);
     GameStatic::ResetForTest();
     Protocol::LoginResult::ResetForTests();
     Protocol::LoginResult::gold = 1'000'000'000;

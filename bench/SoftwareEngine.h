@@ -1,0 +1,22 @@
+#pragma once
+
+// An engine that draws with SDL's software renderer into memory, silent, for the benchmarks.
+#include <cstdint>
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/headless/NullAudio.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareTarget.h"
+
+inline std::unique_ptr<platform::Engine> MakeSoftwareEngine(platform::sdl::SoftwareTarget& target,
+                                                            uint64_t seed = 1) {
+  platform::EngineConfig config;
+  config.assetRoot = TAIXIU_ASSET_DIR;
+  config.renderer =
+      std::make_unique<platform::sdl::SdlRenderer>(target.renderer(), config.assetRoot);
+  config.audio = std::make_unique<platform::NullAudio>();
+  config.viewportPixels = {static_cast<float>(target.width()), static_cast<float>(target.height())};
+  config.seed = seed;
+  return std::make_unique<platform::Engine>(std::move(config));
+}
