@@ -289,30 +289,54 @@ bool SdlRenderer::DrawRadialPixels(const SpriteDraw& d, const Affine& m) {
   const float start = static_cast<float>(((d.fillOrigin % 4) + 4) % 4) * 90;
   const float sweep = std::clamp(d.fillAmount, 0.f, 1.f) * 360;
   const float sign = d.fillClockwise ? 1.f : -1.f;
+  // Each pixel's angle from the start and distance from the centre depend only on the size and
+  // the start: worked out once, so that a running clock costs a few sums a pixel each frame.
   const float toUnitsX = r.w / dst.w, toUnitsY = r.h / dst.h;
-  radialPixels_.resize(static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h));
+  RadialGeometry& geometry = radialGeometry_[{dst.w, dst.h, start, sign, toUnitsX / toUnitsY}];
+  const size_t count = static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h);
+  if (geometry.delta.size() != count) {
+    if (radialGeometry_.size() > 32) {
+      radialGeometry_.clear();
+      return DrawRadialPixels(d, m);
+    }
+    geometry.delta.resize(count);
+    geometry.radius.resize(count);
+    for (int y = 0; y < dst.h; ++y) {
+      const float dy = dst.h / 2.f - (y + 0.5f);
+      for (int x = 0; x < dst.w; ++x) {
+        const float dx = x + 0.5f - dst.w / 2.f;
+        // The angle is taken in the image's own units, as the fan takes it.
+        const float at = std::atan2(dx * toUnitsX, dy * toUnitsY) * 180 / kPi;
+        float delta = std::fmod((at - start) * sign, 360.f);
+        if (delta < 0) delta += 360;
+        const size_t i =
+            static_cast<size_t>(y) * static_cast<size_t>(dst.w) + static_cast<size_t>(x);
+        geometry.delta[i] = delta;
+        geometry.radius[i] = Length(dx, dy);
+      }
+    }
+  }
+  radialPixels_.resize(count);
+  constexpr float kRadiansPerDegree = kPi / 180;
   for (int y = 0; y < dst.h; ++y) {
     const Uint32* row = source ? reinterpret_cast<const Uint32*>(
                                      static_cast<const Uint8*>(source->pixels) + y * source->pitch)
                                : nullptr;
-    const float dy = dst.h / 2.f - (y + 0.5f);
     for (int x = 0; x < dst.w; ++x) {
-      const float dx = x + 0.5f - dst.w / 2.f;
-      // The angle is taken in the image's own units, as the fan takes it.
-      const float at = std::atan2(dx * toUnitsX, dy * toUnitsY) * 180 / kPi;
-      float delta = std::fmod((at - start) * sign, 360.f);
-      if (delta < 0) delta += 360;
+      const size_t i = static_cast<size_t>(y) * static_cast<size_t>(dst.w) + static_cast<size_t>(x);
+      const float delta = geometry.delta[i];
       const bool inside = delta <= sweep;
       const float off =
           inside ? std::min(delta, sweep - delta) : std::min(delta - sweep, 360 - delta);
-      // Signed distance in pixels to the nearer edge of the wedge, for a smooth edge.
-      const float distance = Length(dx, dy) * std::sin(std::min(off, 90.f) * kPi / 180);
+      // Distance in pixels to the nearer edge of the wedge, for a smooth edge. Only distances
+      // under half a pixel change the coverage, and there the angle is small enough that it
+      // stands for its sine.
+      const float distance = geometry.radius[i] * off * kRadiansPerDegree;
       const float coverage = std::clamp(0.5f + (inside ? distance : -distance), 0.f, 1.f);
       const Uint32 pixel = row ? row[x] : 0xffffffffu;
       const auto alpha =
           static_cast<Uint32>(std::lround(static_cast<float>(pixel >> 24) * coverage));
-      radialPixels_[static_cast<size_t>(y) * static_cast<size_t>(dst.w) + static_cast<size_t>(x)] =
-          (alpha << 24) | (pixel & 0x00ffffffu);
+      radialPixels_[i] = (alpha << 24) | (pixel & 0x00ffffffu);
     }
   }
   SDL_UpdateTexture(texture.get(), nullptr, radialPixels_.data(), dst.w * 4);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,12 @@ class SdlRenderer : public Renderer {
   bool software_ = false;
   std::map<std::pair<int, int>, TexturePtr> radialTextures_;
   std::vector<Uint32> radialPixels_;
+  struct RadialGeometry {
+    std::vector<float> delta;   // degrees from the fill's start, in its direction
+    std::vector<float> radius;  // pixels from the centre
+  };
+  // By width, height, start angle, direction and the image's stretch.
+  std::map<std::tuple<int, int, float, float, float>, RadialGeometry> radialGeometry_;
 };
 
 }  // namespace platform::sdl
