@@ -3,8 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/Audio.h"
 #include "platform/Component.h"
+#include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/PrefsStore.h"
+#include "platform/SceneManager.h"
+#include "platform/headless/NullRenderer.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -35,6 +40,37 @@ TEST(SceneLoad, AsyncLoadReportsProgressAndSwapsScreensWhenReady) {
   EXPECT_EQ(world.Find("Old"), nullptr);
   EXPECT_NE(world.Find("New"), nullptr);
   EXPECT_EQ(scenes.activeScene(), "Lobby");
+}
+
+namespace {
+// Decodes every image slowly, as a busy machine does.
+class SlowRenderer : public NullRenderer {
+ public:
+  explicit SlowRenderer(int milliseconds) : delay_(milliseconds) {}
+  void Preload(const Sprite&) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay_));
+  }
+
+ private:
+  int delay_;
+};
+}  // namespace
+
+TEST(SceneLoad, OnVirtualTimeTheNewScreenArrivesAfterTheSameFrameHoweverSlowTheDecoding) {
+  for (int delay : {0, 40}) {
+    EngineConfig config;
+    config.assetRoot = TAIXIU_ASSET_DIR;
+    config.renderer = std::make_unique<SlowRenderer>(delay);
+    Engine engine(std::move(config));
+    engine.scenes().Register("Start", {[](Node* root) { root->AddChild("Old"); }});
+    engine.scenes().Register("Lobby", {[](Node* root) { root->AddChild("New"); }, {"CHIP"}});
+    engine.scenes().SwitchNow("Start");
+    auto op = engine.scenes().LoadSceneAsync("Lobby");
+    engine.scenes().FinishDecoding();
+    engine.Tick(1.f / 60);
+    EXPECT_TRUE(op->isDone()) << delay << " ms an image";
+    EXPECT_EQ(engine.scenes().activeScene(), "Lobby") << delay << " ms an image";
+  }
 }
 
 TEST(SceneLoad, UnknownScreenLeavesTheCurrentOne) {
