@@ -6,6 +6,7 @@
 #include "BrivaneCore/Config/GameConfig.h"
 #include "BrivaneCore/Player/Player.h"
 #include "GameCore/Model/Helper.h"
+#include "GameCore/UI/ShrinkToFit.h"
 #include "Lobby/LobbyManager.h"
 #include "Lobby/LobbyScene.h"
 #include "Lobby/TableTaiXiu.h"
@@ -141,6 +142,10 @@ void BuildPlayerPanel(Node* screen, SourthCard::Lobby::LobbyScene* lobby) {
   Picture(panel, "Coin", "coin", {textX + 13, -20}, {28, 28});
   player->txtGold = Text(panel, "TxtGold", "", {textX + 36 + (textWidth - 36) / 2, -20},
                          {textWidth - 36, 32}, 26, kGold, HAlign::Left, true);
+
+  // A long name or a large sum shrinks to stay inside the panel.
+  player->txtUserName->node()->AddComponent<Core::UI::ShrinkToFit>();
+  player->txtGold->node()->AddComponent<Core::UI::ShrinkToFit>();
 
   lobby->playerInfo = panel;
   lobby->btnAvatar = avatar;

@@ -5,6 +5,7 @@
 #include "BrivaneCore/Player/Player.h"
 #include "Popups/PopupPersional.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
+#include "platform/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -95,6 +96,20 @@ TEST_F(LobbyTest, ANameChangedInTheLobbyIsSavedShownOnThePanelAndAtTheTable) {
   Player* seat = SeatZero();
   ASSERT_NE(seat, nullptr);
   EXPECT_EQ(seat->txtUserName->text, "Lucky Seven");
+}
+
+TEST_F(LobbyTest, ALongNameAndALargeSumStayInsideThePlayerPanel) {
+  std::string wide;  // twenty broad letters, as many as a name may have
+  for (int i = 0; i < 20; ++i) wide += "W";
+  StartLobby(123'456'789'012, wide);
+  world.Frame();
+  Player* panel = PanelOf(Lobby());
+  for (platform::Label* label : {panel->txtUserName, panel->txtGold}) {
+    const float width =
+        world.engine().renderer().MeasureText(label->text, label->fontSize, label->bold).x;
+    EXPECT_LE(width, label->node()->size.x + 0.5f) << label->text;
+  }
+  EXPECT_EQ(panel->txtUserName->text, wide);
 }
 
 }  // namespace
