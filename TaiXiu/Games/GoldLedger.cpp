@@ -88,9 +88,9 @@ void GoldLedger::OnSettled(const std::map<int, int64_t>& amounts) {
       else
         lost += bet;
     }
-    // The settlement's amount: the payouts less the stakes on losing doors. Only an amount of 0
-    // or more reaches the gold.
-    const int64_t amount = payouts - lost;
+    // The settlement's amount: the payouts of the winning doors, or minus the stakes when every
+    // bet lost. Only the payouts reach the gold: the stakes left it when they were placed.
+    const int64_t amount = payouts > 0 ? payouts : -lost;
     const int64_t paid = std::max<int64_t>(amount, 0);
     paid_ += paid;
     const std::string who = game + "seat " + std::to_string(k) + ": ";

@@ -30,21 +30,24 @@ std::vector<int> DoorUtil::CalculationResults(int value1, int value2, int value3
 std::map<int, int64_t> DoorUtil::SendResult(const std::vector<int>& listResultsOfTheDoor,
                                             const std::vector<std::map<int, int64_t>>& listValueBet,
                                             int seatCount) {
-  std::map<int, int64_t> amounts;
-  std::vector<int> losing;
-  for (int d = 0; d < static_cast<int>(listValueBet.size()); ++d) losing.push_back(d);
-  for (int d : listResultsOfTheDoor) {
-    if (d < 0 || d >= static_cast<int>(listValueBet.size())) continue;
-    std::erase(losing, d);
-    const auto& bets = listValueBet[static_cast<size_t>(d)];
-    for (int k = 0; k < seatCount; ++k)
-      if (auto it = bets.find(k); it != bets.end()) amounts[k] += Payout(d, it->second);
-  }
-  for (int d : losing) {
-    const auto& bets = listValueBet[static_cast<size_t>(d)];
-    for (int k = 0; k < seatCount; ++k)
-      if (auto it = bets.find(k); it != bets.end()) amounts[k] -= it->second;
-  }
+  std::map<int, int64_t> paid;
+  std::map<int, int64_t> lost;
+  std::vector<bool> wins(listValueBet.size(), false);
+  for (int d : listResultsOfTheDoor)
+    if (d >= 0 && d < static_cast<int>(listValueBet.size())) wins[static_cast<size_t>(d)] = true;
+  for (size_t d = 0; d < listValueBet.size(); ++d)
+    for (const auto& [k, bet] : listValueBet[d]) {
+      if (k < 0 || k >= seatCount) continue;
+      if (wins[d])
+        paid[k] += Payout(static_cast<int>(d), bet);
+      else
+        lost[k] += bet;
+    }
+  // Stakes left the seats' gold when the chips were placed: a seat with a winning bet is paid
+  // its winning doors in full, and a seat without one is told what it lost.
+  std::map<int, int64_t> amounts = paid;
+  for (const auto& [k, stake] : lost)
+    if (!paid.count(k)) amounts[k] = -stake;
   return amounts;
 }
 

@@ -33,9 +33,11 @@ class DoorUtil {
   // triple and the specific triple, the faces shown from 1 up, the total.
   static std::vector<int> CalculationResults(int value1, int value2, int value3);
 
-  // Each seat's net amount for one game: payouts of its bets on winning doors minus its stakes
-  // on losing doors. `listValueBet` holds every door's bets by seat, in door-index order; seats
-  // without any bet have no entry in the result.
+  // Each seat's settlement for one game. A seat with a bet on a winning door gets the payouts of
+  // all its winning doors (0 or more, handed to Win); its stakes on losing doors were already
+  // taken when the chips were placed. A seat whose every bet lost gets minus its stakes (handed
+  // to Lose, which only shows them). `listValueBet` holds every door's bets by seat, in
+  // door-index order; seats without any bet have no entry in the result.
   static std::map<int, int64_t> SendResult(const std::vector<int>& listResultsOfTheDoor,
                                            const std::vector<std::map<int, int64_t>>& listValueBet,
                                            int seatCount);

@@ -196,6 +196,28 @@ TEST_F(GameTaiXiuTest, SettlementPaysTheHumanSeatAndShowsTheAmount) {
   EXPECT_TRUE(world->Find("Table/Seats/Seat_0/Notify")->activeSelf());
 }
 
+TEST_F(GameTaiXiuTest, ALosingBetBesideAWinningOneCostsItsStakeOnce) {
+  Open();
+  const int64_t gold = Protocol::LoginResult::gold;
+  RunToWindow();
+  ASSERT_TRUE(world->Tap("Hud/ChipSelector/Chip_1"));  // 100
+  ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::kBig)));
+  ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::kSmall)));
+  ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::FaceDoor(1))));
+  EXPECT_EQ(Protocol::LoginResult::gold, gold - 300);
+  game->result1 = 2;  // big, faces 2, 5 and 6, total 13
+  game->result2 = 5;
+  game->result3 = 6;
+  game->total = 13;
+  bool settled = false;
+  game->_callbackSettled = [&](const std::map<int, int64_t>&) { settled = true; };
+  ASSERT_TRUE(RunUntil([&] { return settled; }, 40));
+  // Big pays 200; small and face 1 cost their 100 each, once.
+  EXPECT_EQ(Protocol::LoginResult::gold, gold - 300 + 200);
+  EXPECT_EQ(Seat(0)->gold, gold - 100);
+  EXPECT_EQ(world->TextOf("Table/Seats/Seat_0/Notify"), "+200");
+}
+
 TEST_F(GameTaiXiuTest, TooLittleGoldIsRefusedAndALastLosingBetSendsThePlayerToTheLobby) {
   Open();
   RunToWindow();

@@ -75,7 +75,8 @@ TEST(Settlement, WorkedExample) {
   bets[27][2] = 100;  // seat 2: face 5 ...
   bets[7][2] = 1000;  // ... and small
   const auto amounts = DoorUtil::SendResult(DoorUtil::CalculationResults(2, 5, 6), bets, 7);
-  EXPECT_EQ(amounts, (std::map<int, int64_t>{{0, 650}, {1, -100}, {2, -800}}));
+  // Seat 2's 1,000 on small left its gold when it bet; its winning face is still paid.
+  EXPECT_EQ(amounts, (std::map<int, int64_t>{{0, 650}, {1, -100}, {2, 200}}));
 }
 
 TEST(Settlement, AddsDoorsTogetherAndSkipsSeatsThatDidNotBet) {
@@ -85,13 +86,17 @@ TEST(Settlement, AddsDoorsTogetherAndSkipsSeatsThatDidNotBet) {
   bets[DoorUtil::TripleDoor(3)][3] = 1000;
   bets[DoorUtil::FaceDoor(3)][3] = 100;
   bets[DoorUtil::kBig][3] = 500;
-  // Seat 4 wins exactly its losses back: a zero amount is still an amount.
+  // Seat 4 wins one door and loses two: paid its winning door alone.
   bets[DoorUtil::FaceDoor(3)][4] = 10;
   bets[DoorUtil::FaceDoor(1)][4] = 20;
+  bets[DoorUtil::kBig][4] = 20;
+  // Seat 5 loses on two doors: told the sum of both.
+  bets[DoorUtil::FaceDoor(1)][5] = 20;
+  bets[DoorUtil::kBig][5] = 30;
   // Seat 9 is beyond the table's seats and is not settled.
   bets[DoorUtil::kAnyTriple][9] = 10;
   const auto amounts = DoorUtil::SendResult(DoorUtil::CalculationResults(3, 3, 3), bets, 7);
-  EXPECT_EQ(amounts, (std::map<int, int64_t>{{3, 25000 + 51000 + 200 - 500}, {4, 0}}));
+  EXPECT_EQ(amounts, (std::map<int, int64_t>{{3, 25000 + 51000 + 200}, {4, 20}, {5, -50}}));
 }
 
 }  // namespace
