@@ -78,7 +78,7 @@ void LobbyManager::Init() {
 
 void LobbyManager::SetTableCallback() {
   // The lobby controller published itself when it was created, before any start step.
-  Core::View::SceneBase* scene = Core::View::SceneBase::Instance;
+  Core::View::SceneBase* scene = Core::View::SceneBase::Instance();
   for (platform::Node* tile : listLobbyTable) {
     auto* table = tile ? tile->GetComponent<TableTaiXiu>() : nullptr;
     if (!table) continue;

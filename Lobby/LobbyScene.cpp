@@ -6,6 +6,7 @@
 #include "BrivaneCore/Config/GameConfig.h"
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/Player/Player.h"
+#include "BrivaneCore/Profile/PlayerProfile.h"
 #include "GameCore/Adapter/MyAdvertisement.h"
 #include "GameCore/Dialog/DialogHandler.h"
 #include "GameCore/Model/DataManager.h"
@@ -17,7 +18,6 @@
 #include "Popups/PopupNotifi.h"
 #include "Popups/PopupPersional.h"
 #include "Protocol/LoginResult.h"
-#include "Protocol/PlayerProfile.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
@@ -51,15 +51,15 @@ void Activate(platform::Node* popup) {
 
 void LobbyScene::Awake() {
   // A run started at the lobby has not been through the start-up screen's profile step.
-  if (!LoginResult::IsLoaded()) Protocol::PlayerProfile::CreateIfMissing();
-  Instance = this;
+  if (!LoginResult::IsLoaded()) Brivane::Core::Profile::PlayerProfile::CreateIfMissing();
+  Instance() = this;
   ResizeCamera();
-  SoundManager::isSound = Core::Model::DataManager::IsSound();
+  SoundManager::isSound() = Core::Model::DataManager::IsSound();
 }
 
-void LobbyScene::OnEnable() { Instance = this; }
+void LobbyScene::OnEnable() { Instance() = this; }
 
-void LobbyScene::OnDisable() { Instance = nullptr; }
+void LobbyScene::OnDisable() { Instance() = nullptr; }
 
 void LobbyScene::Start() {
   Init();
@@ -97,7 +97,7 @@ void LobbyScene::Init() {
 void LobbyScene::PlayerInfoUpdate() {
   auto* player = playerInfo ? playerInfo->GetComponent<Brivane::Core::Player::Player>() : nullptr;
   if (!player) return;
-  player->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0);
+  player->SetInfo(0, 0, LoginResult::userName(), LoginResult::pathAvatar(), LoginResult::gold(), 0);
 }
 
 std::string LobbyScene::DateKey(const std::tm& local) {
@@ -125,8 +125,8 @@ void LobbyScene::SaveTimeOnline() {
 }
 
 void LobbyScene::LoadScene() {
-  if (LoginResult::gold < GameStatic::goldEnterTable) {
-    if (SceneBase* scene = SceneBase::Instance)
+  if (LoginResult::gold() < GameStatic::goldEnterTable()) {
+    if (SceneBase* scene = SceneBase::Instance())
       scene->ShowNotifiPopup(Helper::GetText("notifi"), Helper::GetText("enought_not_enter_table"),
                              true, true);
     return;
@@ -209,8 +209,8 @@ void LobbyScene::OnAvatarClick() {
       popupPersional ? popupPersional->GetComponent<Brivane::Popups::PopupPersional>() : nullptr;
   if (!profile) return;
   Activate(popupPersional);
-  profile->SetInfo(LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold,
-                   LoginResult::level);
+  profile->SetInfo(LoginResult::userName(), LoginResult::pathAvatar(), LoginResult::gold(),
+                   LoginResult::level());
   profile->SetEditName(true);
   profile->Open();
 }

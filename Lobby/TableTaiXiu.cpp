@@ -17,12 +17,12 @@ using Brivane::Config::GameStatic;
 using Core::Model::Helper;
 
 void TableTaiXiu::Awake() {
-  if (!Instance) Instance = this;
+  if (!Instance()) Instance() = this;
 }
 
 void TableTaiXiu::OnDestroy() {
   // The next lobby's first tile takes over once this screen is gone.
-  if (Instance == this) Instance = nullptr;
+  if (Instance() == this) Instance() = nullptr;
 }
 
 void TableTaiXiu::Start() { Init(); }
@@ -53,8 +53,8 @@ void TableTaiXiu::SetCountPlayer(int _countPlayer) {
 
 void TableTaiXiu::OnClickEnterTable() {
   // The table screen reads these even when the lobby then refuses the player.
-  GameStatic::goldBet = goldCuoc;
-  GameStatic::goldEnterTable = goldEnterTable;
+  GameStatic::goldBet() = goldCuoc;
+  GameStatic::goldEnterTable() = goldEnterTable;
   if (!_clickCallback) return;
   if (btnEnterTable) Core::Model::SoundManager::PlaySound(btnEnterTable->audio);
   _clickCallback();

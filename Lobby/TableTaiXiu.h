@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Lobby/Table.h"
+#include "platform/RunState.h"
 
 namespace platform {
 class Button;
@@ -20,7 +21,7 @@ class TableTaiXiu : public Brivane::Core::Table {
   static constexpr int kSeats = 7;
 
   // The first tile of the screen.
-  static inline TableTaiXiu* Instance = nullptr;
+  static TableTaiXiu*& Instance() { return platform::RunState::Current().Instance<TableTaiXiu>(); }
 
   platform::Label* txtGoldCuoc = nullptr;
   platform::Label* txtGoldEnterTable = nullptr;

@@ -18,7 +18,7 @@ void PopupHelp::Awake() {
   if (btnQuit) EventListener::AddEvent(btnQuit, [this] { OnQuitClick(); });
   Helper::Init();
   if (txtTitler) txtTitler->text = Helper::GetText("help_titler");
-  const bool vietnamese = Helper::lang == "vi";
+  const bool vietnamese = Helper::lang() == "vi";
   if (txtContentVN) txtContentVN->node()->SetActive(vietnamese);
   if (txtContentEn) txtContentEn->node()->SetActive(!vietnamese);
 }

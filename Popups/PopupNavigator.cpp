@@ -40,7 +40,7 @@ void PopupNavigator::Close() {
 void PopupNavigator::OnThongKeClick() {
   SoundManager::PlaySound(btnThongKe ? btnThongKe->audio : nullptr);
   _okCallback = [] {
-    if (auto* stats = TaiXiu::Game::TaiXiuThongKe::Instance) stats->Open();
+    if (auto* stats = TaiXiu::Game::TaiXiuThongKe::Instance()) stats->Open();
   };
   Close();
 }
@@ -52,9 +52,9 @@ void PopupNavigator::OnSettingClick() {
 
 void PopupNavigator::OnLogoutClick() {
   SoundManager::PlaySound(btnLogout ? btnLogout->audio : nullptr);
-  Brivane::Config::GameStatic::isStartGame = false;
+  Brivane::Config::GameStatic::isStartGame() = false;
   _okCallback = [] {
-    if (auto* scene = ::Core::View::SceneBase::Instance) scene->LoadScene();
+    if (auto* scene = ::Core::View::SceneBase::Instance()) scene->LoadScene();
   };
   Close();
 }

@@ -130,25 +130,25 @@ void PopupPersional::OnEditName() {
   SoundManager::PlaySound(btnEditName ? btnEditName->audio : nullptr);
   if (!isEditName || !inputFileName) return;
   inputFileName->node()->SetActive(true);
-  inputFileName->SetText(Brivane::Protocol::LoginResult::userName);
+  inputFileName->SetText(Brivane::Protocol::LoginResult::userName());
   inputFileName->Focus();
 }
 
 void PopupPersional::OnEndEditName(const std::string& name) {
   if (Utf16Length(Trim(name)) < kMinNameLength) {
-    if (auto* scene = ::Core::View::SceneBase::Instance)
+    if (auto* scene = ::Core::View::SceneBase::Instance())
       scene->ShowNotifiPopup(Helper::GetText("notifi"), Helper::GetText("user_lenght"), true,
                              false);
     // The field stays open with what was typed, for the player to correct.
     if (inputFileName) inputFileName->SetText(inputFileName->text());
     return;
   }
-  Brivane::Protocol::LoginResult::userName = name;
+  Brivane::Protocol::LoginResult::userName() = name;
   if (txtUserName) txtUserName->text = name;
   FitName();
   if (inputFileName) inputFileName->node()->SetActive(false);
   Brivane::Protocol::LoginResult::Save(0);
-  if (auto* scene = ::Core::View::SceneBase::Instance) scene->PlayerInfoUpdate();
+  if (auto* scene = ::Core::View::SceneBase::Instance()) scene->PlayerInfoUpdate();
 }
 
 void PopupPersional::Finish() {

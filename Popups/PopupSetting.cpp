@@ -56,9 +56,9 @@ void PopupSetting::OnMusicClick() {
 void PopupSetting::OnOkClick() {
   SoundManager::PlaySound(btnOk ? btnOk->audio : nullptr);
   DataManager::SaveSound(isSound);
-  SoundManager::isSound = isSound;
+  SoundManager::isSound() = isSound;
   DataManager::SaveMusic(isMusic);
-  if (BackgroundMusic::Instance) BackgroundMusic::Instance->OnOffMusic(isMusic);
+  if (BackgroundMusic::Instance()) BackgroundMusic::Instance()->OnOffMusic(isMusic);
   Close();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Protocol/Namespace.h"
+#include "platform/RunState.h"
 
 #include <cstdint>
 #include <string>
@@ -11,35 +12,42 @@ namespace Brivane::Protocol {
 // every screen. Stored under "gold", "username" and "avatar" followed by the player index.
 class LoginResult {
  public:
-  static inline int64_t gold = 0;
-  static inline std::string userName;
-  // Sprite name of the avatar in the "GUI" sheet.
-  static inline std::string pathAvatar;
-  // Shown by the profile popup; never stored, so it reads 1 on every run.
-  static inline int level = 1;
+  // The profile as this run holds it.
+  struct State {
+    int64_t gold = 0;
+    std::string userName;
+    // Sprite name of the avatar in the "GUI" sheet.
+    std::string pathAvatar;
+    // Shown by the profile popup; never stored, so it reads 1 on every run.
+    int level = 1;
+    bool loaded = false;
+  };
+
+  // The fields, read and changed in place; the human seat at a table plays with `gold()` itself.
+  static int64_t& gold() { return state().gold; }
+  static std::string& userName() { return state().userName; }
+  static std::string& pathAvatar() { return state().pathAvatar; }
+  static int& level() { return state().level; }
 
   // Writes the three keys and flushes the store. On failure it logs and returns false; the
   // profile stays in memory and the game goes on.
   static bool Save(int playerIndex);
+  // Saves only a profile this run has loaded or created: before that the fields are empty, and
+  // saving them would overwrite the stored player.
+  static bool SaveIfLoaded(int playerIndex);
   // Reads the three keys; unreadable gold is 0, a missing name or avatar is "". An avatar name
   // from older versions ("avatar...") becomes "GUI_6".
   static void Load(int playerIndex);
-
-  // Loads the profile of `playerIndex`; when no name is stored, makes a new player ("Player"
-  // and four digits, a random avatar, 5000 gold) and saves it. A stored name that cannot be
-  // read is replaced the same way, but the stored gold stays. True when it made a name.
-  static bool LoadOrCreate(int playerIndex);
-  // Whether this run has loaded or created the profile. Before that the fields are empty, and
-  // saving them would overwrite the stored player.
-  static bool IsLoaded() { return loaded_; }
+  // Whether this run has loaded or created the profile.
+  static bool IsLoaded() { return state().loaded; }
 
   static constexpr int64_t kStartGold = 5000;
 
   // Forgets the profile, as at the start of the process.
-  static void ResetForTests();
+  static void ResetForTests() { state() = State{}; }
 
  private:
-  static inline bool loaded_ = false;
+  static State& state() { return platform::RunState::Current().Get<State>(); }
 };
 
 }  // namespace Brivane::Protocol

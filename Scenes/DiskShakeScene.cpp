@@ -495,7 +495,7 @@ void BuildDiskShakeScene(Node* root) {
   auto* game = controllerNode->AddComponent<TaiXiu::Game::GameTaiXiu>();
   game->audioTick = AddSound(controllerNode, "tick", 0.7f);
   TaiXiu::Game::BotTaiXiu* bot = nullptr;
-  if (Core::Model::LaunchOptions::autoplay)
+  if (Core::Model::LaunchOptions::autoplay())
     bot = controllerNode->AddComponent<TaiXiu::Game::BotTaiXiu>();
 
   platform::Image* dealer = MakeImage(table, "ChuBan", Gui("dealer"), kDealer, kDealerSize);

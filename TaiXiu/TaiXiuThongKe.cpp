@@ -13,11 +13,9 @@ namespace TaiXiu::Game {
 
 using Core::Model::Helper;
 
-TaiXiuThongKe* TaiXiuThongKe::Instance = nullptr;
-
 void TaiXiuThongKe::Awake() {
   DialogHandler::Awake();
-  if (!Instance) Instance = this;
+  if (!Instance()) Instance() = this;
   if (btnQuit) Core::Model::EventListener::AddEvent(btnQuit, [this] { OnQuitClick(); });
   Helper::Init();
   if (txtTitler) txtTitler->text = Helper::GetText("thong_ke_titler");
@@ -28,7 +26,7 @@ void TaiXiuThongKe::Awake() {
 }
 
 void TaiXiuThongKe::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance() == this) Instance() = nullptr;
 }
 
 void TaiXiuThongKe::ViewXucxac(int result1, int result2, int result3) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameCore/Dialog/DialogHandler.h"
+#include "platform/RunState.h"
 
 namespace platform {
 class Button;
@@ -20,7 +21,9 @@ class TaiXiuThongKe : public ::Core::Dialog::DialogHandler {
   static constexpr float kCloseSeconds = 0.5f;
   static constexpr float kParkedY = 2000;
 
-  static TaiXiuThongKe* Instance;
+  static TaiXiuThongKe*& Instance() {
+    return platform::RunState::Current().Instance<TaiXiuThongKe>();
+  }
 
   platform::Node* thongke1 = nullptr;  // carries the ThongKe1 chart panel
   platform::Label* txtTitler = nullptr;

@@ -8,6 +8,7 @@
 
 #include "BrivaneCore/Config/GameConfig.h"
 #include "BrivaneCore/Config/GameStatic.h"
+#include "BrivaneCore/Profile/PlayerProfile.h"
 #include "GameCore/Model/LaunchOptions.h"
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
@@ -49,7 +50,7 @@ std::string DoorName(int door) {
   return "face " + std::to_string(door - 22);
 }
 
-GameTaiXiu* CurrentTable() { return dynamic_cast<GameTaiXiu*>(Core::View::SceneBase::Instance); }
+GameTaiXiu* CurrentTable() { return dynamic_cast<GameTaiXiu*>(Core::View::SceneBase::Instance()); }
 
 struct Totals {
   GoldLedger::DoorTotals doors[DoorUtil::kDoorCount];
@@ -84,17 +85,16 @@ void PrintLine(const std::string& name, const GoldLedger::DoorTotals& t) {
 int RunTableSimulation(long games, uint64_t seed) {
   using Brivane::Config::GameConfig;
   const auto started = std::chrono::steady_clock::now();
-  Core::Model::LaunchOptions::autoplay = true;
-  Core::Model::LaunchOptions::headless = true;
-
   platform::EngineConfig config;
   config.assetRoot = platform::Resources::DefaultRoot(nullptr);
   config.seed = seed;
   platform::Engine engine(std::move(config));
+  Core::Model::LaunchOptions::autoplay() = true;
+  Core::Model::LaunchOptions::headless() = true;
   // The table alone: a player who goes broke comes straight back to a new table.
   Scenes::RegisterDiskShakeScene(engine.scenes());
-  Protocol::LoginResult::LoadOrCreate(0);
-  Protocol::LoginResult::gold = kBotGold;
+  Brivane::Core::Profile::PlayerProfile::LoadOrCreate(0);
+  Protocol::LoginResult::gold() = kBotGold;
   engine.scenes().SwitchNow(GameConfig::GameScene);
 
   Totals totals;
@@ -118,7 +118,7 @@ int RunTableSimulation(long games, uint64_t seed) {
       for (const auto& problem : ledger->problems()) std::fprintf(stderr, "%s\n", problem.c_str());
       table = now;
       ++sessions;
-      Protocol::LoginResult::gold = kBotGold;
+      Protocol::LoginResult::gold() = kBotGold;
       table->PlayerInfoUpdate();
       ledger = std::make_unique<GoldLedger>(table);
     }

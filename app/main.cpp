@@ -20,6 +20,12 @@ namespace {
 
 // The screen a run starts at: the one asked for, else the start-up screen, else the demonstration.
 bool StartFirstScreen(platform::Engine& engine, const app::AppOptions& options) {
+  using Core::Model::LaunchOptions;
+  LaunchOptions::lang() = options.lang;
+  LaunchOptions::startScene() = options.scene;
+  LaunchOptions::tier() = options.tier;
+  LaunchOptions::autoplay() = options.autoplay;
+  LaunchOptions::headless() = options.headless;
   Scenes::RegisterAll(engine.scenes());
   std::string first = options.scene;
   if (first.empty()) first = engine.scenes().Has("SplashScene") ? "SplashScene" : "DemoScene";
@@ -53,12 +59,7 @@ int main(int argc, char** argv) {
   const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
   if (options.sim > 0) return RunTableSimulation(options.sim, seed);
 
-  Core::Model::LaunchOptions::lang = options.lang;
   Core::Model::Lang::systemLocale = platform::sdl::PreferredLocale;
-  Core::Model::LaunchOptions::startScene = options.scene;
-  Core::Model::LaunchOptions::tier = options.tier;
-  Core::Model::LaunchOptions::autoplay = options.autoplay;
-  Core::Model::LaunchOptions::headless = options.headless;
 
   platform::sdl::HostOptions host;
   host.width = options.width;

@@ -37,25 +37,22 @@ class BusyTable {
  public:
   explicit BusyTable(platform::sdl::SoftwareTarget& target) {
     engine_ = MakeSoftwareEngine(target, 11);
-    GameStatic::ResetForTest();
-    Protocol::LoginResult::ResetForTests();
-    Protocol::LoginResult::gold = 1'000'000'000;
-    Core::Model::SoundManager::isSound = true;
-    Core::Model::LaunchOptions::tier = 5;
+    Protocol::LoginResult::gold() = 1'000'000'000;
+    Core::Model::LaunchOptions::tier() = 5;
     Scenes::RegisterDiskShakeScene(engine_->scenes());
     engine_->scenes().SwitchNow("DiskShakeScene");
-    game_ = dynamic_cast<GameTaiXiu*>(Core::View::SceneBase::Instance);
+    game_ = dynamic_cast<GameTaiXiu*>(Core::View::SceneBase::Instance());
   }
 
   bool ok() const { return game_ != nullptr; }
 
   // Runs to the betting window, then every seat bets its chips at once.
   bool StartRush() {
-    for (int i = 0; i < 60 * 30 && !GameStatic::isStartGame; ++i) Frame(false);
-    if (!GameStatic::isStartGame) return false;
+    for (int i = 0; i < 60 * 30 && !GameStatic::isStartGame(); ++i) Frame(false);
+    if (!GameStatic::isStartGame()) return false;
     for (int i = 0; i < 30; ++i) Frame(true);  // every picture and text drawn once
-    GameStatic::goldMeBet = 1000;
-    GameStatic::chipNameMeBet = "CHIP_2";
+    GameStatic::goldMeBet() = 1000;
+    GameStatic::chipNameMeBet() = "CHIP_2";
     for (int k = 0; k < static_cast<int>(game_->listPlayer.size()); ++k) {
       TaiXiu::Game::PlayerTaiXiu* seat = game_->Seat(k);
       if (!seat) continue;

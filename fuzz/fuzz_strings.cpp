@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::string_view language : kLanguages) RequireSoundText(language, head, parsed);
   RequireSoundText(head, head, parsed);
 
-  Helper::lang = "vi";
+  Helper::lang() = "vi";
   Require(Helper::GetText("tai") == Helper::GetText("vi", "tai"));
   // A second parse of the same text keeps the same table.
   const std::string before = Helper::GetText("vi", "tai");

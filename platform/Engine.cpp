@@ -53,6 +53,8 @@ Engine::~Engine() {
 Engine& Engine::Current() { return *g_current; }
 Engine* Engine::TryCurrent() { return g_current; }
 
+RunState& RunState::Current() { return Engine::Current().runState(); }
+
 void Engine::RegisterNode(Node* node) { nodes_[node->id()] = node; }
 void Engine::UnregisterNode(Node* node) { nodes_.erase(node->id()); }
 

@@ -16,6 +16,7 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/RunState.h"
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
 #include "platform/Tween.h"
@@ -68,6 +69,8 @@ class Engine {
   Renderer& renderer() { return *renderer_; }
   AudioBackend& audio() { return *audio_; }
   RandomSource& random() { return random_; }
+  // What lives for this run beside the screens.
+  RunState& runState() { return runState_; }
 
   // Clock.
   double time() const { return time_; }
@@ -133,6 +136,7 @@ class Engine {
   void ForEachComponent(Node* node, const std::function<void(Component*)>& fn);
   void CollectSelectables(Node* node, std::vector<Selectable*>& out) const;
 
+  RunState runState_;
   ResourceCache resources_;
   RandomSource random_;
   Scheduler scheduler_;

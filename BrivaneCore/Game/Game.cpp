@@ -33,13 +33,14 @@ void Game::CreatePlayer() {
     const std::string avatar =
         avatars[static_cast<size_t>(Random::Range(0, static_cast<int>(avatars.size()) - 1))];
     const int k = Random::Range(500, 999);
-    seat->SetInfo(static_cast<int>(s), 1, name, avatar, GameStatic::goldEnterTable * k, 0);
+    seat->SetInfo(static_cast<int>(s), 1, name, avatar, GameStatic::goldEnterTable() * k, 0);
     seat->_callbackViewNational = view;
   }
   if (listPlayer.empty() || !listPlayer[0]) return;
   if (auto* me = listPlayer[0]->GetComponent<Player::Player>()) {
     using Protocol::LoginResult;
-    me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0);
+    me->UseProfileGold();
+    me->SetInfo(0, 0, LoginResult::userName(), LoginResult::pathAvatar(), LoginResult::gold(), 0);
     me->_callbackViewNational = view;
   }
 }

@@ -7,18 +7,16 @@
 
 namespace Brivane::HomeDesk {
 
-HomeDesk* HomeDesk::Instance = nullptr;
-
 namespace {
 const std::string kFadeId = "homedesk_fade";
 }
 
-void HomeDesk::Awake() { Instance = this; }
+void HomeDesk::Awake() { Instance() = this; }
 
 void HomeDesk::Start() { ::Core::Model::Helper::Init(); }
 
 void HomeDesk::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance() == this) Instance() = nullptr;
 }
 
 void HomeDesk::ShowNotify(const std::string& msg, float timeDelay) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/RunState.h"
 
 namespace platform {
 class Label;
@@ -18,7 +19,7 @@ class HomeDesk : public platform::Component {
   static constexpr float kStartBetSeconds = 5;
   static constexpr float kSymmetricalSeconds = 3;
 
-  static HomeDesk* Instance;
+  static HomeDesk*& Instance() { return platform::RunState::Current().Instance<HomeDesk>(); }
 
   platform::Label* txtNotifi = nullptr;
 

@@ -20,6 +20,12 @@ namespace Brivane::Core::Player {
 using Brivane::Config::GameStatic;
 using platform::Random;
 
+int64_t Player::Gold() const { return profileGold_ ? Protocol::LoginResult::gold() : gold_; }
+
+void Player::SetGold(int64_t value) {
+  (profileGold_ ? Protocol::LoginResult::gold() : gold_) = value < 0 ? 0 : value;
+}
+
 void Player::OnEnable() {
   startPos = node()->localPosition.xy();
   if (txtNotify) oldPos = txtNotify->node()->localPosition.xy();
@@ -46,7 +52,7 @@ void Player::SetInfo(int _id, int _roomId, const std::string& _name, const std::
 }
 
 void Player::UpdateViewGold() {
-  if (txtGold) txtGold->text = Brivane::Utility::BrivaneUtility::ConvertMoney(gold);
+  if (txtGold) txtGold->text = Brivane::Utility::BrivaneUtility::ConvertMoney(Gold());
 }
 
 void Player::ShowNotify(const std::string& msg) {
@@ -67,14 +73,14 @@ void Player::OnAvatarClick() {
   if (!_callbackViewNational) return;
   using Protocol::LoginResult;
   if (id != 0)
-    _callbackViewNational(name, pathAvatar, gold, level, false);
+    _callbackViewNational(name, pathAvatar, Gold(), level, false);
   else
-    _callbackViewNational(LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold,
-                          LoginResult::level, true);
+    _callbackViewNational(LoginResult::userName(), LoginResult::pathAvatar(), LoginResult::gold(),
+                          LoginResult::level(), true);
 }
 
 ::Core::View::SceneBase* Player::GetScene() {
-  if (!_scene) _scene = ::Core::View::SceneBase::Instance;
+  if (!_scene) _scene = ::Core::View::SceneBase::Instance();
   return _scene;
 }
 
@@ -84,11 +90,11 @@ bool Player::IsAway() const {
 
 void Player::Leave() {
   if (id == 0) {
-    if (gold == 0)
+    if (Gold() == 0)
       if (auto* scene = GetScene()) scene->LoadScene();
     return;
   }
-  if (gold > 0) return;
+  if (Gold() > 0) return;
   StopAllRoutines();
   StartRoutine(IELeave());
 }
@@ -114,7 +120,7 @@ void Player::Remaker() {
       names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size()) - 1))];
   const std::string avatar =
       avatars[static_cast<size_t>(Random::Range(0, static_cast<int>(avatars.size()) - 1))];
-  const int64_t newGold = GameStatic::goldEnterTable * Random::Range(500, 999);
+  const int64_t newGold = GameStatic::goldEnterTable() * Random::Range(500, 999);
   SetInfo(id, 1, newName, avatar, newGold, 0);
   node()->localPosition = {startPos.x, startPos.y, node()->localPosition.z};
   ++joinCount;
@@ -126,7 +132,7 @@ void Player::SaveData() {
   platform::Prefs::SetInt(prefix + "room", roomId);
   platform::Prefs::SetString(prefix + "name", name);
   platform::Prefs::SetString(prefix + "avatar", pathAvatar);
-  platform::Prefs::SetString(prefix + "gold", std::to_string(gold));
+  platform::Prefs::SetString(prefix + "gold", std::to_string(Gold()));
   platform::Prefs::SetInt(prefix + "level", level);
   platform::Prefs::Save();
 }

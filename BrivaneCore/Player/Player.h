@@ -43,7 +43,6 @@ class Player : public platform::Component, public IPlayer {
   int roomId = 0;
   std::string name;
   std::string pathAvatar;
-  int64_t gold = 10000000;
   int level = 0;
   std::string KEY = "Player";
   platform::Vec2 oldPos;
@@ -58,8 +57,11 @@ class Player : public platform::Component, public IPlayer {
   void SetUserName(std::string value) { name = std::move(value); }
   const std::string& PathAvatar() const { return pathAvatar; }
   void SetPathAvatar(std::string value) { pathAvatar = std::move(value); }
-  int64_t Gold() const { return gold; }
-  void SetGold(int64_t value) { gold = value < 0 ? 0 : value; }
+  // The seat's gold; the human player's seat plays with the profile's gold itself.
+  int64_t Gold() const;
+  void SetGold(int64_t value);
+  // From now on this seat's gold is the profile's (the human player's seat).
+  void UseProfileGold() { profileGold_ = true; }
   int Level() const { return level; }
   void SetLevel(int value) { level = value; }
 
@@ -92,6 +94,8 @@ class Player : public platform::Component, public IPlayer {
   platform::Routine IELeave();
 
  private:
+  int64_t gold_ = 10000000;
+  bool profileGold_ = false;
   bool avatarWired_ = false;
 };
 

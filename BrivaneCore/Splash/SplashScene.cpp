@@ -1,8 +1,8 @@
 #include "BrivaneCore/Splash/SplashScene.h"
 
 #include "BrivaneCore/Config/GameConfig.h"
+#include "BrivaneCore/Profile/PlayerProfile.h"
 #include "Popups/PopupLoading.h"
-#include "Protocol/PlayerProfile.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 
@@ -16,7 +16,7 @@ void SplashScene::Start() {
   LoadScene();
 }
 
-void SplashScene::CreatePlayerMe() { Protocol::PlayerProfile::CreateIfMissing(); }
+void SplashScene::CreatePlayerMe() { Brivane::Core::Profile::PlayerProfile::CreateIfMissing(); }
 
 void SplashScene::LoadScene() {
   SceneBase::LoadScene();

@@ -7,18 +7,18 @@
 namespace Core::Manager {
 
 void LoadSpriteManager::Awake() {
-  if (Instance && Instance != this) {
+  if (Instance() && Instance() != this) {
     node()->Destroy();
     return;
   }
-  Instance = this;
+  Instance() = this;
   LoadSprite(GUI_SHEET);
   LoadSprite(CHIP_SHEET);
   engine().DontDestroyOnLoad(node());
 }
 
 void LoadSpriteManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance() == this) Instance() = nullptr;
 }
 
 void LoadSpriteManager::LoadSprite(std::string_view nameSpriteSheet) {
@@ -35,9 +35,9 @@ bool LoadSpriteManager::IsLoaded(std::string_view nameSpriteSheet) const {
 const platform::Sprite* LoadSpriteManager::getSpriteLoaded(std::string_view spriteName,
                                                            std::string_view nameSpriteSheet) {
   const platform::SpriteSheet* sheet = nullptr;
-  if (Instance) {
-    Instance->LoadSprite(nameSpriteSheet);
-    sheet = Instance->dictionarySprite.find(nameSpriteSheet)->second;
+  if (Instance()) {
+    Instance()->LoadSprite(nameSpriteSheet);
+    sheet = Instance()->dictionarySprite.find(nameSpriteSheet)->second;
   } else if (platform::Engine::TryCurrent()) {
     sheet = platform::Resources::LoadSheet(nameSpriteSheet);
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/RunState.h"
 
 namespace platform {
 struct Sprite;
@@ -17,7 +18,9 @@ namespace Core::Manager {
 // created survives screen changes; later ones remove themselves.
 class LoadSpriteManager : public platform::Component {
  public:
-  static inline LoadSpriteManager* Instance = nullptr;
+  static LoadSpriteManager*& Instance() {
+    return platform::RunState::Current().Instance<LoadSpriteManager>();
+  }
   static inline const std::string GUI_SHEET = "GUI";
   static inline const std::string CHIP_SHEET = "CHIP";
 

@@ -4,10 +4,10 @@
 
 namespace Core::Model {
 
-void AudioManager::Awake() { Instance = this; }
+void AudioManager::Awake() { Instance() = this; }
 
 void AudioManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance() == this) Instance() = nullptr;
 }
 
 void AudioManager::ClickPlay(bool isPlay) {

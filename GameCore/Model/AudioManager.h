@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/RunState.h"
 
 namespace platform {
 class AudioSource;
@@ -12,7 +13,9 @@ namespace Core::Model {
 class AudioManager : public platform::Component {
  public:
   // The last one created.
-  static inline AudioManager* Instance = nullptr;
+  static AudioManager*& Instance() {
+    return platform::RunState::Current().Instance<AudioManager>();
+  }
 
   platform::AudioSource* audioClick = nullptr;
 

@@ -10,7 +10,7 @@
 namespace Core::Model {
 
 void BackgroundMusic::Awake() {
-  if (Instance && Instance != this) {
+  if (Instance() && Instance() != this) {
     // Its sources must not start: they would restart the one music stream that is playing.
     duplicate_ = true;
     for (const auto& component : node()->components())
@@ -19,7 +19,7 @@ void BackgroundMusic::Awake() {
     node()->Destroy();
     return;
   }
-  Instance = this;
+  Instance() = this;
   if (!audio) audio = node()->GetComponent<platform::AudioSource>();
   if (audio) audio->music = true;
   engine().DontDestroyOnLoad(node());
@@ -32,7 +32,7 @@ void BackgroundMusic::Start() {
 }
 
 void BackgroundMusic::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance() == this) Instance() = nullptr;
 }
 
 void BackgroundMusic::OnOffMusic(bool isSound) {

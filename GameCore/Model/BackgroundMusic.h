@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/RunState.h"
 
 namespace platform {
 class AudioSource;
@@ -12,7 +13,9 @@ namespace Core::Model {
 // screen that carries its own copy removes it at once, so the music never restarts or doubles.
 class BackgroundMusic : public platform::Component {
  public:
-  static inline BackgroundMusic* Instance = nullptr;
+  static BackgroundMusic*& Instance() {
+    return platform::RunState::Current().Instance<BackgroundMusic>();
+  }
 
   // The music source; the node's own AudioSource when not set.
   platform::AudioSource* audio = nullptr;

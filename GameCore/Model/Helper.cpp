@@ -4,35 +4,45 @@
 
 #include "GameCore/Model/Lang.h"
 #include "GameCore/Model/Language.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/RunState.h"
 
 namespace Core::Model {
 namespace {
 
-nlohmann::json& Table() {
-  static nlohmann::json table;
-  return table;
-}
+// The text table as this run loaded it.
+struct TextTable {
+  nlohmann::json table;
+  std::string lang = std::string(Language::ENGLISH);
+  bool isCreated = false;
+};
+
+TextTable& State() { return platform::RunState::Current().Get<TextTable>(); }
+
+nlohmann::json& Table() { return State().table; }
 
 }  // namespace
 
+std::string& Helper::lang() { return State().lang; }
+
+bool Helper::isCreated() { return State().isCreated; }
+
 void Helper::Init() {
-  if (isCreated_) return;
-  std::optional<std::string> text;
-  if (platform::Engine::TryCurrent()) text = platform::Resources::LoadText("cod_strings");
+  if (State().isCreated) return;
+  const std::optional<std::string> text = platform::Resources::LoadText("cod_strings");
   SetLang();
   if (!Parse(text.value_or(""))) platform::Log::Error("cod_strings: not a table of texts");
-  isCreated_ = true;
+  State().isCreated = true;
 }
 
 void Helper::SetLang() {
-  lang = Lang::GetLanguage();
-  if (lang != Language::VIET_NAM) lang = std::string(Language::ENGLISH);
+  std::string& language = lang();
+  language = Lang::GetLanguage();
+  if (language != Language::VIET_NAM) language = std::string(Language::ENGLISH);
 }
 
-std::string Helper::GetText(std::string_view key) { return GetText(lang, key); }
+std::string Helper::GetText(std::string_view key) { return GetText(lang(), key); }
 
 std::string Helper::GetText(std::string_view language, std::string_view key) {
   const nlohmann::json& table = Table();
@@ -54,10 +64,6 @@ bool Helper::Parse(std::string_view json) {
   return true;
 }
 
-void Helper::ResetForTests() {
-  Table() = nlohmann::json();
-  lang = std::string(Language::ENGLISH);
-  isCreated_ = false;
-}
+void Helper::ResetForTests() { State() = TextTable{}; }
 
 }  // namespace Core::Model

@@ -10,7 +10,7 @@ namespace Core::Model {
 class Helper {
  public:
   // Code of the language in use: "vi" or "en".
-  static inline std::string lang = "en";
+  static std::string& lang();
 
   // Loads "cod_strings" and chooses the language; later calls do nothing.
   static void Init();
@@ -25,12 +25,9 @@ class Helper {
   // table and returns false; lookups then give "". Never throws.
   static bool Parse(std::string_view json);
 
-  static bool isCreated() { return isCreated_; }
+  static bool isCreated();
   // Forgets the table and the language, as at the start of the process.
   static void ResetForTests();
-
- private:
-  static inline bool isCreated_ = false;
 };
 
 }  // namespace Core::Model

@@ -38,7 +38,7 @@ std::string Lang::LanguageOfLocale(std::string_view locale) {
 }
 
 std::string Lang::GetLanguage() {
-  if (std::string code = LanguageOfLocale(LaunchOptions::lang); !code.empty()) return code;
+  if (std::string code = LanguageOfLocale(LaunchOptions::lang()); !code.empty()) return code;
   if (systemLocale) {
     if (std::string code = LanguageOfLocale(systemLocale()); !code.empty()) return code;
   }

@@ -1,17 +1,30 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "platform/RunState.h"
 
 namespace Core::Model {
 
 // What the command line asked of this run; the program fills it before the first screen.
-struct LaunchOptions {
-  static inline std::string lang;          // "vi" or "en" overrides the device language
-  static inline std::string startScene;    // a screen to start at instead of the start-up screen
-  static inline int tier = 1;              // 1..5: the table tier for a table started directly
-  static inline bool autoplay = false;     // a bot plays the human seat
-  static inline bool headless = false;
+class LaunchOptions {
+ public:
+  struct State {
+    std::string lang;        // "vi" or "en" overrides the device language
+    std::string startScene;  // a screen to start at instead of the start-up screen
+    int tier = 1;            // 1..5: the table tier for a table started directly
+    bool autoplay = false;   // a bot plays the human seat
+    bool headless = false;
+  };
+
+  static std::string& lang() { return state().lang; }
+  static std::string& startScene() { return state().startScene; }
+  static int& tier() { return state().tier; }
+  static bool& autoplay() { return state().autoplay; }
+  static bool& headless() { return state().headless; }
+
+ private:
+  static State& state() { return platform::RunState::Current().Get<State>(); }
 };
 
 }  // namespace Core::Model

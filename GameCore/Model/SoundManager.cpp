@@ -5,7 +5,7 @@
 namespace Core::Model {
 
 void SoundManager::PlaySound(platform::AudioSource* audio) {
-  if (!audio || !isSound || audio->isPlaying()) return;
+  if (!audio || !isSound() || audio->isPlaying()) return;
   audio->Play();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RunState.h"
+
 namespace platform {
 class AudioSource;
 }
@@ -9,8 +11,12 @@ namespace Core::Model {
 // The one gate every sound effect goes through.
 class SoundManager {
  public:
+  struct State {
+    bool isSound = true;
+  };
+
   // Effects may play: follows the stored switch, and is off while a screen change loads.
-  static inline bool isSound = true;
+  static bool& isSound() { return platform::RunState::Current().Get<State>().isSound; }
 
   // Starts `audio` from its beginning unless sound is off or it is still playing, so a quick
   // second tap does not restart a click.

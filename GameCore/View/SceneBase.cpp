@@ -7,15 +7,15 @@ namespace Core::View {
 
 void SceneBase::Awake() {
   ResizeCamera();
-  Model::SoundManager::isSound = Model::DataManager::IsSound();
+  Model::SoundManager::isSound() = Model::DataManager::IsSound();
 }
 
 void SceneBase::OnDestroy() {
   // A screen change destroys the controller; nothing may reach it afterwards.
-  if (Instance == this) Instance = nullptr;
+  if (Instance() == this) Instance() = nullptr;
 }
 
-void SceneBase::LoadScene() { Model::SoundManager::isSound = false; }
+void SceneBase::LoadScene() { Model::SoundManager::isSound() = false; }
 
 void SceneBase::ShowNotifySystem(const std::string& /*msg*/) {}
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/RunState.h"
 
 namespace Core::View {
 
@@ -12,7 +13,7 @@ namespace Core::View {
 class SceneBase : public platform::Component {
  public:
   // The current screen controller; the lobby and the table set and clear it themselves.
-  static inline SceneBase* Instance = nullptr;
+  static SceneBase*& Instance() { return platform::RunState::Current().Instance<SceneBase>(); }
 
   // The base creation step: fit the camera, then read the stored sound switch. A controller
   // with its own creation step replaces it.

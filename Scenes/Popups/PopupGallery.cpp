@@ -13,17 +13,17 @@ namespace Scenes::Popups {
 using Core::Model::Helper;
 
 void PopupGallery::Awake() {
-  Instance = this;
+  Instance() = this;
   Helper::Init();
 }
 
 void PopupGallery::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance() == this) Instance() = nullptr;
 }
 
 void PopupGallery::Start() {
   // A table's worth of games, so that the charts have something to show.
-  if (auto* stats = TaiXiu::Game::TaiXiuThongKe::Instance)
+  if (auto* stats = TaiXiu::Game::TaiXiuThongKe::Instance())
     for (int i = 0; i < 26; ++i)
       stats->ViewXucxac(platform::Random::Range(1, 6), platform::Random::Range(1, 6),
                         platform::Random::Range(1, 6));

@@ -46,8 +46,8 @@ void AllButtonChips::Select(int index) {
   goldBet = kValues[i];
   if (_chipCallback) _chipCallback(kValues[i]);
   SetSwitchCircleButton(index == 0, index == 1, index == 2, index == 3, index == 4, index == 5);
-  GameStatic::goldMeBet = kValues[i];
-  GameStatic::chipNameMeBet = kNames[i];
+  GameStatic::goldMeBet() = kValues[i];
+  GameStatic::chipNameMeBet() = kNames[i];
 }
 
 void AllButtonChips::SetSwitchCircleButton(bool is10, bool is100, bool is1K, bool is5K, bool is500K,
@@ -63,7 +63,7 @@ void AllButtonChips::SetCircleButton(platform::Button* btn, bool isShow) {
 
 int AllButtonChips::SelectedIndex() {
   for (size_t i = 0; i < kValues.size(); ++i)
-    if (kValues[i] == GameStatic::goldMeBet) return static_cast<int>(i);
+    if (kValues[i] == GameStatic::goldMeBet()) return static_cast<int>(i);
   return 0;
 }
 

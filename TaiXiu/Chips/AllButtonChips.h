@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "TaiXiu/Chips/ChipValues.h"
 #include "platform/Component.h"
 
 namespace platform {
@@ -16,9 +17,9 @@ namespace TaiXiu::Chips {
 // The row of six chip buttons with which the human player picks the value of the next bets.
 class AllButtonChips : public platform::Component {
  public:
-  static constexpr std::array<int64_t, 6> kValues = {10, 100, 1000, 5000, 500000, 1000000};
-  static constexpr std::array<const char*, 6> kNames = {"CHIP_0", "CHIP_1", "CHIP_2",
-                                                        "CHIP_3", "CHIP_4", "CHIP_5"};
+  // The buttons' values and sprites, in button order.
+  static constexpr const auto& kValues = ChipValues::kValues;
+  static constexpr const auto& kNames = ChipValues::kNames;
 
   std::array<platform::Button*, 6> listButtonChip{};
   std::function<void(int64_t)> _chipCallback;

@@ -3,6 +3,7 @@
 #include "BrivaneCore/Config/GameConfig.h"
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/HomeDesk/HomeDesk.h"
+#include "BrivaneCore/Profile/PlayerProfile.h"
 #include "GameCore/Dialog/DialogHandler.h"
 #include "GameCore/Manager/LoadSpriteManager.h"
 #include "GameCore/Model/DataManager.h"
@@ -92,19 +93,19 @@ BatDia* GameTaiXiu::Bowl() const { return batDia ? batDia->GetComponent<BatDia>(
 void GameTaiXiu::Awake() {}
 
 void GameTaiXiu::OnEnable() {
-  Instance = this;
+  Instance() = this;
   Init();
-  SoundManager::isSound = Core::Model::DataManager::IsSound();
+  SoundManager::isSound() = Core::Model::DataManager::IsSound();
   // Opened straight from the command line, the table has no lobby before it.
-  if (!LoginResult::IsLoaded()) LoginResult::LoadOrCreate(0);
-  if (GameStatic::goldEnterTable <= 0)
-    GameStatic::goldEnterTable = TierEntryGold(Core::Model::LaunchOptions::tier);
+  if (!LoginResult::IsLoaded()) Brivane::Core::Profile::PlayerProfile::LoadOrCreate(0);
+  if (GameStatic::goldEnterTable() <= 0)
+    GameStatic::goldEnterTable() = TierEntryGold(Core::Model::LaunchOptions::tier());
   CreatePlayer();
   SetCallBackForPlayer();
 }
 
 void GameTaiXiu::Start() {
-  GameStatic::isStartGame = true;
+  GameStatic::isStartGame() = true;
   StartGame();
 }
 
@@ -115,7 +116,7 @@ void GameTaiXiu::Update(float) {
 }
 
 void GameTaiXiu::OnDisable() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance() == this) Instance() = nullptr;
 }
 
 void GameTaiXiu::OnApplicationPause(bool paused) {
@@ -132,6 +133,7 @@ void GameTaiXiu::Init() {
   for (size_t i = 0; i < arrDoorBet.size(); ++i)
     if (DoorBet* door = Door(static_cast<int>(i))) {
       door->id = static_cast<int>(i);
+      door->round = &round_;
       door->SetRatio(i < DoorUtil::arrRatio.size() ? DoorUtil::arrRatio[i] : 1);
     }
   if (btnNavigator) btnNavigator->AddListener([this] { OnNavigatorClick(); });
@@ -170,9 +172,8 @@ void GameTaiXiu::StartGame() {
 }
 
 void GameTaiXiu::Reset() {
-  StopResult(total);
-  listResultsOfTheDoor.clear();
-  total = result1 = result2 = result3 = 0;
+  StopResult(round_.Total());
+  round_.Clear();
   if (bgOpentTimer) bgOpentTimer->SetActive(false);
   if (XucXacBig) {
     XucXacBig->SetActive(false);
@@ -181,7 +182,7 @@ void GameTaiXiu::Reset() {
     XucXacBig->localScale = {1, 1, 1};
   }
   if (batDia) batDia->SetActive(true);
-  GameStatic::isStartGame = false;
+  GameStatic::isStartGame() = false;
   if (BatDia* bowl = Bowl()) bowl->Reset();
   if (batDia) batDia->localScale = {1, 1, 1};
   secondOpenBet = kResultSeconds;
@@ -196,8 +197,7 @@ void GameTaiXiu::Reset() {
 
 void GameTaiXiu::ResetAll() {
   listResult.clear();
-  for (size_t i = 0; i < arrDoorBet.size(); ++i)
-    if (DoorBet* door = Door(static_cast<int>(i))) door->ResetDictionaly();
+  round_.Clear();
 }
 
 // --- 2. Opening of bets ----------------------------------------------------------------
@@ -209,9 +209,9 @@ void GameTaiXiu::FinishAnimationBatDai() {
   // The window opens when the move is over; timed on the clock rather than by the tween, whose
   // end falls a frame early when it starts in the middle of a frame.
   StartRoutine(WaitThenCall(kBowlMoveSeconds, [this] {
-    GameStatic::isStartGame = true;
+    GameStatic::isStartGame() = true;
     if (batDia) SoundManager::PlaySound(batDia->GetComponent<platform::AudioSource>());
-    if (HomeDesk::Instance) HomeDesk::Instance->NotifyStartBet();
+    if (HomeDesk::Instance()) HomeDesk::Instance()->NotifyStartBet();
     StartClock();
   }));
 }
@@ -261,7 +261,7 @@ platform::Routine GameTaiXiu::RunClock() {
     --second;
     if (second <= kStopAutoBetAt) CancelInvoke("UserAutoBet");
     if (second <= 0) {
-      GameStatic::isStartGame = false;
+      GameStatic::isStartGame() = false;
       DisableClock();
       MoveDisk();
       co_return;
@@ -286,10 +286,7 @@ void GameTaiXiu::ShowXucXac() {
       image->sprite = Core::Manager::LoadSpriteManager::getSpriteLoaded(
           "GUI_" + std::to_string(faces[i] - 1), Core::Manager::LoadSpriteManager::GUI_SHEET);
   }
-  result1 = faces[0];
-  result2 = faces[1];
-  result3 = faces[2];
-  total = result1 + result2 + result3;
+  round_.SetDice(faces[0], faces[1], faces[2]);
 }
 
 // --- 4. Revealing ----------------------------------------------------------------------
@@ -323,9 +320,10 @@ void GameTaiXiu::ActiveTimeOpen() {
   if (bgOpentTimer) bgOpentTimer->SetActive(true);
   StopAllRoutines();
   ShowTimeOpen();
-  RunResult(total);
-  if (TaiXiuThongKe::Instance) TaiXiuThongKe::Instance->ViewXucxac(result1, result2, result3);
-  CalculationResults(result1, result2, result3);
+  const auto& dice = round_.Dice();
+  RunResult(round_.Total());
+  if (TaiXiuThongKe::Instance()) TaiXiuThongKe::Instance()->ViewXucxac(dice[0], dice[1], dice[2]);
+  CalculationResults(dice[0], dice[1], dice[2]);
   RaiseResultPlate();
 }
 
@@ -343,7 +341,7 @@ void GameTaiXiu::RaiseResultPlate() {
 void GameTaiXiu::ShowTimeOpen() { StartRoutine(ResultCountdown()); }
 
 platform::Routine GameTaiXiu::ResultCountdown() {
-  if (txtTimerOpen) txtTimerOpen->text = std::to_string(total);
+  if (txtTimerOpen) txtTimerOpen->text = std::to_string(round_.Total());
   co_await platform::WaitForSeconds(kTotalShownSeconds);
   for (;;) {
     co_await platform::WaitForSeconds(1);
@@ -355,17 +353,18 @@ platform::Routine GameTaiXiu::ResultCountdown() {
   if (batDia) batDia->SetActive(false);
   if (bgOpentTimer) bgOpentTimer->SetActive(false);
   if (XucXacBig) XucXacBig->SetActive(false);
-  if (HomeDesk::Instance) HomeDesk::Instance->NotifySymmetrical();
+  if (HomeDesk::Instance()) HomeDesk::Instance()->NotifySymmetrical();
   RunAminToChuBan();
-  WailtForAction(kCollectSeconds, [this] { SendResult(result1, result2, result3); });
+  WailtForAction(kCollectSeconds, [this] {
+    const auto& dice = round_.Dice();
+    SendResult(dice[0], dice[1], dice[2]);
+  });
 }
 
 void GameTaiXiu::CalculationResults(int value1, int value2, int value3) {
-  listResultsOfTheDoor.clear();
-  for (int d : DoorUtil::CalculationResults(value1, value2, value3)) {
-    listResultsOfTheDoor.push_back(d);
+  round_.SetDice(value1, value2, value3);
+  for (int d : round_.Reveal())
     if (DoorBet* door = Door(d)) door->ActiveLight();
-  }
 }
 
 void GameTaiXiu::RunAminToChuBan() {
@@ -377,14 +376,7 @@ void GameTaiXiu::RunAminToChuBan() {
 // --- 7. Settling -----------------------------------------------------------------------
 
 void GameTaiXiu::SendResult(int, int, int) {
-  std::vector<std::map<int, int64_t>> bets;
-  bets.reserve(arrDoorBet.size());
-  for (size_t i = 0; i < arrDoorBet.size(); ++i) {
-    DoorBet* door = Door(static_cast<int>(i));
-    bets.push_back(door ? door->listValueBet : std::map<int, int64_t>{});
-  }
-  const int seats = static_cast<int>(listPlayer.size());
-  const auto amounts = DoorUtil::SendResult(listResultsOfTheDoor, bets, seats);
+  const auto amounts = round_.Settle(static_cast<int>(listPlayer.size()));
   for (const auto& [k, amount] : amounts) {
     PlayerTaiXiu* seat = Seat(k);
     if (!seat) continue;
@@ -491,7 +483,7 @@ void GameTaiXiu::ShowNotify(const std::string& msg, bool isAutoFinish) {
 
 void GameTaiXiu::PlayerInfoUpdate() {
   if (PlayerTaiXiu* me = Seat(0))
-    me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0);
+    me->SetInfo(0, 0, LoginResult::userName(), LoginResult::pathAvatar(), me->Gold(), 0);
 }
 
 void GameTaiXiu::ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar,

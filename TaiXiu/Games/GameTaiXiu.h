@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BrivaneCore/Game/Game.h"
+#include "TaiXiu/Games/Round.h"
 
 namespace platform {
 class AsyncOperation;
@@ -77,11 +78,6 @@ class GameTaiXiu : public Brivane::Core::Game {
   platform::Node* XucXacBig = nullptr;
   platform::Node* txtTai = nullptr;
   platform::Node* txtXiu = nullptr;
-  int total = 0;
-  int result1 = 0;
-  int result2 = 0;
-  int result3 = 0;
-  std::vector<int> listResultsOfTheDoor;
   std::string _adUnitId;
 
   // The clock's tick in the last seconds of the window.
@@ -150,6 +146,10 @@ class GameTaiXiu : public Brivane::Core::Game {
   void OnNavigatorClick();
   void ShowPopupSetting();
 
+  // The game being played: its bets, dice, winners and settlement.
+  Round& round() { return round_; }
+  const Round& round() const { return round_; }
+
   // Seats in seat order, and the doors' components in door order.
   PlayerTaiXiu* Seat(int index) const;
   DoorBet* Door(int index) const;
@@ -164,6 +164,7 @@ class GameTaiXiu : public Brivane::Core::Game {
   static std::string TwoDigits(int value);
   void SaveProfile();
 
+  Round round_;
   bool leaving_ = false;
   std::shared_ptr<platform::AsyncOperation> loading_;
 };

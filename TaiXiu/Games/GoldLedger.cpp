@@ -4,7 +4,6 @@
 
 #include "Protocol/LoginResult.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
-#include "TaiXiu/Object/DoorBet.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
 
 namespace TaiXiu::Game {
@@ -25,7 +24,7 @@ void GoldLedger::OnGameStart() {
   joins_.assign(n, 0);
   for (size_t k = 0; k < n; ++k)
     if (PlayerTaiXiu* seat = game_->Seat(static_cast<int>(k))) {
-      base_[k] = seat->gold;
+      base_[k] = seat->Gold();
       joins_[k] = seat->joinCount;
     }
 }
@@ -36,16 +35,11 @@ void GoldLedger::Poll() {
     if (!seat || seat->joinCount == joins_[k]) continue;
     // A new computer player: its account starts with the gold it sat down with.
     joins_[k] = seat->joinCount;
-    base_[k] = seat->gold + StakesOf(static_cast<int>(k));
+    base_[k] = seat->Gold() + StakesOf(static_cast<int>(k));
   }
 }
 
-int64_t GoldLedger::StakesOf(int seat) const {
-  int64_t stakes = 0;
-  for (size_t d = 0; d < game_->arrDoorBet.size(); ++d)
-    if (DoorBet* door = game_->Door(static_cast<int>(d))) stakes += door->GetGoldUserBet(seat);
-  return stakes;
-}
+int64_t GoldLedger::StakesOf(int seat) const { return game_->round().StakesOf(seat); }
 
 void GoldLedger::Report(std::string problem) {
   ++violations_;
@@ -54,23 +48,24 @@ void GoldLedger::Report(std::string problem) {
 
 void GoldLedger::OnSettled(const std::map<int, int64_t>& amounts) {
   ++games_;
-  const std::vector<int> winning =
-      DoorUtil::CalculationResults(game_->result1, game_->result2, game_->result3);
+  const Round& round = game_->round();
+  const auto& dice = round.Dice();
+  const std::vector<int> winning = DoorUtil::CalculationResults(dice[0], dice[1], dice[2]);
+  const auto wins = [&winning](int door) {
+    return std::find(winning.begin(), winning.end(), door) != winning.end();
+  };
   const std::string game = "game " + std::to_string(games_) + ": ";
-  if (winning != game_->listResultsOfTheDoor) Report(game + "winning doors differ from the dice");
-  for (size_t d = 0; d < game_->arrDoorBet.size() && d < doors_.size(); ++d) {
-    DoorBet* door = game_->Door(static_cast<int>(d));
-    if (!door) continue;
-    const bool wins =
-        std::find(winning.begin(), winning.end(), static_cast<int>(d)) != winning.end();
+  if (winning != round.WinningDoors()) Report(game + "winning doors differ from the dice");
+  for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
     int64_t gameStakes = 0;
-    for (const auto& [seat, bet] : door->listValueBet) {
+    DoorTotals& totals = doors_[static_cast<size_t>(d)];
+    for (const auto& [seat, bet] : round.BetsOn(d)) {
       gameStakes += bet;
-      doors_[d].bets += 1;
-      if (wins) doors_[d].payouts += DoorUtil::Payout(static_cast<int>(d), bet);
+      totals.bets += 1;
+      if (wins(d)) totals.payouts += DoorUtil::Payout(d, bet);
     }
-    doors_[d].stakes += gameStakes;
-    doors_[d].gameStakeSquares += static_cast<double>(gameStakes) * static_cast<double>(gameStakes);
+    totals.stakes += gameStakes;
+    totals.gameStakeSquares += static_cast<double>(gameStakes) * static_cast<double>(gameStakes);
   }
   for (size_t k = 0; k < base_.size(); ++k) {
     PlayerTaiXiu* seat = game_->Seat(static_cast<int>(k));
@@ -78,13 +73,12 @@ void GoldLedger::OnSettled(const std::map<int, int64_t>& amounts) {
     int64_t stakes = 0;
     int64_t payouts = 0;
     int64_t lost = 0;
-    for (size_t d = 0; d < game_->arrDoorBet.size(); ++d) {
-      DoorBet* door = game_->Door(static_cast<int>(d));
-      const int64_t bet = door ? door->GetGoldUserBet(static_cast<int>(k)) : 0;
+    for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
+      const int64_t bet = round.BetOf(d, static_cast<int>(k));
       if (bet == 0) continue;
       stakes += bet;
-      if (std::find(winning.begin(), winning.end(), static_cast<int>(d)) != winning.end())
-        payouts += DoorUtil::Payout(static_cast<int>(d), bet);
+      if (wins(d))
+        payouts += DoorUtil::Payout(d, bet);
       else
         lost += bet;
     }
@@ -95,13 +89,14 @@ void GoldLedger::OnSettled(const std::map<int, int64_t>& amounts) {
     paid_ += paid;
     const std::string who = game + "seat " + std::to_string(k) + ": ";
     const int64_t expected = base_[k] - stakes + paid;
-    if (seat->gold != expected)
-      Report(who + "gold " + std::to_string(seat->gold) + ", expected " + std::to_string(base_[k]) +
-             " - " + std::to_string(stakes) + " + " + std::to_string(paid));
-    if (seat->gold < 0) Report(who + "gold below 0");
-    if (k == 0 && seat->gold != Protocol::LoginResult::gold)
-      Report(who + "gold differs from the profile's " +
-             std::to_string(Protocol::LoginResult::gold));
+    if (seat->Gold() != expected)
+      Report(who + "gold " + std::to_string(seat->Gold()) + ", expected " +
+             std::to_string(base_[k]) + " - " + std::to_string(stakes) + " + " +
+             std::to_string(paid));
+    if (seat->Gold() < 0) Report(who + "gold below 0");
+    if (k == 0 && Protocol::LoginResult::gold() != expected)
+      Report(who + "the profile's gold " + std::to_string(Protocol::LoginResult::gold()) +
+             " is not the seat's " + std::to_string(expected));
     auto it = amounts.find(static_cast<int>(k));
     if (stakes > 0 && it == amounts.end()) Report(who + "bet but was not settled");
     if (stakes == 0 && it != amounts.end()) Report(who + "settled without a bet");

@@ -13,10 +13,10 @@ namespace TaiXiu::Game {
 class GameTaiXiu;
 
 // Watches a table game after game and checks that gold moves only by the rules: for every seat,
-// new gold = old gold - stakes + paid, never below 0, and the human seat's gold is the profile's.
+// new gold = old gold - stakes + paid, never below 0, and the profile holds the human seat's.
 // What a seat is paid is the payouts of its winning doors, its stakes having left its gold when
-// it bet. The ledger works it out from the dice and the doors' bets, not from the settlement,
-// and adds up what every door took and what its winning bets were worth.
+// it bet. The ledger works it out from the round's dice and bets, not from its settlement, and
+// adds up what every door took and what its winning bets were worth.
 class GoldLedger {
  public:
   struct DoorTotals {

@@ -5,6 +5,7 @@
 #include "GameCore/Model/Helper.h"
 #include "GameCore/UI/ShrinkToFit.h"
 #include "GameCore/View/SceneBase.h"
+#include "TaiXiu/Games/Round.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -20,8 +21,6 @@ void DoorBet::Awake() {
 }
 
 void DoorBet::OnEnable() {
-  totalMoneyBet = 0;
-  meMoneyBet = 0;
   if (txtTotalGoldBet) txtTotalGoldBet->text.clear();
   if (txtMeGoldBet) txtMeGoldBet->text.clear();
 }
@@ -31,14 +30,14 @@ void DoorBet::Update(float dt) {
 }
 
 void DoorBet::UpdateBet(int playerId, int64_t goldBet) {
-  listValueBet[playerId] += goldBet;
-  if (playerId == 0) meMoneyBet += goldBet;
-  totalMoneyBet += goldBet;
+  if (round) round->PlaceBet(id, playerId, goldBet);
   ShowSums();
 }
 
 void DoorBet::ShowSums() {
   using Brivane::Utility::BrivaneUtility;
+  const int64_t meMoneyBet = GetGoldUserBet(0);
+  const int64_t totalMoneyBet = round ? round->DoorTotal(id) : 0;
   if (txtMeGoldBet)
     txtMeGoldBet->text = meMoneyBet > 0 ? BrivaneUtility::ConvertMoney(meMoneyBet) : "";
   if (txtTotalGoldBet)
@@ -49,18 +48,12 @@ void DoorBet::ShowSums() {
 }
 
 int64_t DoorBet::GetGoldUserBet(int idPlayer) const {
-  auto it = listValueBet.find(idPlayer);
-  return it == listValueBet.end() ? 0 : it->second;
+  return round ? round->BetOf(id, idPlayer) : 0;
 }
 
-void DoorBet::ResetDictionaly() { listValueBet.clear(); }
-
 void DoorBet::Reset() {
-  totalMoneyBet = 0;
-  meMoneyBet = 0;
   if (txtTotalGoldBet) txtTotalGoldBet->text.clear();
   if (txtMeGoldBet) txtMeGoldBet->text.clear();
-  listValueBet.clear();
   DisActiveLight();
 }
 
@@ -75,13 +68,13 @@ void DoorBet::DisActiveLight() {
 void DoorBet::OnClick() {
   using Core::Model::Helper;
   using Core::View::SceneBase;
-  if (GameStatic::isPause) {
-    if (SceneBase::Instance)
-      SceneBase::Instance->ShowNotifySystem(Helper::GetText("not_bet_game_pause"));
-  } else if (GameStatic::isStartGame) {
+  if (GameStatic::isPause()) {
+    if (SceneBase::Instance())
+      SceneBase::Instance()->ShowNotifySystem(Helper::GetText("not_bet_game_pause"));
+  } else if (GameStatic::isStartGame()) {
     if (_callbackClick) _callbackClick(node());
-  } else if (SceneBase::Instance) {
-    SceneBase::Instance->ShowNotifySystem(Helper::GetText("not_time_bet"));
+  } else if (SceneBase::Instance()) {
+    SceneBase::Instance()->ShowNotifySystem(Helper::GetText("not_time_bet"));
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 
 #include "platform/Component.h"
 
@@ -14,8 +13,10 @@ class Node;
 
 namespace TaiXiu::Game {
 
-// One betting field of the board. It remembers every seat's gold on it in the current game and
-// shows the whole table's and the human player's amounts.
+class Round;
+
+// One betting field of the board. It takes the bets placed on it into the game's round and shows
+// the whole table's and the human player's amounts there.
 class DoorBet : public platform::Component {
  public:
   // Degrees per second by which a shown highlight turns.
@@ -26,10 +27,9 @@ class DoorBet : public platform::Component {
   platform::Node* light = nullptr;
   platform::Label* txtTotalGoldBet = nullptr;
   platform::Label* txtMeGoldBet = nullptr;
-  int64_t totalMoneyBet = 0;
-  int64_t meMoneyBet = 0;
   int id = 0;
-  std::map<int, int64_t> listValueBet;
+  // The game whose bets this door shows; the table wires it.
+  Round* round = nullptr;
 
   int Ratio() const { return ratio; }
   void SetRatio(int value) { ratio = value < 2 ? 1 : value; }
@@ -40,7 +40,6 @@ class DoorBet : public platform::Component {
 
   void UpdateBet(int playerId, int64_t goldBet);
   int64_t GetGoldUserBet(int idPlayer) const;
-  void ResetDictionaly();
   void Reset();
   void ActiveLight();
   void DisActiveLight();

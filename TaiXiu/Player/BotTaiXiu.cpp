@@ -18,7 +18,7 @@ void BotTaiXiu::Start() {
 }
 
 void BotTaiXiu::Update(float dt) {
-  if (!GameStatic::isStartGame) {
+  if (!GameStatic::isStartGame()) {
     wait_ = minWait;
     return;
   }
@@ -31,11 +31,11 @@ void BotTaiXiu::Update(float dt) {
 
 void BotTaiXiu::PlaceOneBet() {
   if (!seat || doors.empty()) return;
-  const auto limit = static_cast<int64_t>(static_cast<float>(seat->gold) * stakeShare);
+  const auto limit = static_cast<int64_t>(static_cast<float>(seat->Gold()) * stakeShare);
   int top = -1;
   for (int i = 0; i < 6; ++i)
     if (AllButtonChips::kValues[static_cast<size_t>(i)] <= std::max<int64_t>(limit, 10) &&
-        AllButtonChips::kValues[static_cast<size_t>(i)] <= seat->gold)
+        AllButtonChips::kValues[static_cast<size_t>(i)] <= seat->Gold())
       top = i;
   if (top < 0) return;
   const int chip = std::uniform_int_distribution<int>(0, top)(random_);
@@ -47,8 +47,8 @@ void BotTaiXiu::PlaceOneBet() {
         &AllButtonChips::OnChips500KClick, &AllButtonChips::OnChips1MClick};
     (chips->*handlers[chip])();
   } else {
-    GameStatic::goldMeBet = AllButtonChips::kValues[static_cast<size_t>(chip)];
-    GameStatic::chipNameMeBet = AllButtonChips::kNames[static_cast<size_t>(chip)];
+    GameStatic::goldMeBet() = AllButtonChips::kValues[static_cast<size_t>(chip)];
+    GameStatic::chipNameMeBet() = AllButtonChips::kNames[static_cast<size_t>(chip)];
   }
   const auto door = std::uniform_int_distribution<size_t>(0, doors.size() - 1)(random_);
   if (auto* bet = doors[door]->GetComponent<DoorBet>()) bet->OnClick();

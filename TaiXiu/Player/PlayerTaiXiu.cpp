@@ -5,7 +5,6 @@
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/View/SceneBase.h"
-#include "Protocol/LoginResult.h"
 #include "TaiXiu/Chips/Chips.h"
 #include "TaiXiu/Object/DoorBet.h"
 #include "platform/Node.h"
@@ -19,7 +18,7 @@ using platform::Random;
 using platform::Vec2;
 
 void PlayerTaiXiu::Play() {
-  if (GameStatic::isStartGame && !IsAway()) RandomBet();
+  if (GameStatic::isStartGame() && !IsAway()) RandomBet();
   Player::Play();
 }
 
@@ -57,8 +56,8 @@ void PlayerTaiXiu::RandomChoosenChips() {
   // Idle chips are not kept: a new one is made for every bet.
   for (Node* chip : listChipStore) chip->Destroy();
   listChipStore.clear();
-  if (gold < value || gold <= 9) return;
-  SetGold(gold - value);
+  if (Gold() < value || Gold() <= 9) return;
+  SetGold(Gold() - value);
   UpdateViewGold();
   Node* chip = MakeChip();
   listChipStore.push_back(chip);
@@ -77,26 +76,24 @@ void PlayerTaiXiu::RandomChoosenDoor() {
 }
 
 void PlayerTaiXiu::MeBet(Node* doorBet) {
-  using Protocol::LoginResult;
   if (id != 0 || !doorBet) return;
-  const int64_t value = GameStatic::goldMeBet;
-  if (gold < value) {
+  const int64_t value = GameStatic::goldMeBet();
+  if (Gold() < value) {
     if (auto* scene = GetScene())
       scene->ShowNotifySystem(Core::Model::Helper::GetText("enought_money_bet"));
     return;
   }
   if (listChipStore.empty()) {
     Node* chip = MakeChip();
-    chip->GetComponent<Chips::Chips>()->SetValue(value, GameStatic::chipNameMeBet);
+    chip->GetComponent<Chips::Chips>()->SetValue(value, GameStatic::chipNameMeBet());
     chip->SetActive(false);
     listChipStore.push_back(chip);
   }
   const int dx = Random::Range(-10, 9);
   const int dy = Random::Range(-20, 19);
-  LoginResult::gold -= value;
-  SetGold(LoginResult::gold);
+  SetGold(Gold() - value);
   UpdateViewGold();
-  listChipStore.back()->GetComponent<Chips::Chips>()->SetValue(value, GameStatic::chipNameMeBet);
+  listChipStore.back()->GetComponent<Chips::Chips>()->SetValue(value, GameStatic::chipNameMeBet());
   PlaceLastChip(doorBet, value, Vec2{static_cast<float>(dx), static_cast<float>(dy)});
 }
 
@@ -134,13 +131,12 @@ void PlayerTaiXiu::RunChipToPlayer() {
 
 void PlayerTaiXiu::Win(int64_t money_win) {
   if (money_win == 0) return;
-  SetGold(gold + money_win);
+  SetGold(Gold() + money_win);
   UpdateViewGold();
   Core::Model::SoundManager::PlaySound(audioWin);
   std::string notice = "+";
   notice += Brivane::Utility::BrivaneUtility::ConvertMoney(money_win);
   ShowNotify(notice);
-  if (id == 0) Protocol::LoginResult::gold = gold;
 }
 
 void PlayerTaiXiu::Lose(int64_t money_lose) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BrivaneCore/Player/Player.h"
+#include "TaiXiu/Chips/ChipValues.h"
 
 namespace platform {
 class AudioSource;
@@ -21,9 +22,8 @@ class PlayerTaiXiu : public Brivane::Core::Player::Player {
   static constexpr float kChipSeconds = 0.7f;
 
   std::vector<platform::Node*> listCuaDat;
-  std::array<int64_t, 6> listValueChip = {10, 100, 1000, 5000, 500000, 1000000};
-  std::array<std::string, 6> listNameChip = {"CHIP_0", "CHIP_1", "CHIP_2",
-                                             "CHIP_3", "CHIP_4", "CHIP_5"};
+  static constexpr const auto& listValueChip = Chips::ChipValues::kValues;
+  static constexpr const auto& listNameChip = Chips::ChipValues::kNames;
   bool isMe = false;
   bool isStartBet = false;
   bool isBet = false;

@@ -52,13 +52,13 @@ TEST_F(SplashSceneTest, TheBarFillsOverThreeSecondsThenEmptiesAndFollowsTheLoadO
 TEST_F(SplashSceneTest, AFirstStartMakesAndStoresAPlayerAndALaterStartKeepsTheStoredOne) {
   world.Load(GameConfig::SplashScene);
   world.Frame();
-  const std::string name = LoginResult::userName;
+  const std::string name = LoginResult::userName();
   ASSERT_EQ(name.size(), 10u);
   const int digits = std::stoi(name.substr(6));
   EXPECT_GE(digits, 1000);
   EXPECT_LE(digits, 9998);
-  EXPECT_EQ(LoginResult::gold, 5000);
-  EXPECT_EQ(LoginResult::pathAvatar.rfind("GUI_", 0), 0u);
+  EXPECT_EQ(LoginResult::gold(), 5000);
+  EXPECT_EQ(LoginResult::pathAvatar().rfind("GUI_", 0), 0u);
   const platform::PrefMap& saved = world.store().Saved();
   ASSERT_TRUE(saved.count("gold0"));
   EXPECT_EQ(std::get<std::string>(saved.at("gold0")), "5000");
@@ -70,8 +70,8 @@ TEST_F(SplashSceneTest, AFirstStartMakesAndStoresAPlayerAndALaterStartKeepsTheSt
   platform::Prefs::Save();
   world.Load(GameConfig::SplashScene);
   world.Frame();
-  EXPECT_EQ(LoginResult::userName, name);
-  EXPECT_EQ(LoginResult::gold, 0);
+  EXPECT_EQ(LoginResult::userName(), name);
+  EXPECT_EQ(LoginResult::gold(), 0);
 }
 
 // The stored sound switch, and whether effects may play once the lobby has started.
@@ -87,11 +87,11 @@ TEST_P(SplashSoundTest, EffectsAreSilentFromTheStartOfTheLoadUntilTheLobbyReadsT
   world.Load(GameConfig::SplashScene);
   world.Frame();
   while (ActiveScene() == GameConfig::SplashScene && world.engine().time() < 6) {
-    EXPECT_FALSE(SoundManager::isSound) << "at " << world.engine().time() << " s";
+    EXPECT_FALSE(SoundManager::isSound()) << "at " << world.engine().time() << " s";
     world.Frame();
   }
   ASSERT_EQ(ActiveScene(), GameConfig::LobbyScene);
-  EXPECT_EQ(SoundManager::isSound, GetParam().inLobby);
+  EXPECT_EQ(SoundManager::isSound(), GetParam().inLobby);
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, SplashSoundTest,

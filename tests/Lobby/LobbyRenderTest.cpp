@@ -26,7 +26,7 @@ float Distance(Color a, Color b) {
 class LobbyRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetRunState("en");
+    Core::Model::LaunchOptions::lang() = "en";
     ASSERT_TRUE(world.target().ok());
     Scenes::RegisterAll(world.engine().scenes());
     platform::Prefs::SetString("gold0", "5000");
@@ -38,7 +38,6 @@ class LobbyRenderTest : public ::testing::Test {
     world.Settle();
     manager = world.Find("Lobby/Tables")->GetComponent<LobbyManager>();
   }
-  void TearDown() override { ResetRunState(); }
 
   void TapTier(int k) {
     platform::Node* button = manager->TierButtons()[static_cast<size_t>(k)];

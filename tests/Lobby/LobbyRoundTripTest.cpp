@@ -28,7 +28,7 @@ std::string Saved(TestWorld& world, const std::string& key) {
 Player* PanelOf(LobbyScene* lobby) { return lobby->playerInfo->GetComponent<Player>(); }
 
 Player* SeatZero() {
-  auto* table = dynamic_cast<TaiXiu::Game::GameTaiXiu*>(Core::View::SceneBase::Instance);
+  auto* table = dynamic_cast<TaiXiu::Game::GameTaiXiu*>(Core::View::SceneBase::Instance());
   if (!table || table->listPlayer.empty()) return nullptr;
   return table->listPlayer[0]->GetComponent<Player>();
 }
@@ -37,7 +37,7 @@ TEST_F(LobbyTest, FromStartUpToATableAndBackTheProfileIsKeptAndSavedOnLeaving) {
   world.Load(GameConfig::SplashScene);
   ASSERT_TRUE(RunUntilScene(GameConfig::LobbyScene, 6));
   world.Frame();
-  const std::string name = LoginResult::userName;
+  const std::string name = LoginResult::userName();
   ASSERT_EQ(name.size(), 10u);
   EXPECT_EQ(name.substr(0, 6), "Player");
   EXPECT_EQ(Saved(world, "gold0"), "5000");
@@ -54,10 +54,10 @@ TEST_F(LobbyTest, FromStartUpToATableAndBackTheProfileIsKeptAndSavedOnLeaving) {
   ASSERT_NE(seat, nullptr);
   EXPECT_EQ(seat->txtUserName->text, name);
   // Gold won at the table lives in the profile, not yet in the store.
-  LoginResult::gold += 1250;
+  LoginResult::gold() += 1250;
   EXPECT_EQ(Saved(world, "gold0"), "5000");
 
-  Core::View::SceneBase::Instance->LoadScene();
+  Core::View::SceneBase::Instance()->LoadScene();
   ASSERT_TRUE(RunUntilScene(GameConfig::LobbyScene, 5));
   world.Frame();
   EXPECT_EQ(Saved(world, "gold0"), "6250");
@@ -83,7 +83,7 @@ TEST_F(LobbyTest, ANameChangedInTheLobbyIsSavedShownOnThePanelAndAtTheTable) {
   world.Type("Lucky Seven");
   world.Key(platform::Key::Enter);
 
-  EXPECT_EQ(LoginResult::userName, "Lucky Seven");
+  EXPECT_EQ(LoginResult::userName(), "Lucky Seven");
   EXPECT_EQ(Saved(world, "username0"), "Lucky Seven");
   EXPECT_EQ(PanelOf(lobby)->txtUserName->text, "Lucky Seven");
 

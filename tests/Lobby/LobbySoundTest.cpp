@@ -13,9 +13,9 @@ using Core::Model::SoundManager;
 TEST_F(LobbyTest, OnTheWayToATableNoButtonSoundsUntilTheTableHasReadTheSwitch) {
   StartLobby(5000);
   LobbyScene* lobby = Lobby();
-  ASSERT_TRUE(SoundManager::isSound);
+  ASSERT_TRUE(SoundManager::isSound());
   ASSERT_TRUE(Tap(Manager()->listLobbyTable[0]));
-  EXPECT_FALSE(SoundManager::isSound);
+  EXPECT_FALSE(SoundManager::isSound());
   world.Advance(1);
   // A button that still answers, as the keyboard could press it under the overlay.
   const int before = world.audio().playCount();
@@ -23,12 +23,12 @@ TEST_F(LobbyTest, OnTheWayToATableNoButtonSoundsUntilTheTableHasReadTheSwitch) {
   EXPECT_EQ(world.audio().playCount(), before);
 
   while (ActiveScene() == GameConfig::LobbyScene && world.engine().time() < 6) {
-    EXPECT_FALSE(SoundManager::isSound) << "at " << world.engine().time() << " s";
+    EXPECT_FALSE(SoundManager::isSound()) << "at " << world.engine().time() << " s";
     world.Frame();
   }
   ASSERT_EQ(ActiveScene(), GameConfig::GameScene);
   world.Frame();
-  EXPECT_TRUE(SoundManager::isSound);
+  EXPECT_TRUE(SoundManager::isSound());
 }
 
 }  // namespace

@@ -119,8 +119,8 @@ TEST_P(LobbyEntryTest, TheTableOpensFromItsEntryGoldAndOneLessShowsTheNotice) {
   LobbyScene* lobby = Lobby();
   ASSERT_TRUE(Tap(Manager()->listLobbyTable[2]));
 
-  EXPECT_EQ(GameStatic::goldBet, 10);
-  EXPECT_EQ(GameStatic::goldEnterTable, tier.entry);
+  EXPECT_EQ(GameStatic::goldBet(), 10);
+  EXPECT_EQ(GameStatic::goldEnterTable(), tier.entry);
   Settle();
   auto* notice = lobby->popupNotifi->GetComponent<SourthCard::Popups::PopupNotifi>();
   if (entry.enters) {
@@ -137,7 +137,7 @@ TEST_P(LobbyEntryTest, TheTableOpensFromItsEntryGoldAndOneLessShowsTheNotice) {
     EXPECT_FALSE(Shown(lobby->popupLoadScene));
     world.Advance(4);
     EXPECT_EQ(ActiveScene(), GameConfig::LobbyScene);
-    EXPECT_EQ(Protocol::LoginResult::gold, entry.gold);
+    EXPECT_EQ(Protocol::LoginResult::gold(), entry.gold);
   }
 }
 
@@ -152,8 +152,8 @@ TEST_F(LobbyTest, ARefusedTileStillLeavesItsTableInTheSharedStateAndTheNoticeClo
   StartLobby(5000);
   ASSERT_TRUE(Tap(world.Find("Lobby/TierRow/BtnDiaChu")));
   ASSERT_TRUE(Tap(Manager()->listLobbyTable[0]));
-  EXPECT_EQ(GameStatic::goldBet, 10);
-  EXPECT_EQ(GameStatic::goldEnterTable, 200000000);
+  EXPECT_EQ(GameStatic::goldBet(), 10);
+  EXPECT_EQ(GameStatic::goldEnterTable(), 200000000);
   Settle();
   LobbyScene* lobby = Lobby();
   ASSERT_TRUE(Shown(lobby->popupNotifi));
@@ -165,7 +165,7 @@ TEST_F(LobbyTest, ARefusedTileStillLeavesItsTableInTheSharedStateAndTheNoticeClo
   // The first tier is still open to this player.
   ASSERT_TRUE(Tap(world.Find("Lobby/TierRow/BtnBinhDan")));
   ASSERT_TRUE(Tap(Manager()->listLobbyTable[3]));
-  EXPECT_EQ(GameStatic::goldEnterTable, 200);
+  EXPECT_EQ(GameStatic::goldEnterTable(), 200);
   EXPECT_TRUE(Shown(lobby->popupLoadScene));
 }
 

@@ -92,13 +92,13 @@ TEST_F(LobbyTimeOnlineTest, EveryStartOfTheLobbyRestartsTheCountAlsoOnTheWayBack
   platform::Prefs::Save();
 
   from = Now();
-  ASSERT_NE(Core::View::SceneBase::Instance, nullptr);
-  Core::View::SceneBase::Instance->LoadScene();  // the table's way back to the lobby
+  ASSERT_NE(Core::View::SceneBase::Instance(), nullptr);
+  Core::View::SceneBase::Instance()->LoadScene();  // the table's way back to the lobby
   ASSERT_TRUE(RunUntilScene(GameConfig::LobbyScene, 5));
   world.Frame();
   LobbyScene* second = Lobby();
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(Core::View::SceneBase::Instance, second);
+  EXPECT_EQ(Core::View::SceneBase::Instance(), second);
   ExpectFreshCount(from, Now());
 }
 

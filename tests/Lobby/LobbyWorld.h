@@ -29,26 +29,16 @@ using SourthCard::Lobby::LobbyManager;
 using SourthCard::Lobby::LobbyScene;
 using TaiXiu::Game::TableTaiXiu;
 
-// Back to the run-wide state of a fresh process; `lang` stands for the command line's choice.
-inline void ResetRunState(const std::string& lang = "") {
-  Brivane::Config::GameStatic::ResetForTest();
-  Protocol::LoginResult::ResetForTests();
-  Core::Model::Helper::ResetForTests();
-  Core::Model::LaunchOptions::lang = lang;
-  Core::Model::SoundManager::isSound = true;
-}
-
 // The game's own screens in a headless world, with the run-wide state of a fresh process and
 // the English texts.
 class LobbyTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.f / 60.f;
 
-  LobbyTest() { ResetRunState("en"); }
+  // The command line's choice of language.
+  LobbyTest() { Core::Model::LaunchOptions::lang() = "en"; }
 
   void SetUp() override { Scenes::RegisterAll(world.engine().scenes()); }
-
-  void TearDown() override { ResetRunState(); }
 
   // A stored player with `gold`, as the start-up screen leaves it, and the lobby open.
   void StartLobby(int64_t gold, const std::string& name = "Tester42") {

@@ -132,11 +132,11 @@ TEST_F(PopupTest, NavigatorStatisticsEntryOpensTheStatisticsOnlyOnceFoldedUp) {
 TEST_F(PopupTest, NavigatorLeaveEntryEndsTheBettingWindowAndLeavesOnceFolded) {
   platform::Node* nav = nullptr;
   BuildScreen([&](platform::Node* root) { nav = Scenes::Popups::BuildPopupNavigator(root); });
-  Brivane::Config::GameStatic::isStartGame = true;
+  Brivane::Config::GameStatic::isStartGame() = true;
   Show(nav);
   Past(0.3);
   ASSERT_TRUE(world.Tap("PopupNavigatorHolder/PopupNavigator/BtnLogout"));
-  EXPECT_FALSE(Brivane::Config::GameStatic::isStartGame);
+  EXPECT_FALSE(Brivane::Config::GameStatic::isStartGame());
   BeforeSinceTap(0.3);
   EXPECT_EQ(scene->loads, 0);
   Past(0);

@@ -35,9 +35,9 @@ class RecordingScene : public Core::View::SceneBase {
     std::string titler, content;
     bool isOne, isCloseParent;
   };
-  void Awake() override { Instance = this; }
+  void Awake() override { Instance() = this; }
   void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
+    if (Instance() == this) Instance() = nullptr;
   }
   void LoadScene() override { ++loads; }
   void ShowNotifiPopup(std::string titler, std::string content, bool isOne,
@@ -57,14 +57,10 @@ class PopupTest : public ::testing::Test {
   static constexpr float kFrame = 1.f / 60.f;
 
   void SetUp() override {
-    Core::Model::Helper::ResetForTests();
     Core::Model::Helper::Init();
     Core::Model::Helper::Parse(kTexts);
-    Core::Model::Helper::lang = "en";
-    Core::Model::SoundManager::isSound = true;
-    Brivane::Config::GameStatic::ResetForTest();
+    Core::Model::Helper::lang() = "en";
   }
-  void TearDown() override { Core::Model::Helper::ResetForTests(); }
 
   // Builds a screen with the recording controller and whatever `build` adds.
   template <class F>

@@ -79,7 +79,7 @@ TEST_F(PopupTest, StatisticsBackdropIsOnOnlyWhileTheStatisticsAreShown) {
   EXPECT_TRUE(popup->activeInHierarchy());
   EXPECT_FALSE(backdrop->enabled);
   auto* stats = popup->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
-  EXPECT_EQ(TaiXiu::Game::TaiXiuThongKe::Instance, stats);
+  EXPECT_EQ(TaiXiu::Game::TaiXiuThongKe::Instance(), stats);
   stats->Open();
   EXPECT_TRUE(backdrop->enabled);
   Past(0.3);

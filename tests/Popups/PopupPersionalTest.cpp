@@ -23,21 +23,16 @@ class ProfileTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    LoginResult::ResetForTests();
-    LoginResult::userName = "OldName";
+    LoginResult::userName() = "OldName";
     BuildScreen([&](platform::Node* root) { popup = Scenes::Popups::BuildPopupPersional(root); });
     profile = popup->GetComponent<PopupPersional>();
     field = world.Find(kPath + "InputName")->GetComponent<platform::InputField>();
-  }
-  void TearDown() override {
-    LoginResult::ResetForTests();
-    PopupTest::TearDown();
   }
   // The lobby's way of opening the player's own profile.
   void OpenOwn(bool editable = true) {
     popup->parent()->SetActive(true);
     popup->SetActive(true);
-    profile->SetInfo(LoginResult::userName, "GUI_8", 5000, 1);
+    profile->SetInfo(LoginResult::userName(), "GUI_8", 5000, 1);
     profile->SetEditName(editable);
     profile->Open();
     Past(0.3);
@@ -83,7 +78,7 @@ TEST_F(ProfileTest, NameNeedsSixCharactersOnceTrimmedAndIsStoredExactlyAsTyped) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    LoginResult::userName = "OldName";
+    LoginResult::userName() = "OldName";
     platform::Prefs::DeleteKey("username0");
     scene->notices.clear();
     scene->infoUpdates = 0;
@@ -95,14 +90,14 @@ TEST_F(ProfileTest, NameNeedsSixCharactersOnceTrimmedAndIsStoredExactlyAsTyped) 
     world.Key(platform::Key::Enter);
 
     if (c.accepted) {
-      EXPECT_EQ(LoginResult::userName, c.typed);
+      EXPECT_EQ(LoginResult::userName(), c.typed);
       EXPECT_EQ(platform::Prefs::GetString("username0"), c.typed);
       EXPECT_EQ(world.TextOf(kPath + "TxtUserName"), c.typed);
       EXPECT_FALSE(field->node()->activeSelf());
       EXPECT_EQ(scene->infoUpdates, 1);
       EXPECT_TRUE(scene->notices.empty());
     } else {
-      EXPECT_EQ(LoginResult::userName, "OldName");
+      EXPECT_EQ(LoginResult::userName(), "OldName");
       EXPECT_FALSE(platform::Prefs::HasKey("username0"));
       EXPECT_EQ(world.TextOf(kPath + "TxtUserName"), "OldName");
       EXPECT_TRUE(field->node()->activeSelf());  // still open for a correction
@@ -131,7 +126,7 @@ TEST_F(ProfileTest, FieldTakesTwentyCharactersAndNoLineBreaksOrControls) {
   world.Type("xyz");
   EXPECT_EQ(field->text(), kept);
   world.Key(platform::Key::Enter);
-  EXPECT_EQ(LoginResult::userName, kept);
+  EXPECT_EQ(LoginResult::userName(), kept);
   EXPECT_EQ(platform::Prefs::GetString("username0"), kept);
 }
 
@@ -142,7 +137,7 @@ TEST_F(ProfileTest, LongNamesShrinkToStayOnTheirLineAndShortOnesKeepTheirSize) {
     return width <= label->node()->size.x + 0.5f;
   };
   auto* name = world.Find(kPath + "TxtUserName")->GetComponent<platform::Label>();
-  LoginResult::userName = "Ann Lee";
+  LoginResult::userName() = "Ann Lee";
   OpenOwn();
   const float full = name->fontSize;
   std::string wide;  // twenty broad letters
@@ -166,7 +161,7 @@ TEST_F(ProfileTest, EditButtonDoesNothingWhenEditingIsNotAllowed) {
   StartEditing();
   EXPECT_FALSE(field->node()->activeSelf());
   world.Type("abcdefgh");
-  EXPECT_EQ(LoginResult::userName, "OldName");
+  EXPECT_EQ(LoginResult::userName(), "OldName");
 }
 
 }  // namespace

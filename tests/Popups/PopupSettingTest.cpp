@@ -40,7 +40,7 @@ class SettingTest : public PopupTest {
     EXPECT_TRUE(sprite == setting->listSprSetting[0] || sprite == setting->listSprSetting[1]);
     return sprite == setting->listSprSetting[0];
   }
-  bool MusicMuted() { return Core::Model::BackgroundMusic::Instance->audio->mute(); }
+  bool MusicMuted() { return Core::Model::BackgroundMusic::Instance()->audio->mute(); }
 
   platform::Node* popup = nullptr;
   PopupSetting* setting = nullptr;
@@ -78,12 +78,12 @@ TEST_F(SettingTest, ConfirmStoresBothSwitchesAndAppliesThemAtOnce) {
   ASSERT_TRUE(world.Tap(kPath + "BtnMusic"));
   EXPECT_FALSE(ShowsOn("BtnSound"));
   EXPECT_FALSE(ShowsOn("BtnMusic"));
-  EXPECT_TRUE(SoundManager::isSound);  // nothing applied before OK
+  EXPECT_TRUE(SoundManager::isSound());  // nothing applied before OK
   EXPECT_FALSE(MusicMuted());
 
   const int saves = world.store().SaveCount();
   ASSERT_TRUE(world.Tap(kPath + "BtnOk"));
-  EXPECT_FALSE(SoundManager::isSound);
+  EXPECT_FALSE(SoundManager::isSound());
   EXPECT_TRUE(MusicMuted());
   EXPECT_EQ(platform::Prefs::GetString("SOUND"), "False");
   EXPECT_EQ(platform::Prefs::GetString("MUSIC"), "False");
@@ -96,7 +96,7 @@ TEST_F(SettingTest, ConfirmStoresBothSwitchesAndAppliesThemAtOnce) {
   ASSERT_TRUE(world.Tap(kPath + "BtnSound"));
   ASSERT_TRUE(world.Tap(kPath + "BtnMusic"));
   ASSERT_TRUE(world.Tap(kPath + "BtnOk"));
-  EXPECT_TRUE(SoundManager::isSound);
+  EXPECT_TRUE(SoundManager::isSound());
   EXPECT_FALSE(MusicMuted());
   EXPECT_EQ(platform::Prefs::GetString("SOUND"), "True");
   EXPECT_EQ(platform::Prefs::GetString("MUSIC"), "True");
@@ -108,14 +108,14 @@ TEST_F(SettingTest, CancelAppliesNothingButTheSwitchesKeepTheirPositionsForTheNe
   ASSERT_TRUE(world.Tap(kPath + "BtnSound"));
   ASSERT_TRUE(world.Tap(kPath + "BtnCancel"));
   Past(0.3);
-  EXPECT_TRUE(SoundManager::isSound);
+  EXPECT_TRUE(SoundManager::isSound());
   EXPECT_FALSE(platform::Prefs::HasKey("SOUND"));
 
   Open();
   EXPECT_FALSE(ShowsOn("BtnSound"));
   ASSERT_TRUE(world.Tap(kPath + "BtnOk"));
   EXPECT_EQ(platform::Prefs::GetString("SOUND"), "False");
-  EXPECT_FALSE(SoundManager::isSound);
+  EXPECT_FALSE(SoundManager::isSound());
 }
 
 TEST_F(SettingTest, SwitchClickFollowsTheSoundInForceNotTheSwitchShown) {

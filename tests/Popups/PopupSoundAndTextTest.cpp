@@ -38,7 +38,7 @@ TEST_P(ButtonClick, PlaysItsClickThroughTheSoundGate) {
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->audio, nullptr);
     EXPECT_NE(button->audio->clip, nullptr);
-    Core::Model::SoundManager::isSound = soundOn;
+    Core::Model::SoundManager::isSound() = soundOn;
     const int before = fresh.audio().playCount();
     ASSERT_TRUE(fresh.Tap(p.button));
     EXPECT_EQ(fresh.audio().playCount(), before + (soundOn ? 1 : 0));
@@ -90,7 +90,9 @@ TEST_F(PopupTest, HelpShowsTheRulesInThePlayersLanguage) {
   for (const char* lang : {"vi", "en"}) {
     SCOPED_TRACE(lang);
     TestWorld fresh;
-    Core::Model::Helper::lang = lang;
+    Core::Model::Helper::Init();
+    Core::Model::Helper::Parse(kTexts);
+    Core::Model::Helper::lang() = lang;
     platform::Node* popup = nullptr;
     fresh.Build([&](platform::Node* root) { popup = Scenes::Popups::BuildPopupHelp(root); });
     Show(popup);
@@ -108,7 +110,6 @@ TEST_F(PopupTest, HelpShowsTheRulesInThePlayersLanguage) {
 // name every payout of the board.
 TEST(PopupTexts, EveryKeyThePopupsUseIsTranslatedAndTheRulesNameThePayouts) {
   TestWorld world;
-  Core::Model::Helper::ResetForTests();
   Core::Model::Helper::Init();
   for (const char* lang : {"vi", "en"}) {
     SCOPED_TRACE(lang);
@@ -152,7 +153,6 @@ TEST(PopupTexts, EveryKeyThePopupsUseIsTranslatedAndTheRulesNameThePayouts) {
     }
     EXPECT_NE(rules.find("15"), std::string::npos);  // the betting window
   }
-  Core::Model::Helper::ResetForTests();
 }
 
 }  // namespace

@@ -9,16 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "BrivaneCore/Profile/PlayerInfoConfig.h"
+#include "BrivaneCore/Profile/PlayerProfile.h"
 #include "GameCore/StoredPrefsEngine.h"
 #include "GameCore/Util/Utils.h"
 #include "Protocol/ItemName.h"
 #include "Protocol/LoginResult.h"
-#include "Protocol/PlayerProfile.h"
 #include "Protocol/PlayerStore.h"
 
 using Brivane::Core::Profile::PlayerInfoConfig;
+using Brivane::Core::Profile::PlayerProfile;
 using Brivane::Protocol::LoginResult;
-using Brivane::Protocol::PlayerProfile;
 
 namespace {
 
@@ -30,18 +30,14 @@ std::string Stored(StoredPrefsEngine& world, const std::string& key) {
   return "<not a text>";
 }
 
-class LoginResultTest : public ::testing::Test {
- protected:
-  void SetUp() override { LoginResult::ResetForTests(); }
-  void TearDown() override { LoginResult::ResetForTests(); }
-};
+class LoginResultTest : public ::testing::Test {};
 
 TEST_F(LoginResultTest, SaveWritesThreeTextKeysAndFlushes) {
   StoredPrefsEngine world;
-  LoginResult::gold = -42;
-  LoginResult::userName = "Minh Đức";
-  LoginResult::pathAvatar = "GUI_9";
-  LoginResult::level = 7;
+  LoginResult::gold() = -42;
+  LoginResult::userName() = "Minh Đức";
+  LoginResult::pathAvatar() = "GUI_9";
+  LoginResult::level() = 7;
   EXPECT_TRUE(LoginResult::Save(0));
   EXPECT_EQ(world.store().SaveCount(), 1);
   EXPECT_EQ(Stored(world, "gold0"), "-42");
@@ -49,7 +45,7 @@ TEST_F(LoginResultTest, SaveWritesThreeTextKeysAndFlushes) {
   EXPECT_EQ(Stored(world, "avatar0"), "GUI_9");
   EXPECT_EQ(world.store().Saved().size(), 3u) << "the level is never stored";
 
-  LoginResult::gold = INT64_MAX;
+  LoginResult::gold() = INT64_MAX;
   LoginResult::Save(3);
   EXPECT_EQ(Stored(world, "gold3"), "9223372036854775807");
 }
@@ -57,9 +53,9 @@ TEST_F(LoginResultTest, SaveWritesThreeTextKeysAndFlushes) {
 TEST_F(LoginResultTest, FailedSaveIsReportedAndTheProfileStays) {
   StoredPrefsEngine world;
   world.store().SetFailSaves(true);
-  LoginResult::gold = 10;
+  LoginResult::gold() = 10;
   EXPECT_FALSE(LoginResult::Save(0));
-  EXPECT_EQ(LoginResult::gold, 10);
+  EXPECT_EQ(LoginResult::gold(), 10);
   world.store().SetFailSaves(false);
   EXPECT_TRUE(LoginResult::Save(0));
   EXPECT_EQ(Stored(world, "gold0"), "10");
@@ -78,7 +74,7 @@ TEST_F(LoginResultTest, LoadReadsGoldAsTrimmedDecimalText) {
   for (const auto& [text, gold] : cases) {
     StoredPrefsEngine world({{"gold0", text}});
     LoginResult::Load(0);
-    EXPECT_EQ(LoginResult::gold, gold) << "'" << text << "'";
+    EXPECT_EQ(LoginResult::gold(), gold) << "'" << text << "'";
   }
 }
 
@@ -93,7 +89,7 @@ TEST_F(LoginResultTest, OldAvatarNamesBecomeTheFirstAvatar) {
   for (const auto& [stored, loaded] : cases) {
     StoredPrefsEngine world({{"avatar0", stored}, {"username0", std::string("Lan")}});
     LoginResult::Load(0);
-    EXPECT_EQ(LoginResult::pathAvatar, loaded) << stored;
+    EXPECT_EQ(LoginResult::pathAvatar(), loaded) << stored;
     LoginResult::Save(0);
     EXPECT_EQ(Stored(world, "avatar0"), loaded) << "the replacement reaches the store on save";
   }
@@ -115,40 +111,39 @@ TEST_F(LoginResultTest, AbsurdStoredValuesLoadAsDefaults) {
   };
   for (const auto& c : cases) {
     StoredPrefsEngine world({{"gold0", c.gold}, {"username0", c.name}, {"avatar0", c.name}});
-    LoginResult::level = 3;
+    LoginResult::level() = 3;
     LoginResult::Load(0);
-    EXPECT_EQ(LoginResult::gold, 0) << c.what;
-    EXPECT_EQ(LoginResult::userName, "") << c.what;
-    EXPECT_EQ(LoginResult::pathAvatar, "") << c.what;
-    EXPECT_EQ(LoginResult::level, 3) << "Load leaves the level alone";
+    EXPECT_EQ(LoginResult::gold(), 0) << c.what;
+    EXPECT_EQ(LoginResult::userName(), "") << c.what;
+    EXPECT_EQ(LoginResult::pathAvatar(), "") << c.what;
+    EXPECT_EQ(LoginResult::level(), 3) << "Load leaves the level alone";
   }
 }
 
 TEST_F(LoginResultTest, FirstStartCreatesAndStoresANewPlayer) {
   std::set<std::string> avatars;
   for (uint64_t seed = 1; seed <= 40; ++seed) {
-    LoginResult::ResetForTests();
     StoredPrefsEngine world;
     world.engine().random().Seed(seed);
     EXPECT_FALSE(LoginResult::IsLoaded());
     ASSERT_TRUE(PlayerProfile::CreateIfMissing());
     EXPECT_TRUE(LoginResult::IsLoaded());
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(LoginResult::userName, m, std::regex("Player(\\d{4})")))
-        << LoginResult::userName;
+    ASSERT_TRUE(std::regex_match(LoginResult::userName(), m, std::regex("Player(\\d{4})")))
+        << LoginResult::userName();
     const int number = std::stoi(m[1]);
     EXPECT_GE(number, 1000);
     EXPECT_LE(number, 9998);
     EXPECT_NE(std::find(PlayerInfoConfig::PlayerListAvatar.begin(),
-                        PlayerInfoConfig::PlayerListAvatar.end(), LoginResult::pathAvatar),
+                        PlayerInfoConfig::PlayerListAvatar.end(), LoginResult::pathAvatar()),
               PlayerInfoConfig::PlayerListAvatar.end());
-    avatars.insert(LoginResult::pathAvatar);
-    EXPECT_EQ(LoginResult::gold, 5000);
-    EXPECT_EQ(LoginResult::level, 1);
+    avatars.insert(LoginResult::pathAvatar());
+    EXPECT_EQ(LoginResult::gold(), 5000);
+    EXPECT_EQ(LoginResult::level(), 1);
     EXPECT_EQ(world.store().SaveCount(), 1);
     EXPECT_EQ(Stored(world, "gold0"), "5000");
-    EXPECT_EQ(Stored(world, "username0"), LoginResult::userName);
-    EXPECT_EQ(Stored(world, "avatar0"), LoginResult::pathAvatar);
+    EXPECT_EQ(Stored(world, "username0"), LoginResult::userName());
+    EXPECT_EQ(Stored(world, "avatar0"), LoginResult::pathAvatar());
   }
   EXPECT_GT(avatars.size(), 3u) << "the avatar is drawn, not fixed";
 }
@@ -165,56 +160,53 @@ TEST_F(LoginResultTest, ADamagedNameGetsANewNameButTheGoldStays) {
       {"too long", std::string(10 * 1024 * 1024, 'a')},
   };
   for (const auto& c : cases) {
-    LoginResult::ResetForTests();
     StoredPrefsEngine world({{"gold0", std::string("123456")},
                              {"username0", c.name},
                              {"avatar0", std::string("GUI_9")}});
     ASSERT_TRUE(PlayerProfile::CreateIfMissing()) << c.what;
-    EXPECT_TRUE(std::regex_match(LoginResult::userName, std::regex("Player\\d{4}"))) << c.what;
-    EXPECT_EQ(LoginResult::gold, 123456) << c.what;
-    EXPECT_EQ(LoginResult::pathAvatar, "GUI_9") << c.what;
+    EXPECT_TRUE(std::regex_match(LoginResult::userName(), std::regex("Player\\d{4}"))) << c.what;
+    EXPECT_EQ(LoginResult::gold(), 123456) << c.what;
+    EXPECT_EQ(LoginResult::pathAvatar(), "GUI_9") << c.what;
     EXPECT_EQ(Stored(world, "gold0"), "123456") << c.what;
-    EXPECT_EQ(Stored(world, "username0"), LoginResult::userName) << c.what;
+    EXPECT_EQ(Stored(world, "username0"), LoginResult::userName()) << c.what;
   }
   // A name stored empty is no player at all: a new one starts with 5000 gold.
-  LoginResult::ResetForTests();
   StoredPrefsEngine world({{"gold0", std::string("123456")}, {"username0", std::string()}});
   ASSERT_TRUE(PlayerProfile::CreateIfMissing());
-  EXPECT_EQ(LoginResult::gold, 5000);
+  EXPECT_EQ(LoginResult::gold(), 5000);
   EXPECT_EQ(Stored(world, "gold0"), "5000");
 }
 
 TEST_F(LoginResultTest, StoredPlayerIsNeverReplacedWhateverItsGold) {
   for (const char* gold : {"0", "", "-5", "123456789"}) {
-    LoginResult::ResetForTests();
     StoredPrefsEngine world({{"gold0", std::string(gold)},
                              {"username0", std::string("Hùng")},
                              {"avatar0", std::string("GUI_8")}});
-    EXPECT_FALSE(LoginResult::LoadOrCreate(0));
+    EXPECT_FALSE(PlayerProfile::LoadOrCreate(0));
     EXPECT_TRUE(LoginResult::IsLoaded());
-    EXPECT_EQ(LoginResult::userName, "Hùng");
-    EXPECT_EQ(LoginResult::gold, Core::Util::Utils::GetLong(gold));
+    EXPECT_EQ(LoginResult::userName(), "Hùng");
+    EXPECT_EQ(LoginResult::gold(), Core::Util::Utils::GetLong(gold));
     EXPECT_EQ(world.store().SaveCount(), 0) << "nothing is written";
   }
 }
 
 TEST_F(LoginResultTest, EmptyStoredNameCountsAsNoProfile) {
   StoredPrefsEngine world({{"gold0", std::string("999999")}, {"username0", std::string("")}});
-  EXPECT_TRUE(LoginResult::LoadOrCreate(0));
-  EXPECT_EQ(LoginResult::gold, 5000);
+  EXPECT_TRUE(PlayerProfile::LoadOrCreate(0));
+  EXPECT_EQ(LoginResult::gold(), 5000);
   EXPECT_EQ(Stored(world, "gold0"), "5000");
 }
 
 TEST_F(LoginResultTest, LevelNeverSurvivesARestart) {
   StoredPrefsEngine world({{"username0", std::string("Lan")}});
   LoginResult::Load(0);
-  LoginResult::level = 9;
+  LoginResult::level() = 9;
   LoginResult::Save(0);
   const platform::PrefMap saved = world.store().Saved();
-  LoginResult::ResetForTests();  // the process ends
+  // The process ends; the next one starts from what was stored.
   StoredPrefsEngine next(saved);
   LoginResult::Load(0);
-  EXPECT_EQ(LoginResult::level, 1);
+  EXPECT_EQ(LoginResult::level(), 1);
 }
 
 TEST(PlayerLists, NamesAvatarsHandlesAndItemNames) {

@@ -41,33 +41,17 @@ float Distance(Color a, Color b) {
 
 bool Reddish(Color c) { return c.r > 0.45f && c.r > c.g + 0.25f && c.r > c.b + 0.2f; }
 
-// Back to the run-wide state of a fresh process, with the English texts.
-void ResetRunState() {
-  GameStatic::ResetForTest();
-  Protocol::LoginResult::ResetForTests();
-  Core::Model::Helper::ResetForTests();
-  Core::Model::LaunchOptions::lang = "en";
-  Core::Model::LaunchOptions::autoplay = false;
-  Core::Model::LaunchOptions::tier = 1;
-  Core::Model::SoundManager::isSound = true;
-}
-
 // The table screen drawn by the software renderer into memory.
 class TableRenderTest : public ::testing::Test {
  protected:
   void Open(int width = 1280, int height = 720) {
-    ResetRunState();
     world = std::make_unique<SoftwareWorld>(width, height);
     ASSERT_TRUE(world->target().ok());
+    Core::Model::LaunchOptions::lang() = "en";
     Scenes::RegisterDiskShakeScene(world->engine().scenes());
     world->Load("DiskShakeScene");
-    game = dynamic_cast<TaiXiu::Game::GameTaiXiu*>(Core::View::SceneBase::Instance);
+    game = dynamic_cast<TaiXiu::Game::GameTaiXiu*>(Core::View::SceneBase::Instance());
     ASSERT_NE(game, nullptr);
-  }
-
-  void TearDown() override {
-    world.reset();
-    ResetRunState();
   }
 
   // Runs undrawn frames until `done` holds, at most `seconds` of table time, then draws.
@@ -87,7 +71,7 @@ class TableRenderTest : public ::testing::Test {
   // To the opening of the next betting window; the computer players are kept from betting when
   // `quiet`, so that the doors show only what the test puts on them.
   void RunToWindow(bool quiet) {
-    ASSERT_TRUE(RunUntil([] { return GameStatic::isStartGame; }, 60));
+    ASSERT_TRUE(RunUntil([] { return GameStatic::isStartGame(); }, 60));
     if (quiet) game->CancelInvoke("UserAutoBet");
   }
 
@@ -263,12 +247,12 @@ TEST_F(TableRenderTest, TheResultLightsOnlyTheWinningDoorsAndShowsTheDiceAndThei
 
   // The badge shows the total in gold figures on its dark ground.
   platform::Label* totalText = game->txtTimerOpen;
-  ASSERT_EQ(totalText->text, std::to_string(game->total));
+  ASSERT_EQ(totalText->text, std::to_string(game->round().Total()));
   EXPECT_GT(Near(totalText->node(), totalText->color, 0.35f), 15);
   EXPECT_LT(Luma(world->PixelAt(game->bgOpentTimer->WorldMatrix().Apply({0, 30}))), 0.3f);
 
   // Every winning door glows; no other door has changed.
-  const auto& winners = game->listResultsOfTheDoor;
+  const auto& winners = game->round().WinningDoors();
   for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
     const bool won = std::find(winners.begin(), winners.end(), d) != winners.end();
     const float change = Distance(LowerMiddle(DoorNode(d)), before[static_cast<size_t>(d)]);
@@ -361,8 +345,8 @@ TEST_F(TableRenderTest, LongAmountsAndThePulsingCaptionStayInsideTheirDoors) {
 
   // At the top of its pulse the caption of the winning side still fits its door.
   ASSERT_TRUE(RunUntil([&] { return game->bgOpentTimer->activeSelf(); }, 25));
-  Node* caption = game->total < 11 ? game->txtXiu : game->txtTai;
-  Node* door = DoorNode(game->total < 11 ? DoorUtil::kSmall : DoorUtil::kBig);
+  Node* caption = game->round().Total() < 11 ? game->txtXiu : game->txtTai;
+  Node* door = DoorNode(game->round().Total() < 11 ? DoorUtil::kSmall : DoorUtil::kBig);
   ASSERT_TRUE(RunUntil([&] { return caption->localScale.x > 1.45f; }, 1));
   EXPECT_LE(drawnWidth(caption->GetComponent<platform::Label>()), door->size.x);
 }

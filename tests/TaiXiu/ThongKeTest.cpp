@@ -221,15 +221,14 @@ TEST_F(ChartTest, GamesReportedWithinOneScrollStillScrollOneColumnEach) {
 // played the drawn objects stay bounded.
 TEST(ThongKePopup, RecordsEveryGameWhileHiddenAndStaysBounded) {
   TestWorld world;
-  Core::Model::Helper::ResetForTests();
   Node* popup = nullptr;
   world.Build([&](Node* root) { popup = Scenes::Popups::BuildPopupThongKe(root); });
-  ASSERT_EQ(TaiXiuThongKe::Instance, popup->GetComponent<TaiXiuThongKe>());
+  ASSERT_EQ(TaiXiuThongKe::Instance(), popup->GetComponent<TaiXiuThongKe>());
   auto* chart = world.Find("PopupThongKeHolder/PopupThongKe/ThongKe1")->GetComponent<ThongKe1>();
   EXPECT_EQ(chart->lineDocCount, 21);
 
   for (int g = 0; g < 50; ++g) {
-    TaiXiuThongKe::Instance->ViewXucxac(g % 6 + 1, (g / 6) % 6 + 1, (g * 5) % 6 + 1);
+    TaiXiuThongKe::Instance()->ViewXucxac(g % 6 + 1, (g / 6) % 6 + 1, (g * 5) % 6 + 1);
     world.Advance(0.2);
   }
   EXPECT_FLOAT_EQ(popup->localPosition.y, 2000);
@@ -239,7 +238,7 @@ TEST(ThongKePopup, RecordsEveryGameWhileHiddenAndStaysBounded) {
   EXPECT_NEAR(chart->xucxacBig1->localPosition.x, -35 * (50 - 21), 1e-2);
 
   // Every point on show lies inside the grid.
-  TaiXiuThongKe::Instance->Open();
+  TaiXiuThongKe::Instance()->Open();
   world.Advance(0.4);
   Node* grid = chart->listLineTable1;
   const float left = grid->GetChild(0)->position().x, right = grid->GetChild(20)->position().x;
@@ -248,7 +247,6 @@ TEST(ThongKePopup, RecordsEveryGameWhileHiddenAndStaysBounded) {
     EXPECT_LE(p->position().x, right + 1e-2);
   }
   EXPECT_NEAR(chart->listXucxacTong.back()->position().x, right, 1e-2);
-  Core::Model::Helper::ResetForTests();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST(LoadSpriteManager, LoadsBothSheetsAndFindsImagesByExactName) {
   TestWorld world;
   LoadSpriteManager* manager = nullptr;
   world.Build([&](platform::Node* root) { manager = AddManager(root); });
-  ASSERT_EQ(LoadSpriteManager::Instance, manager);
+  ASSERT_EQ(LoadSpriteManager::Instance(), manager);
   EXPECT_TRUE(manager->IsLoaded("GUI"));
   EXPECT_TRUE(manager->IsLoaded("CHIP"));
   const platform::Sprite* avatar = LoadSpriteManager::getSpriteLoaded("GUI_6", "GUI");
@@ -44,13 +44,13 @@ TEST(LoadSpriteManager, FirstManagerSurvivesAndLaterOnesRemoveThemselves) {
   world.Build([&](platform::Node* root) { first = AddManager(root); });
   world.Build([&](platform::Node* root) { AddManager(root); });
   world.Frame();
-  EXPECT_EQ(LoadSpriteManager::Instance, first);
+  EXPECT_EQ(LoadSpriteManager::Instance(), first);
   EXPECT_EQ(world.Find("Sprites"), first->node());
 }
 
 TEST(LoadSpriteManager, WorksBeforeAnyManagerExists) {
   TestWorld world;
-  ASSERT_EQ(LoadSpriteManager::Instance, nullptr);
+  ASSERT_EQ(LoadSpriteManager::Instance(), nullptr);
   const platform::Sprite* chip = LoadSpriteManager::getSpriteLoaded("CHIP_2", "CHIP");
   ASSERT_NE(chip, nullptr);
   EXPECT_EQ(chip, platform::Resources::LoadSheet("CHIP")->Find("CHIP_2"));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BrivaneCore/Profile/PlayerProfile.h"
 #include "GameCore/Model/ApplicationManager.h"
 #include "GameCore/StoredPrefsEngine.h"
 #include "Protocol/LoginResult.h"
@@ -17,14 +18,10 @@ namespace {
 class ApplicationManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoginResult::ResetForTests();
     previous_ = platform::Log::SetSink(
         [this](platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
   }
-  void TearDown() override {
-    platform::Log::SetSink(previous_);
-    LoginResult::ResetForTests();
-  }
+  void TearDown() override { platform::Log::SetSink(previous_); }
   void Build(StoredPrefsEngine& world) {
     world.engine().ReplaceScene([](platform::Node* root) {
       root->AddChild("App")->AddComponent<Core::Model::ApplicationManager>();
@@ -61,7 +58,7 @@ TEST_F(ApplicationManagerTest, SavesTheLoadedProfileOnBackgroundAndQuit) {
   StoredPrefsEngine world({{"gold0", std::string("1000")}, {"username0", std::string("Minh")}});
   Build(world);
   LoginResult::Load(0);
-  LoginResult::gold += 750;  // won at the table, not yet saved
+  LoginResult::gold() += 750;  // won at the table, not yet saved
   world.engine().SetPaused(true);
   EXPECT_EQ(world.store().SaveCount(), 1);
   EXPECT_EQ(std::get<std::string>(world.store().Saved().at("gold0")), "1750");
@@ -69,7 +66,7 @@ TEST_F(ApplicationManagerTest, SavesTheLoadedProfileOnBackgroundAndQuit) {
   world.engine().SetPaused(false);
   EXPECT_EQ(world.store().SaveCount(), 1) << "coming back saves nothing";
 
-  LoginResult::gold = 90;
+  LoginResult::gold() = 90;
   world.engine().NotifyQuit();
   EXPECT_EQ(world.store().SaveCount(), 2);
   EXPECT_EQ(std::get<std::string>(world.store().Saved().at("gold0")), "90");
@@ -79,8 +76,8 @@ TEST_F(ApplicationManagerTest, SavesTheLoadedProfileOnBackgroundAndQuit) {
 TEST_F(ApplicationManagerTest, SavesACreatedProfile) {
   StoredPrefsEngine world;
   Build(world);
-  ASSERT_TRUE(LoginResult::LoadOrCreate(0));
-  LoginResult::gold = 4200;
+  ASSERT_TRUE(Brivane::Core::Profile::PlayerProfile::LoadOrCreate(0));
+  LoginResult::gold() = 4200;
   world.engine().SetPaused(true);
   EXPECT_EQ(std::get<std::string>(world.store().Saved().at("gold0")), "4200");
 }

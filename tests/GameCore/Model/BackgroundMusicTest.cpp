@@ -30,14 +30,14 @@ TEST(BackgroundMusic, FirstPlayerSurvivesScreenChangesAndLaterCopiesGo) {
   BackgroundMusic* first = nullptr;
   world.Build([&](platform::Node* root) { first = AddMusic(root); });
   world.Frame();
-  ASSERT_EQ(BackgroundMusic::Instance, first);
+  ASSERT_EQ(BackgroundMusic::Instance(), first);
   EXPECT_TRUE(world.audio().MusicPlaying());
   const int plays = world.audio().playCount();
 
   BackgroundMusic* second = nullptr;
   world.Build([&](platform::Node* root) { second = AddMusic(root); });
   world.Frame(2);
-  EXPECT_EQ(BackgroundMusic::Instance, first);
+  EXPECT_EQ(BackgroundMusic::Instance(), first);
   EXPECT_TRUE(first->node()->activeInHierarchy()) << "the first one outlived its screen";
   EXPECT_EQ(world.Find("Music"), first->node()) << "only one music player is left";
   EXPECT_EQ(world.audio().playCount(), plays) << "the copy did not restart the music";

@@ -80,16 +80,8 @@ const std::vector<std::string> kKeysInUse = {"notifi",
 
 class HelperTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Helper::ResetForTests();
-    LaunchOptions::lang.clear();
-    Lang::systemLocale = nullptr;
-  }
-  void TearDown() override {
-    Helper::ResetForTests();
-    LaunchOptions::lang.clear();
-    Lang::systemLocale = nullptr;
-  }
+  void SetUp() override { Lang::systemLocale = nullptr; }
+  void TearDown() override { Lang::systemLocale = nullptr; }
 };
 
 TEST_F(HelperTest, ShippedTableHasEveryKeyInBothLanguages) {
@@ -130,37 +122,39 @@ TEST_F(HelperTest, VietnameseDeviceGetsViEveryOtherLanguageEn) {
       {"vi_VN", "vi"}, {"vi", "vi"}, {"en_GB", "en"}, {"fr_FR", "en"},
       {"ja", "en"},    {"", "en"},   {"C", "en"},
   };
+  TestWorld world;
   for (const auto& [locale, lang] : cases) {
     Helper::ResetForTests();
     Lang::systemLocale = [locale = std::string(locale)] { return locale; };
     ::setenv("LC_ALL", "C", 1);  // so that the machine's own language cannot decide
     Helper::SetLang();
     ::unsetenv("LC_ALL");
-    EXPECT_EQ(Helper::lang, lang) << locale;
+    EXPECT_EQ(Helper::lang(), lang) << locale;
   }
 }
 
 TEST_F(HelperTest, SecondInitKeepsTableAndLanguage) {
   TestWorld world;
-  LaunchOptions::lang = "vi";
+  LaunchOptions::lang() = "vi";
   Helper::Init();
-  ASSERT_EQ(Helper::lang, "vi");
+  ASSERT_EQ(Helper::lang(), "vi");
   const std::string tai = Helper::GetText("tai");
   Helper::Parse(R"({"vi": {"tai": "replaced"}})");
-  LaunchOptions::lang = "en";
+  LaunchOptions::lang() = "en";
   Helper::Init();
-  EXPECT_EQ(Helper::lang, "vi");
+  EXPECT_EQ(Helper::lang(), "vi");
   EXPECT_EQ(Helper::GetText("tai"), "replaced") << "Init must not reload the resource";
   EXPECT_NE(tai, "replaced");
 }
 
 TEST_F(HelperTest, LookupsNeverFail) {
+  TestWorld world;
   EXPECT_EQ(Helper::GetText("tai"), "") << "before Init";
   EXPECT_FALSE(Helper::isCreated());
 
   ASSERT_TRUE(Helper::Parse(R"({"en": {"a": "A", "n": 5, "o": {"x": "y"}}, "vi": "flat",
                                 "de": {"a": "DE"}})"));
-  Helper::lang = "en";
+  Helper::lang() = "en";
   EXPECT_EQ(Helper::GetText("a"), "A");
   EXPECT_EQ(Helper::GetText("vi", "a"), "") << "a language that is not an object";
   EXPECT_EQ(Helper::GetText("de", "a"), "DE") << "any language of the table can be asked";

@@ -8,6 +8,7 @@
 
 #include "GameCore/Model/Lang.h"
 #include "GameCore/Model/LaunchOptions.h"
+#include "support/TestWorld.h"
 
 using Core::Model::Lang;
 using Core::Model::LaunchOptions;
@@ -23,7 +24,6 @@ class LangTest : public ::testing::Test {
       saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
       ::unsetenv(name);
     }
-    LaunchOptions::lang.clear();
     Lang::systemLocale = nullptr;
   }
   void TearDown() override {
@@ -33,9 +33,10 @@ class LangTest : public ::testing::Test {
       else
         ::unsetenv(kVariables[i]);
     }
-    LaunchOptions::lang.clear();
     Lang::systemLocale = nullptr;
   }
+  // A run of the game, whose command line gave no language.
+  TestWorld world;
   static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
   std::vector<std::optional<std::string>> saved_;
 };
@@ -67,7 +68,7 @@ TEST_F(LangTest, OptionThenWindowSystemThenEnvironment) {
   Lang::systemLocale = [] { return std::string(); };
   EXPECT_EQ(Lang::GetLanguage(), "vi");
 
-  LaunchOptions::lang = "en";
+  LaunchOptions::lang() = "en";
   EXPECT_EQ(Lang::GetLanguage(), "en");
 }
 
@@ -81,10 +82,10 @@ TEST_F(LangTest, UnusableEnvironmentIsAnError) {
 TEST_F(LangTest, ThreeLetterCodes) {
   for (const auto& [two, three] : std::vector<std::pair<const char*, const char*>>{
            {"vi", "vie"}, {"en", "eng"}, {"iw", "heb"}, {"in", "ind"}, {"zh", "zho"}}) {
-    LaunchOptions::lang = two;
+    LaunchOptions::lang() = two;
     EXPECT_EQ(Lang::GetISO3Language(), three) << two;
   }
-  LaunchOptions::lang = "xx";
+  LaunchOptions::lang() = "xx";
   EXPECT_EQ(Lang::GetISO3Language(), "Error");
 }
 

@@ -82,7 +82,7 @@ TEST(SoundSwitch, FailedFlushKeepsTheValueInMemory) {
 class SoundGate : public ::testing::Test {
  protected:
   void SetUp() override {
-    SoundManager::isSound = true;
+    SoundManager::isSound() = true;
     world.Build([&](platform::Node* root) {
       button = root->AddChild("Button")->AddComponent<platform::AudioSource>();
       button->clip = platform::Resources::LoadAudio("click");
@@ -90,17 +90,17 @@ class SoundGate : public ::testing::Test {
     ASSERT_NE(button->clip, nullptr);
     ASSERT_GT(button->clip->length, 0.f);
   }
-  void TearDown() override { SoundManager::isSound = true; }
+  void TearDown() override { SoundManager::isSound() = true; }
 
   TestWorld world;
   platform::AudioSource* button = nullptr;
 };
 
 TEST_F(SoundGate, PlaysOnlyWhileSoundIsOn) {
-  SoundManager::isSound = false;
+  SoundManager::isSound() = false;
   SoundManager::PlaySound(button);
   EXPECT_EQ(world.audio().playCount(), 0);
-  SoundManager::isSound = true;
+  SoundManager::isSound() = true;
   SoundManager::PlaySound(button);
   EXPECT_EQ(world.audio().playCount(), 1);
   SoundManager::PlaySound(nullptr);
@@ -127,7 +127,7 @@ TEST_F(SoundGate, ClickHolderPlaysOnRequestWithoutRestarting) {
     manager->audioClick->clip = platform::Resources::LoadAudio("click");
   });
   world.Frame();
-  EXPECT_EQ(Core::Model::AudioManager::Instance, manager);
+  EXPECT_EQ(Core::Model::AudioManager::Instance(), manager);
   manager->ClickPlay(false);
   EXPECT_EQ(world.audio().playCount(), 0);
   manager->ClickPlay(true);

@@ -18,7 +18,7 @@ class PlainScene : public SceneBase {
  public:
   void ResizeCamera() override {
     ++resizes;
-    soundWhenResized = SoundManager::isSound;
+    soundWhenResized = SoundManager::isSound();
   }
   int resizes = 0;
   bool soundWhenResized = false;
@@ -27,49 +27,49 @@ class PlainScene : public SceneBase {
 class SceneBaseTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    SoundManager::isSound = true;
-    SceneBase::Instance = nullptr;
+    SoundManager::isSound() = true;
+    SceneBase::Instance() = nullptr;
   }
   TestWorld world;
 };
 
 TEST_F(SceneBaseTest, CreationFitsTheCameraThenReadsTheSoundSwitch) {
   Core::Model::DataManager::SaveSound(false);
-  SoundManager::isSound = true;
+  SoundManager::isSound() = true;
   PlainScene* scene = nullptr;
   world.Build(
       [&](platform::Node* root) { scene = root->AddChild("C")->AddComponent<PlainScene>(); });
   EXPECT_EQ(scene->resizes, 1);
   EXPECT_TRUE(scene->soundWhenResized) << "the camera comes first";
-  EXPECT_FALSE(SoundManager::isSound);
+  EXPECT_FALSE(SoundManager::isSound());
 
   Core::Model::DataManager::SaveSound(true);
   world.Build([&](platform::Node* root) { root->AddChild("C")->AddComponent<PlainScene>(); });
-  EXPECT_TRUE(SoundManager::isSound);
+  EXPECT_TRUE(SoundManager::isSound());
 }
 
 TEST_F(SceneBaseTest, LoadingSilencesEffectsAndBaseOperationsDoNothing) {
   PlainScene* scene = nullptr;
   world.Build(
       [&](platform::Node* root) { scene = root->AddChild("C")->AddComponent<PlainScene>(); });
-  ASSERT_TRUE(SoundManager::isSound);
+  ASSERT_TRUE(SoundManager::isSound());
   SceneBase* base = scene;
   base->ExitEvent();
   base->ShowNotifySystem("message");
   base->ShowNotifiPopup("title", "content", true, false);
   base->PlayerInfoUpdate();
-  EXPECT_TRUE(SoundManager::isSound);
+  EXPECT_TRUE(SoundManager::isSound());
   base->LoadScene();
-  EXPECT_FALSE(SoundManager::isSound);
+  EXPECT_FALSE(SoundManager::isSound());
 }
 
 TEST_F(SceneBaseTest, DestroyedControllerIsNoLongerCurrent) {
   world.Build([&](platform::Node* root) {
-    SceneBase::Instance = root->AddChild("C")->AddComponent<PlainScene>();
+    SceneBase::Instance() = root->AddChild("C")->AddComponent<PlainScene>();
   });
-  ASSERT_NE(SceneBase::Instance, nullptr);
+  ASSERT_NE(SceneBase::Instance(), nullptr);
   world.Build([](platform::Node*) {});
-  EXPECT_EQ(SceneBase::Instance, nullptr);
+  EXPECT_EQ(SceneBase::Instance(), nullptr);
 }
 
 }  // namespace

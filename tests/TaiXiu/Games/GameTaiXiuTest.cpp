@@ -34,7 +34,7 @@ TEST_F(GameTaiXiuTest, OneGameFollowsTheTimeline) {
   game->_callbackSettled = [&](const std::map<int, int64_t>&) { tl.settled = Now(); };
   game->_callbackGameStart = [&] { tl.nextGame = Now(); };
   // The shake is under way and bets are closed, although the flag was set just before.
-  EXPECT_FALSE(GameStatic::isStartGame);
+  EXPECT_FALSE(GameStatic::isStartGame());
   EXPECT_TRUE(game->batDia->activeSelf());
   EXPECT_EQ(world->TextOf("Hud/Clock/TxtTimer"), "15");
 
@@ -44,19 +44,19 @@ TEST_F(GameTaiXiuTest, OneGameFollowsTheTimeline) {
   while (tl.nextGame < 0 && Now() < 60) {
     world->Frame();
     const double t = Now();
-    if (GameStatic::isStartGame && tl.window < 0) tl.window = t;
-    if (!GameStatic::isStartGame && tl.window >= 0 && tl.windowClosed < 0) tl.windowClosed = t;
-    if (GameStatic::isStartGame != (tl.window >= 0 && tl.windowClosed < 0))
+    if (GameStatic::isStartGame() && tl.window < 0) tl.window = t;
+    if (!GameStatic::isStartGame() && tl.window >= 0 && tl.windowClosed < 0) tl.windowClosed = t;
+    if (GameStatic::isStartGame() != (tl.window >= 0 && tl.windowClosed < 0))
       flagOutsideWindow = true;
     if (tl.diceShown < 0 && game->XucXacBig->activeSelf()) tl.diceShown = t;
     if (tl.bowlRising < 0 && tl.diceShown >= 0 && game->batDia->position().y > restY + 1)
       tl.bowlRising = t;
     if (tl.result < 0 && game->bgOpentTimer->activeSelf()) {
       tl.result = t;
-      firstWinner = game->listResultsOfTheDoor.front();
+      firstWinner = game->round().WinningDoors().front();
       EXPECT_TRUE(Door(firstWinner)->light->activeSelf());
       EXPECT_EQ(world->TextOf("Table/BowlHome/XucXacBig/BgOpenTimer/TxtTimerOpen"),
-                std::to_string(game->total));
+                std::to_string(game->round().Total()));
     }
     const std::string open = world->TextOf("Table/BowlHome/XucXacBig/BgOpenTimer/TxtTimerOpen");
     if (tl.five < 0 && open == "05") tl.five = t;
@@ -118,49 +118,49 @@ TEST_F(GameTaiXiuTest, PauseMessageCountsDownFromFiveToZero) {
 // Taps on a door: refused with a message outside the window, a bet inside it.
 TEST_F(GameTaiXiuTest, DoorTapsBetOnlyWhileTheWindowIsOpen) {
   Open();
-  const int64_t gold = Protocol::LoginResult::gold;
+  const int64_t gold = Protocol::LoginResult::gold();
   const std::string door = DoorPath(DoorUtil::kBig);
   const std::string refused = Text("not_time_bet");
 
   world->Advance(1);  // the shake
   ASSERT_TRUE(world->Tap(door));
   EXPECT_EQ(Message(), refused);
-  EXPECT_EQ(Door(DoorUtil::kBig)->totalMoneyBet, 0);
+  EXPECT_EQ(game->round().DoorTotal(DoorUtil::kBig), 0);
 
   RunToWindow();
   world->Advance(10.5);  // the last five seconds of the clock
   ASSERT_TRUE(world->Tap(door));
-  EXPECT_EQ(Door(DoorUtil::kBig)->meMoneyBet, 10);
+  EXPECT_EQ(game->round().BetOf(DoorUtil::kBig, 0), 10);
   EXPECT_EQ(Door(DoorUtil::kBig)->GetGoldUserBet(0), 10);
-  EXPECT_EQ(Protocol::LoginResult::gold, gold - 10);
-  EXPECT_EQ(Seat(0)->gold, gold - 10);
+  EXPECT_EQ(Protocol::LoginResult::gold(), gold - 10);
+  EXPECT_EQ(Seat(0)->Gold(), gold - 10);
 
   // The reveal, the result, the settlement and the pause all refuse it.
   for (double wait : {5.0, 4.0, 10.0, 5.0}) {
     world->Advance(wait);
-    ASSERT_FALSE(GameStatic::isStartGame);
-    const int64_t before = Protocol::LoginResult::gold;
+    ASSERT_FALSE(GameStatic::isStartGame());
+    const int64_t before = Protocol::LoginResult::gold();
     ASSERT_TRUE(world->Tap(door));
     EXPECT_EQ(Message(), refused) << "after " << wait << " s more";
-    EXPECT_EQ(Protocol::LoginResult::gold, before);
+    EXPECT_EQ(Protocol::LoginResult::gold(), before);
   }
 }
 
 TEST_F(GameTaiXiuTest, DiceAreDrawnWhenTheWindowOpensAndBetsDoNotChangeThem) {
   Open();
   RunToWindow();
-  const int dice[3] = {game->result1, game->result2, game->result3};
+  const int dice[3] = {game->round().Dice()[0], game->round().Dice()[1], game->round().Dice()[2]};
   for (int d : dice) {
     EXPECT_GE(d, 1);
     EXPECT_LE(d, 6);
   }
-  EXPECT_EQ(game->total, dice[0] + dice[1] + dice[2]);
+  EXPECT_EQ(game->round().Total(), dice[0] + dice[1] + dice[2]);
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(world->Tap(DoorPath(i)));
   RunUntil([&] { return game->bgOpentTimer->activeSelf(); }, 30);
-  EXPECT_EQ(game->result1, dice[0]);
-  EXPECT_EQ(game->result2, dice[1]);
-  EXPECT_EQ(game->result3, dice[2]);
-  EXPECT_EQ(game->listResultsOfTheDoor, DoorUtil::CalculationResults(dice[0], dice[1], dice[2]));
+  EXPECT_EQ(game->round().Dice()[0], dice[0]);
+  EXPECT_EQ(game->round().Dice()[1], dice[1]);
+  EXPECT_EQ(game->round().Dice()[2], dice[2]);
+  EXPECT_EQ(game->round().WinningDoors(), DoorUtil::CalculationResults(dice[0], dice[1], dice[2]));
   // The dice display shows the drawn faces.
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(game->XucXacBig->GetChild(i)->GetComponent<platform::Image>()->sprite->name,
@@ -170,18 +170,15 @@ TEST_F(GameTaiXiuTest, DiceAreDrawnWhenTheWindowOpensAndBetsDoNotChangeThem) {
 // The worked example at the table: dice 2-5-6, 100 on big and 50 on total 13.
 TEST_F(GameTaiXiuTest, SettlementPaysTheHumanSeatAndShowsTheAmount) {
   Open();
-  const int64_t gold = Protocol::LoginResult::gold;
+  const int64_t gold = Protocol::LoginResult::gold();
   RunToWindow();
   ASSERT_TRUE(world->Tap("Hud/ChipSelector/Chip_1"));  // 100
   ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::kBig)));
   ASSERT_TRUE(world->Tap("Hud/ChipSelector/Chip_0"));  // 10
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::TotalDoor(13))));
-  EXPECT_EQ(Door(DoorUtil::TotalDoor(13))->meMoneyBet, 50);
+  EXPECT_EQ(game->round().BetOf(DoorUtil::TotalDoor(13), 0), 50);
   EXPECT_EQ(world->TextOf("Table/Amounts/Mine_18"), "50");
-  game->result1 = 2;
-  game->result2 = 5;
-  game->result3 = 6;
-  game->total = 13;
+  game->round().SetDice(2, 5, 6);
   std::map<int, int64_t> amounts;
   bool settled = false;
   game->_callbackSettled = [&](const std::map<int, int64_t>& a) {
@@ -190,31 +187,28 @@ TEST_F(GameTaiXiuTest, SettlementPaysTheHumanSeatAndShowsTheAmount) {
   };
   ASSERT_TRUE(RunUntil([&] { return settled; }, 40));
   EXPECT_EQ(amounts.at(0), 650);
-  EXPECT_EQ(Protocol::LoginResult::gold, gold - 150 + 650);
-  EXPECT_EQ(Seat(0)->gold, gold - 150 + 650);
+  EXPECT_EQ(Protocol::LoginResult::gold(), gold - 150 + 650);
+  EXPECT_EQ(Seat(0)->Gold(), gold - 150 + 650);
   EXPECT_EQ(world->TextOf("Table/Seats/Seat_0/Notify"), "+650");
   EXPECT_TRUE(world->Find("Table/Seats/Seat_0/Notify")->activeSelf());
 }
 
 TEST_F(GameTaiXiuTest, ALosingBetBesideAWinningOneCostsItsStakeOnce) {
   Open();
-  const int64_t gold = Protocol::LoginResult::gold;
+  const int64_t gold = Protocol::LoginResult::gold();
   RunToWindow();
   ASSERT_TRUE(world->Tap("Hud/ChipSelector/Chip_1"));  // 100
   ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::kBig)));
   ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::kSmall)));
   ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::FaceDoor(1))));
-  EXPECT_EQ(Protocol::LoginResult::gold, gold - 300);
-  game->result1 = 2;  // big, faces 2, 5 and 6, total 13
-  game->result2 = 5;
-  game->result3 = 6;
-  game->total = 13;
+  EXPECT_EQ(Protocol::LoginResult::gold(), gold - 300);
+  game->round().SetDice(2, 5, 6);  // big, faces 2, 5 and 6, total 13
   bool settled = false;
   game->_callbackSettled = [&](const std::map<int, int64_t>&) { settled = true; };
   ASSERT_TRUE(RunUntil([&] { return settled; }, 40));
   // Big pays 200; small and face 1 cost their 100 each, once.
-  EXPECT_EQ(Protocol::LoginResult::gold, gold - 300 + 200);
-  EXPECT_EQ(Seat(0)->gold, gold - 100);
+  EXPECT_EQ(Protocol::LoginResult::gold(), gold - 300 + 200);
+  EXPECT_EQ(Seat(0)->Gold(), gold - 100);
   EXPECT_EQ(world->TextOf("Table/Seats/Seat_0/Notify"), "+200");
 }
 
@@ -222,25 +216,26 @@ TEST_F(GameTaiXiuTest, TooLittleGoldIsRefusedAndALastLosingBetSendsThePlayerToTh
   Open();
   RunToWindow();
   ASSERT_TRUE(world->Tap("Hud/ChipSelector/Chip_2"));  // 1,000
-  Protocol::LoginResult::gold = 100;
+  Protocol::LoginResult::gold() = 100;
   game->PlayerInfoUpdate();
   ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::kBig)));
   EXPECT_EQ(Message(), Text("enought_money_bet"));
   EXPECT_EQ(Door(DoorUtil::kBig)->GetGoldUserBet(0), 0);
 
-  Protocol::LoginResult::gold = 1000;
+  Protocol::LoginResult::gold() = 1000;
   game->PlayerInfoUpdate();
   // A door that loses with the dice already drawn under the bowl.
-  const auto winners = DoorUtil::CalculationResults(game->result1, game->result2, game->result3);
+  const auto winners = DoorUtil::CalculationResults(
+      game->round().Dice()[0], game->round().Dice()[1], game->round().Dice()[2]);
   int losing = 0;
   while (std::find(winners.begin(), winners.end(), losing) != winners.end()) ++losing;
   ASSERT_TRUE(world->Tap(DoorPath(losing)));
-  EXPECT_EQ(Protocol::LoginResult::gold, 0);
-  EXPECT_EQ(Seat(0)->gold, 0);
+  EXPECT_EQ(Protocol::LoginResult::gold(), 0);
+  EXPECT_EQ(Seat(0)->Gold(), 0);
 
   ASSERT_TRUE(RunUntil([&] { return game->leaving(); }, 40));
   EXPECT_TRUE(game->popupLoadScene->activeInHierarchy());
-  EXPECT_FALSE(Core::Model::SoundManager::isSound) << "taps are silent while the lobby loads";
+  EXPECT_FALSE(Core::Model::SoundManager::isSound()) << "taps are silent while the lobby loads";
   const auto& saved = world->store().Saved();
   ASSERT_TRUE(saved.count("gold0"));
   EXPECT_EQ(std::get<std::string>(saved.at("gold0")), "0") << "the profile is saved on leaving";
@@ -249,30 +244,30 @@ TEST_F(GameTaiXiuTest, TooLittleGoldIsRefusedAndALastLosingBetSendsThePlayerToTh
 }
 
 TEST_F(GameTaiXiuTest, ComputerPlayersStartWithTheTablesGoldRange) {
-  GameStatic::goldEnterTable = 200;
+  GameStatic::goldEnterTable() = 200;
   Open();
   for (int s = 1; s <= 6; ++s) {
-    const int64_t gold = Seat(s)->gold;
+    const int64_t gold = Seat(s)->Gold();
     EXPECT_GE(gold, 100000);
     EXPECT_LE(gold, 199800);
     EXPECT_EQ(gold % 200, 0);
     EXPECT_EQ(Seat(s)->roomId, 1);
     EXPECT_FALSE(world->TextOf("Table/Seats/Seat_" + std::to_string(s) + "/Name").empty());
   }
-  EXPECT_EQ(Seat(0)->gold, Protocol::LoginResult::gold);
-  EXPECT_EQ(Seat(0)->name, Protocol::LoginResult::userName);
+  EXPECT_EQ(Seat(0)->Gold(), Protocol::LoginResult::gold());
+  EXPECT_EQ(Seat(0)->name, Protocol::LoginResult::userName());
 }
 
 TEST_F(GameTaiXiuTest, TableOpenedDirectlyUsesTheTiersFirstTable) {
-  Core::Model::LaunchOptions::tier = 4;
+  Core::Model::LaunchOptions::tier() = 4;
   Open();
-  EXPECT_EQ(GameStatic::goldEnterTable, 2000000);
+  EXPECT_EQ(GameStatic::goldEnterTable(), 2000000);
   EXPECT_TRUE(Protocol::LoginResult::IsLoaded());
-  EXPECT_EQ(Protocol::LoginResult::gold, Protocol::LoginResult::kStartGold);
+  EXPECT_EQ(Protocol::LoginResult::gold(), Protocol::LoginResult::kStartGold);
 }
 
 TEST_F(GameTaiXiuTest, ABrokeComputerPlayerLeavesAndANewOneSitsDown) {
-  GameStatic::goldEnterTable = 200;
+  GameStatic::goldEnterTable() = 200;
   Open();
   auto* seat = Seat(3);
   const platform::Vec2 home = seat->node()->localPosition.xy();
@@ -289,19 +284,19 @@ TEST_F(GameTaiXiuTest, ABrokeComputerPlayerLeavesAndANewOneSitsDown) {
   EXPECT_GE(away, 2.4);
   EXPECT_LE(away, 7.5);
   // Away: not triggered into betting even during a window.
-  GameStatic::isStartGame = true;
+  GameStatic::isStartGame() = true;
   seat->Play();
   EXPECT_FALSE(seat->isBet);
-  GameStatic::isStartGame = false;
+  GameStatic::isStartGame() = false;
   const double awayAt = Now();
   ASSERT_TRUE(RunUntil([&] { return !seat->IsAway(); }, 12));
   EXPECT_GE(Now() - awayAt, 5 - 0.1);
   EXPECT_LE(Now() - awayAt, 11 + 0.1);
   EXPECT_EQ(seat->joinCount, joins + 1);
   EXPECT_EQ(seat->node()->localPosition.xy(), home);
-  EXPECT_GE(seat->gold, 100000);
-  EXPECT_LE(seat->gold, 199800);
-  EXPECT_EQ(seat->gold % 200, 0);
+  EXPECT_GE(seat->Gold(), 100000);
+  EXPECT_LE(seat->Gold(), 199800);
+  EXPECT_EQ(seat->Gold() % 200, 0);
 }
 
 // Many games in coarse frames of a tenth of a second, with the bot at the human seat.
@@ -323,10 +318,10 @@ class ManyGamesTest : public TableFixture {
 
 // Every seat's gold moves only by the rules, game after game.
 TEST_F(ManyGamesTest, GoldMovesOnlyByTheRules) {
-  Core::Model::LaunchOptions::autoplay = true;
-  GameStatic::goldEnterTable = 200;
+  Core::Model::LaunchOptions::autoplay() = true;
+  GameStatic::goldEnterTable() = 200;
   Open();
-  Protocol::LoginResult::gold = 10'000'000;
+  Protocol::LoginResult::gold() = 10'000'000;
   game->PlayerInfoUpdate();
   TaiXiu::Game::GoldLedger ledger(game);
   Play(ledger, 15);
@@ -336,7 +331,7 @@ TEST_F(ManyGamesTest, GoldMovesOnlyByTheRules) {
   for (const auto& d : ledger.doors()) stakes += d.stakes;
   EXPECT_GT(stakes, 0) << "the seats did bet";
   EXPECT_GT(ledger.paid(), 0) << "and were paid";
-  EXPECT_EQ(Seat(0)->gold, Protocol::LoginResult::gold);
+  EXPECT_EQ(Seat(0)->Gold(), Protocol::LoginResult::gold());
 }
 
 // The ledger is no rubber stamp: gold that appears from nowhere is reported.
@@ -345,8 +340,8 @@ TEST_F(ManyGamesTest, LedgerReportsGoldMadeOutsideTheRules) {
   TaiXiu::Game::GoldLedger ledger(game);
   bool given = false;
   Play(ledger, 1, [&] {
-    if (!given && GameStatic::isStartGame) {
-      Seat(2)->SetGold(Seat(2)->gold + 1);
+    if (!given && GameStatic::isStartGame()) {
+      Seat(2)->SetGold(Seat(2)->Gold() + 1);
       given = true;
     }
   });

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "BrivaneCore/Config/GameStatic.h"
+#include "TableFixture.h"
 #include "TaiXiu/Object/DoorUtil.h"
 #include "platform/Prefs.h"
-#include "TableFixture.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ class TableChipsTest : public TableFixture {
   }
   // A stored profile, which the table loads as it opens.
   static void StoreProfile(int64_t gold) {
-    Protocol::LoginResult::userName = "Tester";
-    Protocol::LoginResult::pathAvatar = "GUI_7";
-    Protocol::LoginResult::gold = gold;
+    Protocol::LoginResult::userName() = "Tester";
+    Protocol::LoginResult::pathAvatar() = "GUI_7";
+    Protocol::LoginResult::gold() = gold;
     Protocol::LoginResult::Save(0);
   }
   int64_t StoredGold() const { return std::stoll(platform::Prefs::GetString("gold0", "-1")); }
@@ -49,7 +49,7 @@ TEST_F(TableChipsTest, TheChipPickedIsWhatBetsUseAndTheRingFollowsIt) {
   EXPECT_EQ(Rings(), "000001");
   ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::kSmall)));
   EXPECT_EQ(Door(DoorUtil::kSmall)->GetGoldUserBet(0), 1'005'000);
-  EXPECT_EQ(Protocol::LoginResult::gold, 10'000'000 - 1'005'000);
+  EXPECT_EQ(Protocol::LoginResult::gold(), 10'000'000 - 1'005'000);
 
   // A later visit to a table keeps the chip, and the ring shows it from the start.
   ASSERT_TRUE(world->Tap(Chip(2)));
@@ -57,10 +57,10 @@ TEST_F(TableChipsTest, TheChipPickedIsWhatBetsUseAndTheRingFollowsIt) {
   world->Frame();
   EXPECT_EQ(Rings(), "001000");
   RunToWindow();
-  const int64_t gold = Protocol::LoginResult::gold;
+  const int64_t gold = Protocol::LoginResult::gold();
   ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::kBig)));
   EXPECT_EQ(Door(DoorUtil::kBig)->GetGoldUserBet(0), 1000);
-  EXPECT_EQ(Protocol::LoginResult::gold, gold - 1000);
+  EXPECT_EQ(Protocol::LoginResult::gold(), gold - 1000);
 }
 
 TEST_F(TableChipsTest, GoldAtTheTableReachesTheStoreWhenTheAppIsHiddenAndWhenItQuits) {
@@ -82,7 +82,7 @@ TEST_F(TableChipsTest, GoldAtTheTableReachesTheStoreWhenTheAppIsHiddenAndWhenItQ
   RunToWindow();
   ASSERT_TRUE(settled);
   world->engine().NotifyQuit();
-  EXPECT_EQ(StoredGold(), Protocol::LoginResult::gold);
+  EXPECT_EQ(StoredGold(), Protocol::LoginResult::gold());
 }
 
 }  // namespace

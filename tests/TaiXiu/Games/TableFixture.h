@@ -29,12 +29,6 @@ class TableFixture : public testing::Test {
   static constexpr double kFrame = 1.0 / 60;
 
   void SetUp() override {
-    Brivane::Config::GameStatic::ResetForTest();
-    Protocol::LoginResult::ResetForTests();
-    Core::Model::Helper::ResetForTests();
-    Core::Model::SoundManager::isSound = true;
-    Core::Model::LaunchOptions::autoplay = false;
-    Core::Model::LaunchOptions::tier = 1;
     world = std::make_unique<TestWorld>(seed, frameSeconds);
     Scenes::RegisterDiskShakeScene(world->engine().scenes());
     // A stand-in lobby, so that leaving the table has somewhere to go.
@@ -43,16 +37,10 @@ class TableFixture : public testing::Test {
     world->engine().scenes().Register("LobbyScene", std::move(lobby));
   }
 
-  void TearDown() override {
-    world.reset();
-    Brivane::Config::GameStatic::ResetForTest();
-    Core::Model::LaunchOptions::autoplay = false;
-  }
-
   // Opens the table; the first game starts in the first frame.
   void Open() {
     world->Load("DiskShakeScene");
-    game = dynamic_cast<TaiXiu::Game::GameTaiXiu*>(Core::View::SceneBase::Instance);
+    game = dynamic_cast<TaiXiu::Game::GameTaiXiu*>(Core::View::SceneBase::Instance());
     ASSERT_NE(game, nullptr);
   }
 
@@ -70,8 +58,8 @@ class TableFixture : public testing::Test {
 
   // Runs to the next opening of the betting window; returns its time.
   double RunToWindow(double seconds = 60) {
-    RunUntil([] { return !Brivane::Config::GameStatic::isStartGame; }, seconds);
-    EXPECT_TRUE(RunUntil([] { return Brivane::Config::GameStatic::isStartGame; }, seconds));
+    RunUntil([] { return !Brivane::Config::GameStatic::isStartGame(); }, seconds);
+    EXPECT_TRUE(RunUntil([] { return Brivane::Config::GameStatic::isStartGame(); }, seconds));
     return Now();
   }
 

@@ -1,0 +1,66 @@
+#include "TaiXiu/Games/Round.h"
+
+#include <algorithm>
+
+namespace TaiXiu::Game {
+
+namespace {
+bool OnBoard(int door) { return door >= 0 && door < DoorUtil::kDoorCount; }
+}  // namespace
+
+void Round::Clear() {
+  for (SeatBets& door : bets_) door.clear();
+  dice_ = {};
+  winning_.clear();
+}
+
+bool Round::PlaceBet(int door, int seat, int64_t gold) {
+  if (!OnBoard(door) || gold <= 0) return false;
+  bets_[static_cast<size_t>(door)][seat] += gold;
+  return true;
+}
+
+int64_t Round::BetOf(int door, int seat) const {
+  if (!OnBoard(door)) return 0;
+  const SeatBets& bets = bets_[static_cast<size_t>(door)];
+  const auto it = bets.find(seat);
+  return it == bets.end() ? 0 : it->second;
+}
+
+const Round::SeatBets& Round::BetsOn(int door) const {
+  static const SeatBets kNone;
+  return OnBoard(door) ? bets_[static_cast<size_t>(door)] : kNone;
+}
+
+int64_t Round::DoorTotal(int door) const {
+  int64_t total = 0;
+  for (const auto& [seat, bet] : BetsOn(door)) total += bet;
+  return total;
+}
+
+int64_t Round::StakesOf(int seat) const {
+  int64_t stakes = 0;
+  for (int door = 0; door < DoorUtil::kDoorCount; ++door) stakes += BetOf(door, seat);
+  return stakes;
+}
+
+void Round::SetDice(int value1, int value2, int value3) {
+  dice_ = {value1, value2, value3};
+  winning_.clear();
+}
+
+const std::vector<int>& Round::Reveal() {
+  winning_ = DoorUtil::CalculationResults(dice_[0], dice_[1], dice_[2]);
+  return winning_;
+}
+
+bool Round::Wins(int door) const {
+  return std::find(winning_.begin(), winning_.end(), door) != winning_.end();
+}
+
+std::map<int, int64_t> Round::Settle(int seatCount) const {
+  return DoorUtil::SendResult(winning_, std::vector<SeatBets>(bets_.begin(), bets_.end()),
+                              seatCount);
+}
+
+}  // namespace TaiXiu::Game
