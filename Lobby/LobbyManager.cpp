@@ -6,7 +6,7 @@
 #include "GameCore/Util/Utils.h"
 #include "GameCore/View/SceneBase.h"
 #include "Lobby/LobbyTableConfig.h"
-#include "Lobby/TableTaiXiu.h"
+#include "TaiXiu/Table/TableTaiXiu.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"

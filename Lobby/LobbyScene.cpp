@@ -14,7 +14,6 @@
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/Util/Utils.h"
-#include "Popups/PopupLoading.h"
 #include "Popups/PopupNotifi.h"
 #include "Popups/PopupPersional.h"
 #include "Protocol/LoginResult.h"
@@ -29,7 +28,6 @@ namespace SourthCard::Lobby {
 
 using Brivane::Config::GameConfig;
 using Brivane::Config::GameStatic;
-using Brivane::Popups::PopupLoading;
 using Core::Dialog::DialogHandler;
 using Core::Model::Helper;
 using Core::Model::SoundManager;
@@ -136,12 +134,11 @@ void LobbyScene::LoadScene() {
   leaving_ = true;
   if (popupLoadScene) popupLoadScene->SetActive(true);
   SceneBase::LoadScene();
-  PopupLoading::FillThenLoad(progress, [this] { StartRoutine(LoadGame()); });
+  FillThenLoad(progress, [this] { StartRoutine(LoadGame()); });
 }
 
 platform::Routine LobbyScene::LoadGame() {
-  return PopupLoading::LoadWithBar(progress ? progress->ref() : platform::NodeRef(),
-                                   GameConfig::GameScene);
+  return LoadWithBar(progress ? progress->ref() : platform::NodeRef(), GameConfig::GameScene);
 }
 
 void LobbyScene::ShowNotifiPopup(std::string titler, std::string content, bool isOne,
@@ -250,7 +247,7 @@ void LobbyScene::QuitGame() {
   }
   progress->localScale.x = 0;
   const platform::Vec3 full{1, progress->localScale.y, progress->localScale.z};
-  platform::Tween::Scale(progress, full, PopupLoading::kFillSeconds).OnComplete([] {
+  platform::Tween::Scale(progress, full, kLoadFillSeconds).OnComplete([] {
     platform::Application::Quit();
   });
 }

@@ -8,6 +8,9 @@ namespace SourthCard::Lobby {
 // needs to sit down; the stake and the shown head count are the same everywhere.
 class LobbyTableConfig {
  public:
+  // The entry gold of the first table of tier 1 to 5 (a tier out of range is the first).
+  static constexpr int64_t EntryGoldOfTier(int tier);
+
   // One table: its stake, the players shown at it out of seven, and the gold needed to enter.
   template <int64_t Cuoc, int32_t Count, int64_t IntoTable>
   struct TableData {
@@ -52,5 +55,20 @@ class LobbyTableConfig {
     using Table4 = TableData<10, 6, 200000000>;
   };
 };
+
+constexpr int64_t LobbyTableConfig::EntryGoldOfTier(int tier) {
+  switch (tier) {
+    case 2:
+      return ThieuGia::Table1::goldIntoTable;
+    case 3:
+      return DaiGia::Table1::goldIntoTable;
+    case 4:
+      return TaDien::Table1::goldIntoTable;
+    case 5:
+      return DiaChu::Table1::goldIntoTable;
+    default:
+      return BinhDan::Table1::goldIntoTable;
+  }
+}
 
 }  // namespace SourthCard::Lobby

@@ -5,7 +5,6 @@
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/View/SceneBase.h"
-#include "TaiXiu/TaiXiuThongKe.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -39,8 +38,8 @@ void PopupNavigator::Close() {
 
 void PopupNavigator::OnThongKeClick() {
   SoundManager::PlaySound(btnThongKe ? btnThongKe->audio : nullptr);
-  _okCallback = [] {
-    if (auto* stats = TaiXiu::Game::TaiXiuThongKe::Instance()) stats->Open();
+  _okCallback = [this] {
+    if (popupThongKe) popupThongKe->Open();
   };
   Close();
 }

@@ -21,6 +21,8 @@ class PopupNavigator : public ::Core::Dialog::DialogHandler {
   platform::Label* txtLogout = nullptr;
   platform::Label* txtSetting = nullptr;
   platform::Label* txtThongke = nullptr;
+  // The table's statistics, opened by the statistics entry.
+  ::Core::Dialog::DialogHandler* popupThongKe = nullptr;
 
   void Awake() override;
   void Open() override;

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/PrefsStore.h"
+#include "platform/Utf8.h"
 
 namespace Brivane::Protocol {
 
@@ -26,7 +27,7 @@ namespace {
 // missing, like one that is not there at all.
 std::string ReadText(const std::string& key) {
   std::string text = platform::Prefs::GetString(key, "");
-  if (text.size() > platform::kMaxPrefTextBytes || !::Core::Util::Utils::IsValidUtf8(text) ||
+  if (text.size() > platform::kMaxPrefTextBytes || !platform::IsValidUtf8(text) ||
       text.find("\xEF\xBF\xBD") != std::string::npos)
     return "";
   return text;

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "BrivaneCore/Config/GameConfig.h"
+#include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/HomeDesk/HomeDesk.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/LaunchOptions.h"
 #include "GameCore/UI/ShrinkToFit.h"
+#include "Lobby/LobbyTableConfig.h"
+#include "Popups/PopupNavigator.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "TaiXiu/Chips/AllButtonChips.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
@@ -20,6 +23,7 @@
 #include "TaiXiu/Player/BotTaiXiu.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
 #include "TaiXiu/Player/SeatAnchor.h"
+#include "TaiXiu/TaiXiuThongKe.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
@@ -485,6 +489,12 @@ void BuildLoadOverlay(Node* parent, TaiXiu::Game::GameTaiXiu* game) {
 
 void BuildDiskShakeScene(Node* root) {
   Core::Model::Helper::Init();
+  // Opened straight from the command line, the table has no lobby before it: it is the first
+  // table of the tier asked for.
+  using Brivane::Config::GameStatic;
+  if (GameStatic::goldEnterTable() <= 0)
+    GameStatic::goldEnterTable() =
+        SourthCard::Lobby::LobbyTableConfig::EntryGoldOfTier(Core::Model::LaunchOptions::tier());
   Node* table = MakeNode(root, "Table", {0, 0}, {1152, 720});
   platform::Image* felt = MakeImage(table, "Felt", Gui("felt"), {0, 0}, {1280, 720});
   felt->node()->AddComponent<TaiXiu::Game::FitCanvas>();
@@ -557,6 +567,8 @@ void BuildDiskShakeScene(Node* root) {
   game->popupMessanger = Scenes::Popups::BuildPopupMessanger(popups);
   game->popupNavigator = Scenes::Popups::BuildPopupNavigator(popups);
   game->popupThongKe = Scenes::Popups::BuildPopupThongKe(popups);
+  game->popupNavigator->GetComponent<Brivane::Popups::PopupNavigator>()->popupThongKe =
+      game->popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
   game->popupSetting = Scenes::Popups::BuildPopupSetting(popups);
   game->popupPersional = Scenes::Popups::BuildPopupPersional(popups);
   game->popupMenu = Scenes::Popups::BuildPopupMenu(popups);

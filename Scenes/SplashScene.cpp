@@ -5,6 +5,7 @@
 #include "GameCore/Manager/LoadSpriteManager.h"
 #include "GameCore/Model/ApplicationManager.h"
 #include "GameCore/Model/BackgroundMusic.h"
+#include "Protocol/ProfileAutosave.h"
 #include "Scenes/Popups/PopupLayout.h"
 #include "TaiXiu/Object/FitCanvas.h"
 #include "platform/Engine.h"
@@ -69,7 +70,9 @@ void BuildSplashScene(Node* root) {
   splash->progress = fill->node();
   // Only the first screen logs the app's life: the log has no second copy to remove.
   Node* app = AddAppParts(root);
-  app->AddChild("ApplicationManager")->AddComponent<Core::Model::ApplicationManager>();
+  Node* manager = app->AddChild("ApplicationManager");
+  manager->AddComponent<Core::Model::ApplicationManager>();
+  manager->AddComponent<Brivane::Protocol::ProfileAutosave>();
 }
 
 void RegisterSplashScene(platform::SceneLoader& loader) {

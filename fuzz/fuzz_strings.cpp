@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "GameCore/Model/Helper.h"
-#include "GameCore/Util/Utils.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr std::string_view kLanguages[] = {"vi", "en", "", "de"};
 void RequireSoundText(std::string_view language, std::string_view key, bool parsed) {
   const std::string text = Helper::GetText(language, key);
   Require(parsed || text.empty());
-  Require(Core::Util::Utils::IsValidUtf8(text));
+  Require(platform::IsValidUtf8(text));
   Require(Helper::GetText(language, key) == text);
 }
 

@@ -2,14 +2,12 @@
 
 #include "BrivaneCore/Config/GameConfig.h"
 #include "BrivaneCore/Profile/PlayerProfile.h"
-#include "Popups/PopupLoading.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 
 namespace Brivane::Core::Splash {
 
 using Brivane::Config::GameConfig;
-using Brivane::Popups::PopupLoading;
 
 void SplashScene::Start() {
   CreatePlayerMe();
@@ -20,12 +18,11 @@ void SplashScene::CreatePlayerMe() { Brivane::Core::Profile::PlayerProfile::Crea
 
 void SplashScene::LoadScene() {
   SceneBase::LoadScene();
-  PopupLoading::FillThenLoad(progress, [this] { StartRoutine(LoadGame()); });
+  FillThenLoad(progress, [this] { StartRoutine(LoadGame()); });
 }
 
 platform::Routine SplashScene::LoadGame() {
-  return PopupLoading::LoadWithBar(progress ? progress->ref() : platform::NodeRef(),
-                                   GameConfig::LobbyScene);
+  return LoadWithBar(progress ? progress->ref() : platform::NodeRef(), GameConfig::LobbyScene);
 }
 
 void SplashScene::ResizeCamera() {

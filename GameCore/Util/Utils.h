@@ -57,10 +57,6 @@ class Utils {
   static float ResizeWidth(float width);
   static float ResizeHeight(float height);
 
-  // Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or code points past
-  // U+10FFFF).
-  static bool IsValidUtf8(std::string_view text);
-
   static bool IsValidEmail(std::string_view email);
   // Fetches `connectionUrl` over plain HTTP; true when a success or redirect answer came.
   // Blocks for up to a few seconds.

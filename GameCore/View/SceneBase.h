@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/NodeRef.h"
+#include "platform/Routine.h"
 #include "platform/RunState.h"
 
 namespace Core::View {
@@ -30,6 +33,15 @@ class SceneBase : public platform::Component {
                                bool isCloseParent);
   virtual void PlayerInfoUpdate() {}
   virtual void ResizeCamera() {}
+
+  // Seconds a loading bar takes to fill before a screen change starts loading.
+  static constexpr float kLoadFillSeconds = 3;
+  // The first phase of a screen change: `bar` fills over kLoadFillSeconds and is emptied, then
+  // `loadPhase` starts the load itself. Without a bar the load starts at once.
+  static void FillThenLoad(platform::Node* bar, std::function<void()> loadPhase);
+  // The second phase, the load routine any screen runs: starts the background load of
+  // `sceneName`, then each frame shows its progress on `bar` until the engine switches screens.
+  static platform::Routine LoadWithBar(platform::NodeRef bar, std::string sceneName);
 };
 
 }  // namespace Core::View

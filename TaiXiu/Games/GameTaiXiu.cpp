@@ -8,11 +8,8 @@
 #include "GameCore/Manager/LoadSpriteManager.h"
 #include "GameCore/Model/DataManager.h"
 #include "GameCore/Model/Helper.h"
-#include "GameCore/Model/LaunchOptions.h"
 #include "GameCore/Model/SoundManager.h"
-#include "Lobby/LobbyTableConfig.h"
 #include "Popups/PopupExitGame.h"
-#include "Popups/PopupLoading.h"
 #include "Popups/PopupMenu.h"
 #include "Popups/PopupMessanger.h"
 #include "Popups/PopupNavigator.h"
@@ -56,23 +53,6 @@ void Activate(Node* popup) {
   popup->SetActive(true);
 }
 
-// The entry gold of the first table of a lobby tier, for a table opened without the lobby.
-int64_t TierEntryGold(int tier) {
-  using SourthCard::Lobby::LobbyTableConfig;
-  switch (tier) {
-    case 2:
-      return LobbyTableConfig::ThieuGia::Table1::goldIntoTable;
-    case 3:
-      return LobbyTableConfig::DaiGia::Table1::goldIntoTable;
-    case 4:
-      return LobbyTableConfig::TaDien::Table1::goldIntoTable;
-    case 5:
-      return LobbyTableConfig::DiaChu::Table1::goldIntoTable;
-    default:
-      return LobbyTableConfig::BinhDan::Table1::goldIntoTable;
-  }
-}
-
 }  // namespace
 
 PlayerTaiXiu* GameTaiXiu::Seat(int index) const {
@@ -98,8 +78,6 @@ void GameTaiXiu::OnEnable() {
   SoundManager::isSound() = Core::Model::DataManager::IsSound();
   // Opened straight from the command line, the table has no lobby before it.
   if (!LoginResult::IsLoaded()) Brivane::Core::Profile::PlayerProfile::LoadOrCreate(0);
-  if (GameStatic::goldEnterTable() <= 0)
-    GameStatic::goldEnterTable() = TierEntryGold(Core::Model::LaunchOptions::tier());
   CreatePlayer();
   SetCallBackForPlayer();
 }
@@ -456,8 +434,8 @@ void GameTaiXiu::LoadScene() {
   SceneBase::LoadScene();
   const std::string target = engine().scenes().Has(GameConfig::LobbyScene) ? GameConfig::LobbyScene
                                                                            : GameConfig::GameScene;
-  Brivane::Popups::PopupLoading::FillThenLoad(
-      progressLoad, [this, target] { loading_ = platform::SceneManager::LoadSceneAsync(target); });
+  FillThenLoad(progressLoad,
+               [this, target] { loading_ = platform::SceneManager::LoadSceneAsync(target); });
 }
 
 // --- Popups ----------------------------------------------------------------------------

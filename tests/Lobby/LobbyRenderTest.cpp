@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Lobby/LobbyManager.h"
-#include "Lobby/TableTaiXiu.h"
 #include "Scenes/SceneRegistry.h"
+#include "TaiXiu/Table/TableTaiXiu.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
 #include "platform/sdl/SoftwareWorld.h"

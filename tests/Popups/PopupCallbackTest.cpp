@@ -117,6 +117,9 @@ TEST_F(PopupTest, NavigatorStatisticsEntryOpensTheStatisticsOnlyOnceFoldedUp) {
   BuildScreen([&](platform::Node* root) {
     stats = Scenes::Popups::BuildPopupThongKe(root);
     nav = Scenes::Popups::BuildPopupNavigator(root);
+    // As the table wires them.
+    nav->GetComponent<PopupNavigator>()->popupThongKe =
+        stats->GetComponent<Core::Dialog::DialogHandler>();
   });
   Show(nav);
   Past(0.3);

@@ -8,6 +8,7 @@
 #include "GameCore/Model/ApplicationManager.h"
 #include "GameCore/StoredPrefsEngine.h"
 #include "Protocol/LoginResult.h"
+#include "Protocol/ProfileAutosave.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 
@@ -24,7 +25,9 @@ class ApplicationManagerTest : public ::testing::Test {
   void TearDown() override { platform::Log::SetSink(previous_); }
   void Build(StoredPrefsEngine& world) {
     world.engine().ReplaceScene([](platform::Node* root) {
-      root->AddChild("App")->AddComponent<Core::Model::ApplicationManager>();
+      platform::Node* app = root->AddChild("App");
+      app->AddComponent<Core::Model::ApplicationManager>();
+      app->AddComponent<Brivane::Protocol::ProfileAutosave>();
     });
   }
 

@@ -351,3 +351,22 @@ TEST_F(ManyGamesTest, LedgerReportsGoldMadeOutsideTheRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// The table's own panel reaches its statistics: menu, then the statistics entry.
+TEST_F(GameTaiXiuTest, TheMenusStatisticsEntryOpensTheTablesStatistics) {
+  Open();
+  world->Advance(1);
+  platform::Node* stats = game->popupThongKe;
+  // It records every game while parked off the top of the screen.
+  ASSERT_FLOAT_EQ(stats->localPosition.y, 2000);
+  ASSERT_TRUE(world->Tap("Hud/BtnNavigator"));
+  world->Advance(0.4);
+  ASSERT_TRUE(world->Tap("Popups/PopupNavigatorHolder/PopupNavigator/BtnThongKe"));
+  world->Advance(1);
+  EXPECT_TRUE(stats->activeInHierarchy());
+  EXPECT_NEAR(stats->localPosition.y, 0, 1e-3);
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-#include "Lobby/TableTaiXiu.h"
+#include "TaiXiu/Table/TableTaiXiu.h"
 
 #include <string>
 

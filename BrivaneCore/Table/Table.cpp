@@ -1,4 +1,4 @@
-#include "Lobby/Table.h"
+#include "BrivaneCore/Table/Table.h"
 
 namespace Brivane::Core {
 

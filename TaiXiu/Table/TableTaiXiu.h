@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Lobby/Table.h"
+#include "BrivaneCore/Table/Table.h"
 #include "platform/RunState.h"
 
 namespace platform {
