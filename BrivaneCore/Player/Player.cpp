@@ -94,7 +94,9 @@ void Player::Leave() {
       if (auto* scene = GetScene()) scene->LoadScene();
     return;
   }
-  if (Gold() > 0) return;
+  // Once on its way, a later reset or loss does not start the wait again.
+  if (Gold() > 0 || leaving_) return;
+  leaving_ = true;
   StopAllRoutines();
   StartRoutine(IELeave());
 }
@@ -123,6 +125,7 @@ void Player::Remaker() {
   const int64_t newGold = GameStatic::goldEnterTable() * Random::Range(500, 999);
   SetInfo(id, 1, newName, avatar, newGold, 0);
   node()->localPosition = {startPos.x, startPos.y, node()->localPosition.z};
+  leaving_ = false;
   ++joinCount;
 }
 

@@ -87,6 +87,8 @@ class Player : public platform::Component, public IPlayer {
 
   // Whether the seat's player has left the table and not been replaced yet.
   bool IsAway() const;
+  // Whether a broke computer player is on its way out: from going broke until a new one sits down.
+  bool IsLeaving() const { return leaving_; }
   // How many new computer players have taken this seat.
   int joinCount = 0;
 
@@ -96,6 +98,7 @@ class Player : public platform::Component, public IPlayer {
  private:
   int64_t gold_ = 10000000;
   bool profileGold_ = false;
+  bool leaving_ = false;
   bool avatarWired_ = false;
 };
 

@@ -18,8 +18,16 @@ using platform::Random;
 using platform::Vec2;
 
 void PlayerTaiXiu::Play() {
-  if (GameStatic::isStartGame() && !IsAway()) RandomBet();
+  // A broke player on its way out is not asked to bet: it could not, and scheduling the bet
+  // would cancel its leaving.
+  if (GameStatic::isStartGame() && !IsAway() && !IsLeaving()) RandomBet();
   Player::Play();
+}
+
+void PlayerTaiXiu::Join() {
+  // A bet scheduled before the last player left was cancelled with its leaving.
+  isBet = false;
+  Player::Join();
 }
 
 void PlayerTaiXiu::RandomBet() {

@@ -38,6 +38,7 @@ class PlayerTaiXiu : public Brivane::Core::Player::Player {
   void Play() override;
   void Win(int64_t money_win) override;
   void Lose(int64_t money_lose) override;
+  void Join() override;
 
   void RandomBet();
   void WaitForBet(float timeWaitBet);

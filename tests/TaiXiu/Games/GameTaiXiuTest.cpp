@@ -272,6 +272,7 @@ TEST_F(GameTaiXiuTest, ABrokeComputerPlayerLeavesAndANewOneSitsDown) {
   auto* seat = Seat(3);
   const platform::Vec2 home = seat->node()->localPosition.xy();
   const int joins = seat->joinCount;
+  world->Frame();  // the first game has started
   seat->SetGold(0);
   // The next reset finds it broke.
   bool settled = false;
@@ -367,6 +368,37 @@ TEST_F(GameTaiXiuTest, TheMenusStatisticsEntryOpensTheTablesStatistics) {
   world->Advance(1);
   EXPECT_TRUE(stats->activeInHierarchy());
   EXPECT_NEAR(stats->localPosition.y, 0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// A computer player who goes broke while the window is open is away 3 to 7 s later and seated
+// again 5 to 11 s after that, whatever bet triggers and table resets come in between; on every
+// seed, not one that happens to pass.
+TEST_F(GameTaiXiuTest, ABrokeComputerPlayerKeepsItsLeavingTimesThroughTriggersAndResets) {
+  frameSeconds = 1.f / 30;
+  for (uint64_t s = 1; s <= 20; ++s) {
+    SCOPED_TRACE("seed " + std::to_string(s));
+    NewWorld(s);
+    GameStatic::goldEnterTable() = 200;
+    Open();
+    RunToWindow();
+    auto* seat = Seat(1 + static_cast<int>(s % 6));
+    const int joins = seat->joinCount;
+    seat->SetGold(0);
+    seat->Leave();
+    const double broke = Now();
+    ASSERT_TRUE(RunUntil([&] { return seat->IsAway(); }, 12));
+    const double away = Now();
+    EXPECT_GE(away - broke, 3 - 0.1);
+    EXPECT_LE(away - broke, 7 + 0.1);
+    ASSERT_TRUE(RunUntil([&] { return !seat->IsAway(); }, 20));
+    EXPECT_GE(Now() - away, 5 - 0.1);
+    EXPECT_LE(Now() - away, 11 + 0.1);
+    EXPECT_EQ(seat->joinCount, joins + 1);
+  }
 }
 
 }  // namespace

@@ -28,8 +28,13 @@ class TableFixture : public testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
-  void SetUp() override {
-    world = std::make_unique<TestWorld>(seed, frameSeconds);
+  void SetUp() override { NewWorld(seed); }
+
+  // A fresh run of the game with the table screen and a stand-in lobby.
+  void NewWorld(uint64_t worldSeed) {
+    game = nullptr;
+    world.reset();
+    world = std::make_unique<TestWorld>(worldSeed, frameSeconds);
     Scenes::RegisterDiskShakeScene(world->engine().scenes());
     // A stand-in lobby, so that leaving the table has somewhere to go.
     platform::SceneInfo lobby;
