@@ -240,6 +240,8 @@ platform::Routine GameTaiXiu::RunClock() {
     if (second <= kStopAutoBetAt) CancelInvoke("UserAutoBet");
     if (second <= 0) {
       GameStatic::isStartGame() = false;
+      // The stakes have left the gold for good: a crash from here on must not give them back.
+      SaveProfile();
       DisableClock();
       MoveDisk();
       co_return;
@@ -365,7 +367,11 @@ void GameTaiXiu::SendResult(int, int, int) {
       seat->RunChipToPlayer();
     }
   }
+  // What the game paid is kept whatever happens to the process next.
+  SaveProfile();
   if (_callbackSettled) _callbackSettled(amounts);
+  // A broke player was just sent back to the lobby: no next game starts behind the loading bar.
+  if (leaving_) return;
   // 8. Pause.
   WailtForAction(kResetDelay, [this] {
     Reset();
@@ -429,6 +435,11 @@ void GameTaiXiu::LoadScene() {
   // A broke player can be sent away twice in one game (by the loss and by the reset).
   if (leaving_) return;
   leaving_ = true;
+  // The human seat's game ends here: bets still on the board are forfeited, and nothing the
+  // table does behind the loading bar changes the gold that is stored now.
+  StopAllRoutines();
+  CancelInvoke("UserAutoBet");
+  GameStatic::isStartGame() = false;
   LoginResult::Save(0);
   Activate(popupLoadScene);
   SceneBase::LoadScene();

@@ -6,6 +6,7 @@
 #include "BrivaneCore/Config/GameStatic.h"
 #include "TableFixture.h"
 #include "TaiXiu/Object/DoorUtil.h"
+#include "platform/MemoryPrefsStore.h"
 #include "platform/Prefs.h"
 
 namespace {
@@ -30,6 +31,12 @@ class TableChipsTest : public TableFixture {
     Protocol::LoginResult::Save(0);
   }
   int64_t StoredGold() const { return std::stoll(platform::Prefs::GetString("gold0", "-1")); }
+  // The gold as the store holds it, flushed: what a killed process finds on the next start.
+  int64_t FlushedGold() const {
+    const auto& saved = world->store().Saved();
+    const auto it = saved.find("gold0");
+    return it == saved.end() ? -1 : std::stoll(std::get<std::string>(it->second));
+  }
 };
 
 TEST_F(TableChipsTest, TheChipPickedIsWhatBetsUseAndTheRingFollowsIt) {
@@ -83,6 +90,47 @@ TEST_F(TableChipsTest, GoldAtTheTableReachesTheStoreWhenTheAppIsHiddenAndWhenItQ
   ASSERT_TRUE(settled);
   world->engine().NotifyQuit();
   EXPECT_EQ(StoredGold(), Protocol::LoginResult::gold());
+}
+
+// A kill at any moment after the window closes keeps the stakes taken, and after the settlement
+// keeps what it paid: neither a lost game nor a win is undone by a crash.
+TEST_F(TableChipsTest, TheStakesAreStoredWhenTheWindowClosesAndTheResultAfterEachSettlement) {
+  StoreProfile(50'000);
+  Open();
+  RunToWindow();
+  ASSERT_TRUE(world->Tap(Chip(2)));  // 1,000
+  ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::kBig)));
+  ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::kSmall)));
+  game->round().SetDice(2, 5, 6);  // big wins 2,000
+  ASSERT_TRUE(RunUntil([] { return !GameStatic::isStartGame(); }, 20));
+  world->Frame();
+  EXPECT_EQ(FlushedGold(), 48'000) << "the window closed with 2,000 staked";
+
+  bool settled = false;
+  game->_callbackSettled = [&](const std::map<int, int64_t>&) { settled = true; };
+  ASSERT_TRUE(RunUntil([&] { return settled; }, 30));
+  EXPECT_EQ(Protocol::LoginResult::gold(), 50'000);
+  EXPECT_EQ(FlushedGold(), 50'000) << "the settlement paid 2,000 back";
+}
+
+// Leaving ends the human seat's game at once: a bet still on the board is forfeited, and no
+// settlement during the loading bar pays gold the store never sees.
+TEST_F(TableChipsTest, LeavingWithABetOnTheBoardStoresWhatTheLobbyShows) {
+  StoreProfile(50'000);
+  Open();
+  RunToWindow();
+  ASSERT_TRUE(world->Tap(Chip(2)));
+  ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::kBig)));
+  game->round().SetDice(2, 5, 6);  // the bet would win
+  // Leave while the chips gather at the dealer, a moment before the settlement.
+  ASSERT_TRUE(RunUntil([&] { return game->bgOpentTimer->activeSelf(); }, 30));
+  world->Advance(11.5);
+  ASSERT_TRUE(world->Tap("Hud/BtnExit"));
+  world->Advance(0.5);
+  ASSERT_TRUE(world->Tap("Popups/PopupExitGameHolder/PopupExitGame/BtnOk"));
+  ASSERT_TRUE(RunUntil([&] { return world->Find("StandInLobby") != nullptr; }, 10));
+  EXPECT_EQ(Protocol::LoginResult::gold(), 49'000);
+  EXPECT_EQ(FlushedGold(), 49'000);
 }
 
 }  // namespace
