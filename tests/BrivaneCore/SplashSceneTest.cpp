@@ -80,6 +80,9 @@ struct SoundCase {
   bool inLobby;
 };
 
+// Test names and failures show the case as the stored text.
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << "SOUND=" << c.stored; }
+
 class SplashSoundTest : public SplashSceneTest, public ::testing::WithParamInterface<SoundCase> {};
 
 TEST_P(SplashSoundTest, EffectsAreSilentFromTheStartOfTheLoadUntilTheLobbyReadsTheSwitch) {
@@ -95,7 +98,10 @@ TEST_P(SplashSoundTest, EffectsAreSilentFromTheStartOfTheLoadUntilTheLobbyReadsT
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, SplashSoundTest,
-                         ::testing::Values(SoundCase{"True", true}, SoundCase{"False", false}));
+                         ::testing::Values(SoundCase{"True", true}, SoundCase{"False", false}),
+                         [](const ::testing::TestParamInfo<SoundCase>& info) {
+                           return std::string("Stored") + info.param.stored;
+                         });
 
 }  // namespace
 }  // namespace lobby_test
