@@ -2,7 +2,6 @@
 
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
-#include "GameCore/Model/SoundManager.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -11,7 +10,6 @@ namespace Brivane::Core::Popups {
 
 using ::Core::Model::EventListener;
 using ::Core::Model::Helper;
-using ::Core::Model::SoundManager;
 
 void PopupMenu::Awake() {
   DialogHandler::Awake();
@@ -32,15 +30,11 @@ void PopupMenu::Close() {
 }
 
 void PopupMenu::OnQuitClick() {
-  SoundManager::PlaySound(btnQuit ? btnQuit->audio : nullptr);
   _okCallback = nullptr;
   Close();
 }
 
-void PopupMenu::OnLogOutClick() {
-  SoundManager::PlaySound(btnLogOut ? btnLogOut->audio : nullptr);
-  Close();
-}
+void PopupMenu::OnLogOutClick() { Close(); }
 
 void PopupMenu::Finish() {
   node()->SetActive(false);

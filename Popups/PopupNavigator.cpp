@@ -3,7 +3,6 @@
 #include "BrivaneCore/Config/GameStatic.h"
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
-#include "GameCore/Model/SoundManager.h"
 #include "GameCore/View/SceneBase.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
@@ -13,7 +12,6 @@ namespace Brivane::Popups {
 
 using ::Core::Model::EventListener;
 using ::Core::Model::Helper;
-using ::Core::Model::SoundManager;
 
 void PopupNavigator::Awake() {
   DialogHandler::Awake();
@@ -37,20 +35,15 @@ void PopupNavigator::Close() {
 }
 
 void PopupNavigator::OnThongKeClick() {
-  SoundManager::PlaySound(btnThongKe ? btnThongKe->audio : nullptr);
   _okCallback = [this] {
     if (popupThongKe) popupThongKe->Open();
   };
   Close();
 }
 
-void PopupNavigator::OnSettingClick() {
-  SoundManager::PlaySound(btnSetting ? btnSetting->audio : nullptr);
-  Close();
-}
+void PopupNavigator::OnSettingClick() { Close(); }
 
 void PopupNavigator::OnLogoutClick() {
-  SoundManager::PlaySound(btnLogout ? btnLogout->audio : nullptr);
   Brivane::Config::GameStatic::isStartGame() = false;
   _okCallback = [] {
     if (auto* scene = ::Core::View::SceneBase::Instance()) scene->LoadScene();

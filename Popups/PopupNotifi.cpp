@@ -2,7 +2,6 @@
 
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
-#include "GameCore/Model/SoundManager.h"
 #include "GameCore/Util/Utils.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
@@ -12,7 +11,6 @@ namespace SourthCard::Popups {
 
 using ::Core::Model::EventListener;
 using ::Core::Model::Helper;
-using ::Core::Model::SoundManager;
 using ::Core::Util::Utils;
 
 namespace {
@@ -61,20 +59,13 @@ void PopupNotifi::Close() {
 }
 
 void PopupNotifi::OnOkClick() {
-  SoundManager::PlaySound(btnOk ? btnOk->audio : nullptr);
   if (_callBack) _callBack();
   Close();
 }
 
-void PopupNotifi::OnCancelClick() {
-  SoundManager::PlaySound(btnCancel ? btnCancel->audio : nullptr);
-  Close();
-}
+void PopupNotifi::OnCancelClick() { Close(); }
 
-void PopupNotifi::OnSureClick() {
-  SoundManager::PlaySound(btnSure ? btnSure->audio : nullptr);
-  Close();
-}
+void PopupNotifi::OnSureClick() { Close(); }
 
 void PopupNotifi::Finish() {
   node()->SetActive(false);

@@ -48,16 +48,10 @@ TEST_P(ButtonClick, PlaysItsClickThroughTheSoundGate) {
 using namespace Scenes::Popups;
 INSTANTIATE_TEST_SUITE_P(
     EveryButton, ButtonClick,
-    ::testing::Values(Press{BuildPopupNotifi, "PopupNotifiHolder/PopupNotifi/Frame/BtnSure"},
-                      Press{BuildPopupExitGame, "PopupExitGameHolder/PopupExitGame/BtnOk"},
+    ::testing::Values(Press{BuildPopupExitGame, "PopupExitGameHolder/PopupExitGame/BtnOk"},
                       Press{BuildPopupExitGame, "PopupExitGameHolder/PopupExitGame/BtnCancel"},
-                      Press{BuildPopupMenu, "PopupMenuHolder/PopupMenu/BtnQuit"},
-                      Press{BuildPopupMenu, "PopupMenuHolder/PopupMenu/BtnLogOut"},
                       Press{BuildPopupLeaveGame, "PopupLeaveGameHolder/PopupLeaveGame/BtnYes"},
                       Press{BuildPopupLeaveGame, "PopupLeaveGameHolder/PopupLeaveGame/BtnNo"},
-                      Press{BuildPopupNavigator, "PopupNavigatorHolder/PopupNavigator/BtnLogout"},
-                      Press{BuildPopupNavigator, "PopupNavigatorHolder/PopupNavigator/BtnSetting"},
-                      Press{BuildPopupNavigator, "PopupNavigatorHolder/PopupNavigator/BtnThongKe"},
                       Press{BuildPopupSetting, "PopupSettingHolder/PopupSetting/BtnOk"},
                       Press{BuildPopupSetting, "PopupSettingHolder/PopupSetting/BtnCancel"},
                       Press{BuildPopupSetting, "PopupSettingHolder/PopupSetting/BtnMusic"},
@@ -65,6 +59,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Press{BuildPopupPersional, "PopupPersionalHolder/PopupPersional/BtnQuit"},
                       Press{BuildPopupPersional, "PopupPersionalHolder/PopupPersional/BtnEditName"},
                       Press{BuildPopupThongKe, "PopupThongKeHolder/PopupThongKe/BtnQuit"}));
+
+class SilentButton : public PopupTest, public ::testing::WithParamInterface<Press> {};
+
+// The notice, the menu and the table's fold-out panel act without a click of their own.
+TEST_P(SilentButton, ActsWithoutAClick) {
+  const Press& p = GetParam();
+  TestWorld fresh;
+  platform::Node* popup = nullptr;
+  fresh.Build([&](platform::Node* root) { popup = p.build(root); });
+  Show(popup);
+  fresh.Advance(0.5);
+  ASSERT_TRUE(fresh.Find(p.button)->activeInHierarchy());
+  const int before = fresh.audio().playCount();
+  ASSERT_TRUE(fresh.Tap(p.button));
+  EXPECT_EQ(fresh.audio().playCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoticeMenuAndPanel, SilentButton,
+    ::testing::Values(Press{BuildPopupNotifi, "PopupNotifiHolder/PopupNotifi/Frame/BtnSure"},
+                      Press{BuildPopupMenu, "PopupMenuHolder/PopupMenu/BtnQuit"},
+                      Press{BuildPopupMenu, "PopupMenuHolder/PopupMenu/BtnLogOut"},
+                      Press{BuildPopupNavigator, "PopupNavigatorHolder/PopupNavigator/BtnLogout"},
+                      Press{BuildPopupNavigator, "PopupNavigatorHolder/PopupNavigator/BtnSetting"},
+                      Press{BuildPopupNavigator,
+                            "PopupNavigatorHolder/PopupNavigator/BtnThongKe"}));
 
 // The backdrop stops a tap from reaching the screen behind an open popup.
 TEST_F(PopupTest, OpenPopupKeepsTapsFromTheScreenBehindIt) {
