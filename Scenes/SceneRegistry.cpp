@@ -1,10 +1,10 @@
 #include "Scenes/SceneRegistry.h"
 
+#include "Scenes/BuildDiskShakeScene.h"
+#include "Scenes/BuildLobbyScene.h"
+#include "Scenes/BuildSplashScene.h"
 #include "Scenes/DemoScene.h"
-#include "Scenes/DiskShakeScene.h"
-#include "Scenes/LobbyScene.h"
 #include "Scenes/Popups/PopupGalleryScene.h"
-#include "Scenes/SplashScene.h"
 #include "platform/SceneManager.h"
 
 namespace Scenes {

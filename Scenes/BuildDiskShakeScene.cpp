@@ -1,4 +1,4 @@
-#include "Scenes/DiskShakeScene.h"
+#include "Scenes/BuildDiskShakeScene.h"
 
 #include <algorithm>
 #include <cmath>

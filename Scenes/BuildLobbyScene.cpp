@@ -1,4 +1,4 @@
-#include "Scenes/LobbyScene.h"
+#include "Scenes/BuildLobbyScene.h"
 
 #include <algorithm>
 #include <string>
@@ -10,9 +10,9 @@
 #include "Lobby/LobbyManager.h"
 #include "Lobby/LobbyScene.h"
 #include "Lobby/TableTaiXiu.h"
+#include "Scenes/BuildSplashScene.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
-#include "Scenes/SplashScene.h"
 #include "TaiXiu/Object/FitCanvas.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"

@@ -1,4 +1,4 @@
-#include "Scenes/SplashScene.h"
+#include "Scenes/BuildSplashScene.h"
 
 #include "BrivaneCore/Config/GameConfig.h"
 #include "BrivaneCore/Splash/SplashScene.h"
