@@ -1,20 +1,20 @@
-#include "Scenes/Popups/PopupGalleryScene.h"
+#include "tools/showcase/BuildPopupGalleryScene.h"
 
 #include <string>
 #include <utility>
 
 #include "Scenes/Popups/PopupBuilders.h"
-#include "Scenes/Popups/PopupGallery.h"
 #include "Scenes/Popups/PopupLayout.h"
 #include "platform/Node.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "tools/showcase/PopupGallery.h"
 
-namespace Scenes {
+namespace Showcase {
 
-using namespace Popups::Layout;
+using namespace Scenes::Popups::Layout;
 
 void BuildPopupGalleryScene(platform::Node* root) {
   MakeImage(root, "Felt", "felt", {0, 0}, {1280, 720})->raycastTarget = false;
@@ -22,21 +22,21 @@ void BuildPopupGalleryScene(platform::Node* root) {
   title->text = "Popups";
   title->bold = true;
 
-  auto* gallery = root->AddChild("Gallery")->AddComponent<Popups::PopupGallery>();
+  auto* gallery = root->AddChild("Gallery")->AddComponent<PopupGallery>();
   platform::Node* menu = root->AddChild("Menu");
 
   // Back to front: the popups that raise notices come before the notice.
   const std::pair<const char*, platform::Node* (*)(platform::Node*)> builders[] = {
-      {"PopupMessanger", Popups::BuildPopupMessanger},
-      {"PopupThongKe", Popups::BuildPopupThongKe},
-      {"PopupNavigator", Popups::BuildPopupNavigator},
-      {"PopupSetting", Popups::BuildPopupSetting},
-      {"PopupHelp", Popups::BuildPopupHelp},
-      {"PopupPersional", Popups::BuildPopupPersional},
-      {"PopupMenu", Popups::BuildPopupMenu},
-      {"PopupLeaveGame", Popups::BuildPopupLeaveGame},
-      {"PopupExitGame", Popups::BuildPopupExitGame},
-      {"PopupNotifi", Popups::BuildPopupNotifi},
+      {"PopupMessanger", Scenes::Popups::BuildPopupMessanger},
+      {"PopupThongKe", Scenes::Popups::BuildPopupThongKe},
+      {"PopupNavigator", Scenes::Popups::BuildPopupNavigator},
+      {"PopupSetting", Scenes::Popups::BuildPopupSetting},
+      {"PopupHelp", Scenes::Popups::BuildPopupHelp},
+      {"PopupPersional", Scenes::Popups::BuildPopupPersional},
+      {"PopupMenu", Scenes::Popups::BuildPopupMenu},
+      {"PopupLeaveGame", Scenes::Popups::BuildPopupLeaveGame},
+      {"PopupExitGame", Scenes::Popups::BuildPopupExitGame},
+      {"PopupNotifi", Scenes::Popups::BuildPopupNotifi},
   };
   for (const auto& [name, build] : builders) {
     const size_t index = gallery->entries.size();
@@ -59,4 +59,4 @@ void RegisterPopupGalleryScene(platform::SceneLoader& loader) {
   loader.Register("PopupGallery", std::move(info));
 }
 
-}  // namespace Scenes
+}  // namespace Showcase

@@ -1,4 +1,4 @@
-#include "Scenes/Popups/PopupGallery.h"
+#include "tools/showcase/PopupGallery.h"
 
 #include "GameCore/Model/Helper.h"
 #include "Popups/PopupMessanger.h"
@@ -8,7 +8,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 
-namespace Scenes::Popups {
+namespace Showcase {
 
 using Core::Model::Helper;
 
@@ -107,4 +107,4 @@ void PopupGallery::ShowNotifiPopup(std::string titler, std::string content, bool
   popup->OpenNotifi(titler, content, isOne, isCloseParent);
 }
 
-}  // namespace Scenes::Popups
+}  // namespace Showcase

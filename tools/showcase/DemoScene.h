@@ -13,7 +13,7 @@ class Node;
 class SceneLoader;
 }  // namespace platform
 
-namespace Scenes {
+namespace Showcase {
 
 // A table at night that shows every kind of screen part the engine draws: images from both
 // sheets, tints and transparency, the three fill methods, a spinning and breathing group, labels
@@ -57,4 +57,4 @@ class DemoScene : public platform::Component {
   int clicks_ = 0;
 };
 
-}  // namespace Scenes
+}  // namespace Showcase

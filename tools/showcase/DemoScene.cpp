@@ -1,4 +1,4 @@
-#include "Scenes/DemoScene.h"
+#include "tools/showcase/DemoScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
-namespace Scenes {
+namespace Showcase {
 namespace {
 using platform::Color;
 using platform::Ease;
@@ -412,4 +412,4 @@ void DemoScene::OnMusic(bool on) {
   if (music) music->SetMute(!on);
 }
 
-}  // namespace Scenes
+}  // namespace Showcase
