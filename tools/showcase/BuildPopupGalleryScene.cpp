@@ -5,6 +5,7 @@
 
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
+#include "Scenes/ScreenKit.h"
 #include "platform/Node.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -14,13 +15,13 @@
 
 namespace Showcase {
 
-using namespace Scenes::Popups::Layout;
+using namespace Scenes::Kit;
+using Scenes::Popups::Layout::MakeButton;
 
 void BuildPopupGalleryScene(platform::Node* root) {
-  MakeImage(root, "Felt", "felt", {0, 0}, {1280, 720})->raycastTarget = false;
-  platform::Label* title = MakeLabel(root, "Title", {0, 320}, {800, 50}, kTitleSize, kTitle);
-  title->text = "Popups";
-  title->bold = true;
+  MakeImage(root, "Felt", Gui("felt"), {0, 0}, kStageSize);
+  MakeLabel(root, "Title", "Popups", {0, 320}, {800, 50}, Scenes::Popups::Layout::kTitleSize,
+            Scenes::Palette::kTitle, true);
 
   auto* gallery = root->AddChild("Gallery")->AddComponent<PopupGallery>();
   platform::Node* menu = root->AddChild("Menu");
@@ -52,11 +53,7 @@ void BuildPopupGalleryScene(platform::Node* root) {
 }
 
 void RegisterPopupGalleryScene(platform::SceneLoader& loader) {
-  platform::SceneInfo info;
-  info.build = BuildPopupGalleryScene;
-  info.sheets = {"GUI"};
-  info.sounds = {"click"};
-  loader.Register("PopupGallery", std::move(info));
+  loader.Register("PopupGallery", {BuildPopupGalleryScene, {"GUI"}, {"click"}});
 }
 
 }  // namespace Showcase
