@@ -41,12 +41,6 @@ Core::Dialog::DialogHandler* DialogOf(platform::Node* popup) {
 }
 
 bool IsShown(platform::Node* popup) { return popup && popup->activeInHierarchy(); }
-
-void Activate(platform::Node* popup) {
-  if (!popup) return;
-  if (popup->parent()) popup->parent()->SetActive(true);
-  popup->SetActive(true);
-}
 }  // namespace
 
 void LobbyScene::Awake() {
@@ -164,10 +158,7 @@ void LobbyScene::PlayButtonSound(platform::Node* btn) {
 }
 
 void LobbyScene::ShowPopup(platform::Node* popup) {
-  DialogHandler* dialog = DialogOf(popup);
-  if (!dialog) return;
-  Activate(popup);
-  dialog->Open();
+  if (DialogHandler* dialog = DialogOf(popup)) dialog->Show();
 }
 
 void LobbyScene::ClosePopup(platform::Node* popup) {
@@ -177,9 +168,8 @@ void LobbyScene::ClosePopup(platform::Node* popup) {
 void LobbyScene::OpenExitPopup() {
   DialogHandler* dialog = DialogOf(popupExit);
   if (!dialog) return;
-  Activate(popupExit);
   dialog->_okCallback = [this] { QuitGame(); };
-  dialog->Open();
+  dialog->Show();
 }
 
 void LobbyScene::ExitEvent() {
@@ -208,11 +198,11 @@ void LobbyScene::OnAvatarClick() {
   auto* profile =
       popupPersional ? popupPersional->GetComponent<Brivane::Popups::PopupPersional>() : nullptr;
   if (!profile) return;
-  Activate(popupPersional);
-  profile->SetInfo(LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold,
-                   LoginResult::level);
-  profile->SetEditName(true);
-  profile->Open();
+  profile->Show([profile] {
+    profile->SetInfo(LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold,
+                     LoginResult::level);
+    profile->SetEditName(true);
+  });
 }
 
 void LobbyScene::OnLuckyWheel() {

@@ -59,13 +59,12 @@ void PopupGallery::Show(size_t index) {
     popup->GetComponent<TaiXiu::Game::TaiXiuThongKe>()->Open();
     return;
   }
-  popup->parent()->SetActive(true);
-  popup->SetActive(true);
-  if (auto* profile = popup->GetComponent<Brivane::Popups::PopupPersional>()) {
-    profile->SetInfo("Nguyễn Văn Anh", "GUI_9", 1234567, 1);
-    profile->SetEditName(true);
-  }
-  popup->GetComponent<Core::Dialog::DialogHandler>()->Open();
+  popup->GetComponent<Core::Dialog::DialogHandler>()->Show([popup] {
+    if (auto* profile = popup->GetComponent<Brivane::Popups::PopupPersional>()) {
+      profile->SetInfo("Nguyễn Văn Anh", "GUI_9", 1234567, 1);
+      profile->SetEditName(true);
+    }
+  });
 }
 
 void PopupGallery::Hide(size_t index) {
