@@ -39,12 +39,6 @@ Core::Dialog::DialogHandler* DialogOf(platform::Node* popup) {
 }
 
 bool IsShown(platform::Node* popup) { return popup && popup->activeInHierarchy(); }
-
-void Activate(platform::Node* popup) {
-  if (!popup) return;
-  if (popup->parent()) popup->parent()->SetActive(true);
-  popup->SetActive(true);
-}
 }  // namespace
 
 void LobbyScene::Awake() {
@@ -161,10 +155,7 @@ void LobbyScene::PlayButtonSound(platform::Node* btn) {
 }
 
 void LobbyScene::ShowPopup(platform::Node* popup) {
-  DialogHandler* dialog = DialogOf(popup);
-  if (!dialog) return;
-  Activate(popup);
-  dialog->Open();
+  if (DialogHandler* dialog = DialogOf(popup)) dialog->Show();
 }
 
 void LobbyScene::ClosePopup(platform::Node* popup) {
@@ -174,9 +165,8 @@ void LobbyScene::ClosePopup(platform::Node* popup) {
 void LobbyScene::OpenExitPopup() {
   DialogHandler* dialog = DialogOf(popupExit);
   if (!dialog) return;
-  Activate(popupExit);
   dialog->_okCallback = [this] { QuitGame(); };
-  dialog->Open();
+  dialog->Show();
 }
 
 void LobbyScene::ExitEvent() {
@@ -205,11 +195,11 @@ void LobbyScene::OnAvatarClick() {
   auto* profile =
       popupPersional ? popupPersional->GetComponent<Brivane::Popups::PopupPersional>() : nullptr;
   if (!profile) return;
-  Activate(popupPersional);
-  profile->SetInfo(LoginResult::userName(), LoginResult::pathAvatar(), LoginResult::gold(),
-                   LoginResult::level());
-  profile->SetEditName(true);
-  profile->Open();
+  profile->Show([profile] {
+    profile->SetInfo(LoginResult::userName(), LoginResult::pathAvatar(), LoginResult::gold(),
+                     LoginResult::level());
+    profile->SetEditName(true);
+  });
 }
 
 void LobbyScene::OnLuckyWheel() {

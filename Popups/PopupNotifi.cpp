@@ -14,7 +14,7 @@ using ::Core::Model::Helper;
 using ::Core::Util::Utils;
 
 namespace {
-void Show(platform::Button* button, bool on) {
+void ShowButton(platform::Button* button, bool on) {
   if (button) button->node()->SetActive(on);
 }
 }  // namespace
@@ -28,15 +28,15 @@ void PopupNotifi::Awake() {
   if (btnOk) Utils::SetText(btnOk->node(), Helper::GetText("ok"));
   if (btnCancel) Utils::SetText(btnCancel->node(), Helper::GetText("cancel"));
   if (btnSure) Utils::SetText(btnSure->node(), Helper::GetText("ok"));
-  Show(btnOk, false);
-  Show(btnCancel, false);
+  ShowButton(btnOk, false);
+  ShowButton(btnCancel, false);
 }
 
 void PopupNotifi::SetNotifiInfo(const std::string& titler, const std::string& content, bool isOne,
                                 bool isCloseParent_) {
-  Show(btnSure, isOne);
-  Show(btnOk, !isOne);
-  Show(btnCancel, !isOne);
+  ShowButton(btnSure, isOne);
+  ShowButton(btnOk, !isOne);
+  ShowButton(btnCancel, !isOne);
   isCloseParent = isCloseParent_;
   if (txtTitler) txtTitler->text = titler;
   if (txtContent) txtContent->text = content;

@@ -12,7 +12,7 @@
 #include "GameCore/Model/LaunchOptions.h"
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
-#include "Scenes/DiskShakeScene.h"
+#include "Scenes/BuildDiskShakeScene.h"
 #include "TaiXiu/Games/DoorOdds.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Games/GoldLedger.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BrivaneCore/Config/GameConfig.h"
 #include "GameCore/Model/Lang.h"
 #include "GameCore/Model/LaunchOptions.h"
 #include "Scenes/SceneRegistry.h"
@@ -15,10 +16,12 @@
 #include "platform/sdl/HeadlessRunner.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SystemLocale.h"
+#include "tools/showcase/ShowcaseRegistry.h"
 
 namespace {
 
-// The screen a run starts at: the one asked for, else the start-up screen, else the demonstration.
+// The screen a run starts at: the one asked for, else the start-up screen. The developer screens
+// can be asked for by name too.
 bool StartFirstScreen(platform::Engine& engine, const app::AppOptions& options) {
   using Core::Model::LaunchOptions;
   LaunchOptions::lang() = options.lang;
@@ -27,8 +30,9 @@ bool StartFirstScreen(platform::Engine& engine, const app::AppOptions& options) 
   LaunchOptions::autoplay() = options.autoplay;
   LaunchOptions::headless() = options.headless;
   Scenes::RegisterAll(engine.scenes());
+  Showcase::RegisterAll(engine.scenes());
   std::string first = options.scene;
-  if (first.empty()) first = engine.scenes().Has("SplashScene") ? "SplashScene" : "DemoScene";
+  if (first.empty()) first = Brivane::Config::GameConfig::SplashScene;
   if (!engine.scenes().Has(first)) {
     std::fprintf(stderr, "taixiu: there is no screen named '%s'\n", first.c_str());
     return false;

@@ -2,7 +2,6 @@
 // renderer into memory at 1280x720: the work of a headless run, and the floor under a window's.
 #include <benchmark/benchmark.h>
 
-#include "Scenes/DemoScene.h"
 #include "SoftwareEngine.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -10,6 +9,7 @@
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SoftwareTarget.h"
+#include "tools/showcase/DemoScene.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ void DemoFrame(benchmark::State& state) {
   }
   const std::unique_ptr<platform::Engine> owned = MakeSoftwareEngine(target);
   platform::Engine& engine = *owned;
-  Scenes::DemoScene::Register(engine.scenes());
-  engine.scenes().SwitchNow(Scenes::DemoScene::kName);
+  Showcase::DemoScene::Register(engine.scenes());
+  engine.scenes().SwitchNow(Showcase::DemoScene::kName);
   // Two seconds first, so every image and label has been rasterised once.
   for (int i = 0; i < 120; ++i) {
     engine.Tick(1.f / 60.f);

@@ -11,7 +11,7 @@
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
-#include "Scenes/DiskShakeScene.h"
+#include "Scenes/BuildDiskShakeScene.h"
 #include "SoftwareEngine.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"

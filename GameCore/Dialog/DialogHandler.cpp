@@ -19,6 +19,13 @@ void DialogHandler::Awake() {
   if (!rectTransform_) rectTransform_ = node();
 }
 
+void DialogHandler::Show(const Action& prepare) {
+  if (platform::Node* holder = node()->parent()) holder->SetActive(true);
+  node()->SetActive(true);
+  if (prepare) prepare();
+  Open();
+}
+
 platform::Node* DialogHandler::Rect() {
   // Open() may come before the first activation has run the set-up.
   if (!rectTransform_) rectTransform_ = node();

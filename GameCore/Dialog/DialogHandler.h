@@ -16,7 +16,7 @@ namespace Core::Dialog {
 
 // Base of every popup: a panel that slides or scales in on Open() and out on Close(), and runs
 // a callback when it has gone. Popups live in their screen from the start, inactive; the opener
-// activates the popup (and its holder) before calling Open().
+// shows one with Show().
 class DialogHandler : public platform::Component {
  public:
   using HandlerEvent = std::function<void()>;
@@ -35,6 +35,10 @@ class DialogHandler : public platform::Component {
 
   virtual void Close() {}
   virtual void Open() {}
+  // Activates the popup's holder (its parent), then the popup, then opens it. `prepare`, when
+  // given, runs between the activation and Open(): the popup has woken by then and can take the
+  // data it shows.
+  void Show(const Action& prepare = nullptr);
 
   // The rectangle the animations move; the popup's own node unless the screen sets another.
   platform::Node* rectTransform() const { return rectTransform_; }

@@ -1,13 +1,13 @@
 #include "Popups/PopupMessanger.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
+#include "Scenes/ScreenKit.h"
 #include "platform/Node.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 
 namespace Scenes::Popups {
 
 using namespace Layout;
+using namespace Kit;
 using platform::Vec2;
 
 namespace {
@@ -18,11 +18,9 @@ platform::Node* AddPill(platform::Node* parent, const std::string& name, Vec2 si
                         platform::Color color) {
   platform::Node* pill = parent->AddChild(name);
   const float r = size.y / 2;
-  MakeImage(pill, "Band", "white", {0, 0}, {size.x - size.y, size.y}, color)->raycastTarget = false;
-  MakeImage(pill, "Left", "circle", {-size.x / 2 + r, 0}, {size.y, size.y}, color)->raycastTarget =
-      false;
-  MakeImage(pill, "Right", "circle", {size.x / 2 - r, 0}, {size.y, size.y}, color)->raycastTarget =
-      false;
+  MakeImage(pill, "Band", Gui("white"), {0, 0}, {size.x - size.y, size.y}, color);
+  MakeImage(pill, "Left", Gui("circle"), {-size.x / 2 + r, 0}, {size.y, size.y}, color);
+  MakeImage(pill, "Right", Gui("circle"), {size.x / 2 - r, 0}, {size.y, size.y}, color);
   return pill;
 }
 }  // namespace
@@ -35,17 +33,13 @@ platform::Node* BuildPopupMessanger(platform::Node* parent) {
   // Opaque colours only: the discs overlap the band, and a translucent overlap would show.
   AddPill(popup, "Shadow", {kSize.x + 4, kSize.y + 4}, platform::Color::Hex(0x020a09))
       ->localPosition = {0, -5};
-  AddPill(popup, "Rim", kSize, kGold);
+  AddPill(popup, "Rim", kSize, Palette::kGold);
   AddPill(popup, "Body", {kSize.x - 8, kSize.y - 8}, platform::Color::Hex(0x1d1208));
-  platform::Label* text =
-      MakeLabel(popup, "TxtNotify", {0, 1}, {kSize.x - 60, kSize.y}, kBodySize, kTitle);
-  text->bold = true;
+  MakeLabel(popup, "TxtNotify", "", {0, 1}, {kSize.x - 60, kSize.y}, kBodySize, Palette::kTitle,
+            true);
 
   popup->AddComponent<Brivane::Popups::PopupMessanger>();
-  popup->localPosition = {0, Brivane::Popups::PopupMessanger::kParkedY};
-  popup->SetActive(false);
-  holder->SetActive(false);
-  return popup;
+  return Park(popup, Brivane::Popups::PopupMessanger::kParkedY);
 }
 
 }  // namespace Scenes::Popups

@@ -1,6 +1,7 @@
 #include "Popups/PopupNavigator.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
+#include "Scenes/ScreenKit.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -10,6 +11,7 @@
 namespace Scenes::Popups {
 
 using namespace Layout;
+using namespace Kit;
 using platform::Vec2;
 
 namespace {
@@ -23,8 +25,7 @@ platform::Button* MakeEntry(platform::Node* panel, const std::string& name, cons
   caption = node->GetChild(0)->GetComponent<platform::Label>();
   caption->node()->localPosition.x = 24;
   caption->node()->size.x = kEntrySize.x - 80;
-  MakeImage(node, "Icon", icon, {-kEntrySize.x / 2 + 40, 2}, {40, 40}, kDarkText)->raycastTarget =
-      false;
+  MakeImage(node, "Icon", Gui(icon), {-kEntrySize.x / 2 + 40, 2}, {40, 40}, Palette::kDarkText);
   return button;
 }
 }  // namespace

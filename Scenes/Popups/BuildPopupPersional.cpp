@@ -2,6 +2,7 @@
 #include "Popups/PopupPersional.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
+#include "Scenes/ScreenKit.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,6 +14,9 @@ namespace Scenes::Popups {
 using Brivane::Popups::PopupPersional;
 using Core::Model::Helper;
 using namespace Layout;
+using namespace Kit;
+using namespace Palette;
+using platform::HAlign;
 using platform::Vec2;
 
 namespace {
@@ -21,59 +25,50 @@ constexpr float kColumnWidth = 380;
 constexpr float kNameSize = 30;
 
 platform::InputField* MakeNameField(platform::Node* frame, float y) {
-  platform::Image* box = MakeImage(frame, "InputName", "white", {kColumnX + kColumnWidth / 2, y},
-                                   {kColumnWidth + 16, 56}, kGold);
+  platform::Image* box = MakeFace(frame, "InputName", Gui("white"),
+                                  {kColumnX + kColumnWidth / 2, y}, {kColumnWidth + 16, 56}, kGold);
   // A gold rim around a dark well.
-  MakeImage(box->node(), "Well", "white", {0, 0}, {kColumnWidth + 12, 52},
-            platform::Color::Hex(0x061a1a))
-      ->raycastTarget = false;
+  MakeImage(box->node(), "Well", Gui("white"), {0, 0}, {kColumnWidth + 12, 52},
+            platform::Color::Hex(0x061a1a));
   auto* field = box->node()->AddComponent<platform::InputField>();
   field->targetGraphic = box;
   field->characterLimit = PopupPersional::kMaxNameLength;
-  field->textComponent = MakeLabel(box->node(), "Text", {0, 0}, {kColumnWidth - 8, 52}, kNameSize,
-                                   kTitle, platform::HAlign::Left);
-  field->placeholder = MakeLabel(box->node(), "Placeholder", {0, 0}, {kColumnWidth - 8, 52},
-                                 kBodySize, kMuted, platform::HAlign::Left);
+  field->textComponent = MakeLabel(box->node(), "Text", "", {0, 0}, {kColumnWidth - 8, 52},
+                                   kNameSize, kTitle, false, 0, HAlign::Left);
+  field->placeholder = MakeLabel(box->node(), "Placeholder", "", {0, 0}, {kColumnWidth - 8, 52},
+                                 kBodySize, kPopupMuted, false, 0, HAlign::Left);
   return field;
 }
 }  // namespace
 
 platform::Node* BuildPopupPersional(platform::Node* parent) {
   Helper::Init();
-  platform::Node* holder = MakeHolder(parent, "PopupPersionalHolder", true);
-  platform::Node* popup = MakeFrame(holder, "PopupPersional", 720);
+  platform::Node* popup = MakeFramedPopup(parent, "PopupPersional", 720);
   auto* profile = popup->AddComponent<PopupPersional>();
   profile->txtTitler = MakeTitle(popup);
   profile->btnQuit = MakeCloseButton(popup);
 
   const float top = ContentTop(popup), bottom = ContentBottom(popup);
   const float middle = (top + bottom) / 2;
-  platform::Image* avatar = MakeImage(popup, "Avatar", "GUI_6", {-190, middle + 8}, {176, 176});
-  avatar->raycastTarget = false;
-  profile->avatar = avatar->node();
-  MakeImage(popup, "AvatarFrame", "avatar_frame", {-190, middle + 8}, {188, 188})->raycastTarget =
-      false;
+  profile->avatar =
+      MakeImage(popup, "Avatar", Gui("GUI_6"), {-190, middle + 8}, {176, 176})->node();
+  MakeImage(popup, "AvatarFrame", Gui("avatar_frame"), {-190, middle + 8}, {188, 188});
 
   const Vec2 line{kColumnWidth, 48};
   const float x = kColumnX + kColumnWidth / 2;
   const float nameY = top - 50;
-  profile->txtUserName =
-      MakeLabel(popup, "TxtUserName", {x, nameY}, line, kNameSize, kGold, platform::HAlign::Left);
-  profile->txtUserName->bold = true;
-  MakeImage(popup, "Coin", "coin", {kColumnX + 18, nameY - 70}, {36, 36})->raycastTarget = false;
-  profile->txtGold = MakeLabel(popup, "TxtGold", {x + 24, nameY - 70}, {kColumnWidth - 48, 48},
-                               kBodySize, kText, platform::HAlign::Left);
-  profile->txtLevel = MakeLabel(popup, "TxtLevel", {x, nameY - 130}, line, kBodySize, kText,
-                                platform::HAlign::Left);
+  profile->txtUserName = MakeLabel(popup, "TxtUserName", "", {x, nameY}, line, kNameSize, kGold,
+                                   true, 0, HAlign::Left);
+  MakeImage(popup, "Coin", Gui("coin"), {kColumnX + 18, nameY - 70}, {36, 36});
+  profile->txtGold = MakeLabel(popup, "TxtGold", "", {x + 24, nameY - 70}, {kColumnWidth - 48, 48},
+                               kBodySize, kCream, false, 0, HAlign::Left);
+  profile->txtLevel = MakeLabel(popup, "TxtLevel", "", {x, nameY - 130}, line, kBodySize, kCream,
+                                false, 0, HAlign::Left);
   profile->btnEditName = MakeButton(popup, "BtnEditName", "btn_blue", {kColumnX + 100, bottom + 52},
                                     {200, 64}, Helper::GetText("edit_name"));
   // Drawn over the name while the player edits it.
   profile->inputFileName = MakeNameField(popup, nameY);
-
-  popup->localPosition = {0, PopupPersional::kParkedY};
-  popup->SetActive(false);
-  holder->SetActive(false);
-  return popup;
+  return Park(popup, PopupPersional::kParkedY);
 }
 
 }  // namespace Scenes::Popups

@@ -2,6 +2,7 @@
 #include "Popups/PopupSetting.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
+#include "Scenes/ScreenKit.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -11,6 +12,7 @@ namespace Scenes::Popups {
 
 using Core::Model::Helper;
 using namespace Layout;
+using namespace Kit;
 using platform::Vec2;
 
 namespace {
@@ -21,36 +23,29 @@ constexpr float kKnob = 40;
 platform::Button* MakeSwitchRow(platform::Node* frame, const std::string& name,
                                 const std::string& icon, float y, platform::Label*& caption,
                                 platform::Node*& knob) {
-  MakeImage(frame, name + "Icon", icon, {-220, y}, {52, 52}, kGold)->raycastTarget = false;
-  caption = MakeLabel(frame, name + "Text", {-40, y}, {300, 44}, kBodySize + 2, kText,
-                      platform::HAlign::Left);
-  caption->bold = true;
-  platform::Image* track = MakeImage(frame, name, "btn_green", {190, y}, kSwitchSize);
-  auto* button = track->node()->AddComponent<platform::Button>();
-  button->targetGraphic = track;
-  AddClick(button);
+  MakeImage(frame, name + "Icon", Gui(icon), {-220, y}, {52, 52}, Palette::kGold);
+  caption = MakeLabel(frame, name + "Text", "", {-40, y}, {300, 44}, kBodySize + 2, Palette::kCream,
+                      true, 0, platform::HAlign::Left);
+  platform::Image* track = MakeFace(frame, name, Gui("btn_green"), {190, y}, kSwitchSize);
+  platform::Button* button = AddButton(track->node(), track);
   // The knob is a plain node carrying its shadow and its disc, so both move together.
   knob = track->node()->AddChild("Knob");
   knob->size = {kKnob, kKnob};
-  MakeImage(knob, "Shadow", "circle", {0, -3}, {kKnob, kKnob}, {0, 0, 0, 0.3f})->raycastTarget =
-      false;
-  MakeImage(knob, "Disc", "circle", {0, 2}, {kKnob, kKnob}, platform::Color::Hex(0xfdf8ea))
-      ->raycastTarget = false;
+  MakeImage(knob, "Shadow", Gui("circle"), {0, -3}, {kKnob, kKnob}, {0, 0, 0, 0.3f});
+  MakeImage(knob, "Disc", Gui("circle"), {0, 2}, {kKnob, kKnob}, platform::Color::Hex(0xfdf8ea));
   return button;
 }
 }  // namespace
 
 platform::Node* BuildPopupSetting(platform::Node* parent) {
   Helper::Init();
-  platform::Node* holder = MakeHolder(parent, "PopupSettingHolder", true);
-  platform::Node* popup = MakeFrame(holder, "PopupSetting", 640);
+  platform::Node* popup = MakeFramedPopup(parent, "PopupSetting", 640);
   auto* setting = popup->AddComponent<SourthCard::Popups::PopupSetting>();
   setting->txtTitler = MakeTitle(popup);
   setting->txtTitler->text = Helper::GetText("setting");
 
-  const float top = ContentTop(popup), bottom = ContentBottom(popup);
-  const float buttonY = bottom + 46;
-  const float rowGap = (top - (buttonY + 40)) / 3;
+  const float top = ContentTop(popup);
+  const float rowGap = (top - (AnswersY(popup) + 40)) / 3;
   setting->btnSound = MakeSwitchRow(popup, "BtnSound", "icon_sound", top - rowGap,
                                     setting->txtSound, setting->knobSound);
   setting->btnMusic = MakeSwitchRow(popup, "BtnMusic", "icon_music", top - 2 * rowGap,
@@ -59,16 +54,11 @@ platform::Node* BuildPopupSetting(platform::Node* parent) {
   setting->txtMusic->text = Helper::GetText("setting_music");
   setting->listSprSetting = {Gui("btn_green"), Gui("btn_grey")};
 
-  const Vec2 buttonSize{190, 64};
-  setting->btnOk =
-      MakeButton(popup, "BtnOk", "btn_gold", {-115, buttonY}, buttonSize, Helper::GetText("ok"));
-  setting->btnCancel = MakeButton(popup, "BtnCancel", "btn_grey", {115, buttonY}, buttonSize,
-                                  Helper::GetText("cancel"));
-
-  popup->localPosition = {0, SourthCard::Popups::PopupSetting::kParkedY};
-  popup->SetActive(false);
-  holder->SetActive(false);
-  return popup;
+  const Answers answers =
+      MakeAnswers(popup, "BtnOk", "BtnCancel", Helper::GetText("ok"), Helper::GetText("cancel"));
+  setting->btnOk = answers.yes;
+  setting->btnCancel = answers.no;
+  return Park(popup, SourthCard::Popups::PopupSetting::kParkedY);
 }
 
 }  // namespace Scenes::Popups

@@ -3,6 +3,7 @@
 #include "GameCore/Model/Helper.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
+#include "Scenes/ScreenKit.h"
 #include "TaiXiu/TaiXiuThongKe.h"
 #include "TaiXiu/ThongKe1.h"
 #include "platform/Node.h"
@@ -16,14 +17,14 @@ using Core::Model::Helper;
 using TaiXiu::Game::TaiXiuThongKe;
 using TaiXiu::Game::ThongKe1;
 using namespace Layout;
+using namespace Kit;
+using namespace Palette;
 using platform::Vec2;
 
 namespace {
 constexpr int kColumns = 21;
 constexpr float kPointSize = 22;
 constexpr float kLegendLeft = 342;  // the legends sit right of the grid
-const platform::Color kGridLine{1, 1, 1, 0.12f};
-const platform::Color kChartBack{0, 0, 0, 0.34f};
 
 float ColumnX(const ThongKe1& chart, int i) {
   return chart.minXTable2 + chart.cellWidthTable2 * static_cast<float>(i);
@@ -33,43 +34,35 @@ float ColumnX(const ThongKe1& chart, int i) {
 platform::Node* MakeGrid(platform::Node* chart, const ThongKe1& c, float bottom, float top,
                          const std::vector<float>& rows) {
   const float left = ColumnX(c, 0) - 22, right = ColumnX(c, kColumns - 1) + 22;
-  MakeImage(chart, "Back", "white", {(left + right) / 2, (bottom + top) / 2},
-            {right - left, top - bottom}, kChartBack)
-      ->raycastTarget = false;
+  MakeImage(chart, "Back", Gui("white"), {(left + right) / 2, (bottom + top) / 2},
+            {right - left, top - bottom}, kChartBack);
   platform::Node* grid = chart->AddChild("Grid");
   for (int i = 0; i < kColumns; ++i)
-    MakeImage(grid, "doc", "white", {ColumnX(c, i), (bottom + top) / 2}, {1.5f, top - bottom - 16},
-              kGridLine)
-        ->raycastTarget = false;
+    MakeImage(grid, "doc", Gui("white"), {ColumnX(c, i), (bottom + top) / 2},
+              {1.5f, top - bottom - 16}, kGridLine);
   for (float y : rows)
-    MakeImage(grid, "ngang", "white", {(ColumnX(c, 0) + ColumnX(c, kColumns - 1)) / 2, y},
-              {ColumnX(c, kColumns - 1) - ColumnX(c, 0), 1.5f}, kGridLine)
-        ->raycastTarget = false;
+    MakeImage(grid, "ngang", Gui("white"), {(ColumnX(c, 0) + ColumnX(c, kColumns - 1)) / 2, y},
+              {ColumnX(c, kColumns - 1) - ColumnX(c, 0), 1.5f}, kGridLine);
   return grid;
 }
 
 platform::Label* MakeLegend(platform::Node* chart, const std::string& name, float y,
                             platform::Color color) {
-  platform::Label* legend =
-      MakeLabel(chart, name, {kLegendLeft + 60, y}, {120, 30}, 18, color, platform::HAlign::Left);
-  legend->bold = true;
-  return legend;
+  return MakeLabel(chart, name, "", {kLegendLeft + 60, y}, {120, 30}, 18, color, true, 0,
+                   platform::HAlign::Left);
 }
 
 platform::Node* MakePoint(platform::Node* parent) {
-  platform::Image* dot = MakeImage(parent, "Point", "circle", {0, 0}, {kPointSize, kPointSize});
-  dot->raycastTarget = false;
-  platform::Label* value =
-      MakeLabel(dot->node(), "Text", {0, 0}, {kPointSize + 8, kPointSize}, 13, {1, 1, 1, 1});
-  value->bold = true;
-  value->node()->SetActive(false);
-  return dot->node();
+  platform::Node* dot =
+      MakeImage(parent, "Point", Gui("circle"), {0, 0}, {kPointSize, kPointSize})->node();
+  MakeLabel(dot, "Text", "", {0, 0}, {kPointSize + 8, kPointSize}, 13, {1, 1, 1, 1}, true)
+      ->node()
+      ->SetActive(false);
+  return dot;
 }
 
 platform::Node* MakeLine(platform::Node* parent) {
-  platform::Image* segment = MakeImage(parent, "Line", "white", {0, 0}, {1, 3});
-  segment->raycastTarget = false;
-  return segment->node();
+  return MakeImage(parent, "Line", Gui("white"), {0, 0}, {1, 3})->node();
 }
 }  // namespace
 
@@ -100,9 +93,8 @@ platform::Node* BuildPopupThongKe(platform::Node* parent) {
   chart->listLineTable1 =
       MakeGrid(dice, *chart, faceRows.front() - 24, faceRows.back() + 16, faceRows);
   for (int k = 1; k <= 6; ++k)
-    MakeImage(dice, "Face" + std::to_string(k), "GUI_" + std::to_string(k - 1),
-              {ColumnX(*chart, 0) - 44, faceRows[static_cast<size_t>(k - 1)]}, {26, 26})
-        ->raycastTarget = false;
+    MakeImage(dice, "Face" + std::to_string(k), Gui("GUI_" + std::to_string(k - 1)),
+              {ColumnX(*chart, 0) - 44, faceRows[static_cast<size_t>(k - 1)]}, {26, 26});
   chart->xucxacBig2 = dice->AddChild("XucxacBig2");
   stats->txtXucxac1 = MakeLegend(dice, "TxtXucxac1", 96, ThongKe1::kColorDice1);
   stats->txtXucxac2 = MakeLegend(dice, "TxtXucxac2", 56, ThongKe1::kColorDice2);
@@ -117,25 +109,21 @@ platform::Node* BuildPopupThongKe(platform::Node* parent) {
   std::vector<float> totalRows;
   for (int t = 3; t <= 18; t += 3) totalRows.push_back(totalY(static_cast<float>(t)));
   MakeGrid(totals, *chart, totalY(3) - 18, totalY(18) + 18, totalRows);
-  MakeImage(totals, "Middle", "white",
+  MakeImage(totals, "Middle", Gui("white"),
             {(ColumnX(*chart, 0) + ColumnX(*chart, kColumns - 1)) / 2, totalY(10.5f)},
             {ColumnX(*chart, kColumns - 1) - ColumnX(*chart, 0), 2},
-            {kGold.r, kGold.g, kGold.b, 0.55f})
-      ->raycastTarget = false;
+            {kGold.r, kGold.g, kGold.b, 0.55f});
   for (int t = 3; t <= 18; t += 3)
-    MakeLabel(totals, "Axis" + std::to_string(t),
-              {ColumnX(*chart, 0) - 44, totalY(static_cast<float>(t))}, {40, 24}, 17, kMuted)
-        ->text = std::to_string(t);
+    MakeLabel(totals, "Axis" + std::to_string(t), std::to_string(t),
+              {ColumnX(*chart, 0) - 44, totalY(static_cast<float>(t))}, {40, 24}, 17, kPopupMuted);
   chart->xucxacBig1 = totals->AddChild("XucxacBig1");
   stats->txtTotal = MakeLegend(totals, "TxtTotal", 70, ThongKe1::kColorTotalLine);
-  MakeImage(totals, "BigDot", "circle", {kLegendLeft + 10, 26}, {20, 20}, ThongKe1::kRed)
-      ->raycastTarget = false;
-  MakeLabel(totals, "BigText", {kLegendLeft + 72, 26}, {96, 28}, 18, kText, platform::HAlign::Left)
-      ->text = Helper::GetText("tai");
-  MakeImage(totals, "SmallDot", "circle", {kLegendLeft + 10, -10}, {20, 20})->raycastTarget = false;
-  MakeLabel(totals, "SmallText", {kLegendLeft + 72, -10}, {96, 28}, 18, kText,
-            platform::HAlign::Left)
-      ->text = Helper::GetText("xiu");
+  MakeImage(totals, "BigDot", Gui("circle"), {kLegendLeft + 10, 26}, {20, 20}, ThongKe1::kRed);
+  MakeLabel(totals, "BigText", Helper::GetText("tai"), {kLegendLeft + 72, 26}, {96, 28}, 18, kCream,
+            false, 0, platform::HAlign::Left);
+  MakeImage(totals, "SmallDot", Gui("circle"), {kLegendLeft + 10, -10}, {20, 20});
+  MakeLabel(totals, "SmallText", Helper::GetText("xiu"), {kLegendLeft + 72, -10}, {96, 28}, 18,
+            kCream, false, 0, platform::HAlign::Left);
 
   popup->localPosition = {0, TaiXiuThongKe::kParkedY};
   popup->SetActive(true);

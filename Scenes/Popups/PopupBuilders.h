@@ -8,8 +8,8 @@ class Node;
 // holder node that covers the canvas and the popup node inside it, with every label, button
 // and field wired and the popup's component added. Each returns the POPUP node (the one that
 // carries the popup component); its parent() is the holder. Popups are parked at their start
-// position; unless said otherwise the holder and the popup are inactive, so a screen shows one
-// by activating popup->parent(), then the popup, and calling Open() on its component.
+// position; unless said otherwise the holder and the popup are inactive, and a screen shows one
+// with its component's Show(), which activates the holder, then the popup, and opens it.
 // Build the notice popup last on a screen: it must lie above the popups that raise notices.
 namespace Scenes::Popups {
 

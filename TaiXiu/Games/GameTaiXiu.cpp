@@ -480,19 +480,18 @@ void GameTaiXiu::ShowPlayerPersional(const std::string& userName, const std::str
   auto* popup =
       popupPersional ? popupPersional->GetComponent<Brivane::Popups::PopupPersional>() : nullptr;
   if (!popup) return;
-  Activate(popupPersional);
-  popup->SetInfo(userName, pathAvatar, gold, level);
-  popup->SetEditName(isEditName);
-  popup->Open();
+  popup->Show([&] {
+    popup->SetInfo(userName, pathAvatar, gold, level);
+    popup->SetEditName(isEditName);
+  });
 }
 
 void GameTaiXiu::OpenPopupExit() {
   auto* popup =
       popExitGame ? popExitGame->GetComponent<SourthCard::Popups::PopupExitGame>() : nullptr;
   if (!popup) return;
-  Activate(popExitGame);
   popup->_okCallback = [this] { LoadScene(); };
-  popup->Open();
+  popup->Show();
 }
 
 void GameTaiXiu::OnOptionClick() { ExitEvent(); }
@@ -517,14 +516,12 @@ void GameTaiXiu::OnNavigatorClick() {
     return;
   }
   navigator->_okCallback = [this] { ShowPopupSetting(); };
-  Activate(popupNavigator);
-  navigator->Open();
+  navigator->Show();
 }
 
 void GameTaiXiu::ShowPopupSetting() {
   if (!popupSetting) return;
-  Activate(popupSetting);
-  if (auto* popup = popupSetting->GetComponent<Core::Dialog::DialogHandler>()) popup->Open();
+  if (auto* popup = popupSetting->GetComponent<Core::Dialog::DialogHandler>()) popup->Show();
 }
 
 }  // namespace TaiXiu::Game

@@ -74,10 +74,8 @@ class PopupTest : public ::testing::Test {
   // Shows a popup as its screen does: holder, popup, then Open().
   template <class T = Core::Dialog::DialogHandler>
   T* Show(platform::Node* popup) {
-    if (platform::Node* holder = popup->parent()) holder->SetActive(true);
-    popup->SetActive(true);
     auto* dialog = popup->GetComponent<T>();
-    dialog->Open();
+    dialog->Show();
     return dialog;
   }
 

@@ -30,11 +30,10 @@ class ProfileTest : public PopupTest {
   }
   // The lobby's way of opening the player's own profile.
   void OpenOwn(bool editable = true) {
-    popup->parent()->SetActive(true);
-    popup->SetActive(true);
-    profile->SetInfo(LoginResult::userName(), "GUI_8", 5000, 1);
-    profile->SetEditName(editable);
-    profile->Open();
+    profile->Show([&] {
+      profile->SetInfo(LoginResult::userName(), "GUI_8", 5000, 1);
+      profile->SetEditName(editable);
+    });
     Past(0.3);
   }
   void StartEditing() { ASSERT_TRUE(world.Tap(kPath + "BtnEditName")); }

@@ -14,7 +14,7 @@
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
-#include "Scenes/DiskShakeScene.h"
+#include "Scenes/BuildDiskShakeScene.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Object/DoorBet.h"
 #include "TaiXiu/Object/DoorUtil.h"

@@ -124,6 +124,52 @@ TEST_F(DialogHandlerTest, RunAniFamilyRunsTheNamedActionAtTheEnd) {
   EXPECT_FLOAT_EQ(popup->node()->localPosition.y, 7);
 }
 
+// A popup that notes, in order, when it wakes and when it is opened.
+class RecordingPopup : public DialogHandler {
+ public:
+  void Awake() override {
+    DialogHandler::Awake();
+    events.push_back("awake");
+  }
+  void Open() override { events.push_back(node()->activeInHierarchy() ? "open" : "open hidden"); }
+  std::vector<std::string> events;
+};
+
+// Show() from each state a screen leaves a popup in: both off (most popups), the holder left on
+// (the navigator's), and already shown.
+TEST(DialogHandlerShow, WakesThePopupInItsHolderThenPreparesItThenOpensIt) {
+  using Events = std::vector<std::string>;
+  const struct {
+    const char* name;
+    bool holderOn, popupOn;
+    Events expected;
+  } cases[] = {
+      {"both off", false, false, {"awake", "prepare", "open"}},
+      {"holder on", true, false, {"awake", "prepare", "open"}},
+      {"already shown", true, true, {"prepare", "open"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld world;
+    platform::Node* holder = nullptr;
+    RecordingPopup* popup = nullptr;
+    world.Build([&](platform::Node* root) {
+      holder = root->AddChild("Holder");
+      popup = holder->AddChild("Popup")->AddComponent<RecordingPopup>();
+      popup->node()->SetActive(c.popupOn);
+      holder->SetActive(c.holderOn);
+    });
+    popup->events.clear();
+    popup->Show([&] { popup->events.push_back("prepare"); });
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_TRUE(popup->node()->activeSelf());
+    EXPECT_EQ(popup->events, c.expected);
+    popup->events.clear();
+    popup->Show();
+    EXPECT_EQ(popup->events, Events{"open"}) << "without a preparation, only the opening";
+  }
+}
+
 TEST_F(DialogHandlerTest, MovementDiesWithThePopup) {
   int done = 0;
   popup->RunAnimationY(0, 0.3f, [&] { ++done; });

@@ -13,7 +13,7 @@
 #include "GameCore/View/SceneBase.h"
 #include "Popups/PopupMessanger.h"
 #include "Protocol/LoginResult.h"
-#include "Scenes/DiskShakeScene.h"
+#include "Scenes/BuildDiskShakeScene.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Object/DoorBet.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"

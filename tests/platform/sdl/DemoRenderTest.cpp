@@ -2,13 +2,13 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include "Scenes/DemoScene.h"
 #include "platform/Node.h"
 #include "platform/SceneManager.h"
 #include "platform/Tween.h"
 #include "platform/sdl/SoftwareWorld.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "tools/showcase/DemoScene.h"
 
 using namespace platform;
 
@@ -22,8 +22,8 @@ class DemoRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(world.target().ok());
-    Scenes::DemoScene::Register(world.engine().scenes());
-    world.Load(Scenes::DemoScene::kName);
+    Showcase::DemoScene::Register(world.engine().scenes());
+    world.Load(Showcase::DemoScene::kName);
     world.Frames(60);
   }
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <fstream>
 
-#include "Scenes/DemoScene.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/sdl/HeadlessRunner.h"
 #include "platform/sdl/ScreenshotSchedule.h"
+#include "tools/showcase/DemoScene.h"
 
 using namespace platform;
 using namespace platform::sdl;
@@ -42,8 +42,8 @@ TEST(ScreenshotSchedule, HandsOutEachShotOnceInTimeOrder) {
 int RunDemo(HostOptions options) {
   options.assetRoot = TAIXIU_ASSET_DIR;
   return HeadlessRunner(options).Run([](Engine& e) {
-    Scenes::DemoScene::Register(e.scenes());
-    e.scenes().SwitchNow(Scenes::DemoScene::kName);
+    Showcase::DemoScene::Register(e.scenes());
+    e.scenes().SwitchNow(Showcase::DemoScene::kName);
     return true;
   });
 }

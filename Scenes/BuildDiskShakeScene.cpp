@@ -1,4 +1,4 @@
-#include "Scenes/DiskShakeScene.h"
+#include "Scenes/BuildDiskShakeScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,24 +9,21 @@
 #include "BrivaneCore/HomeDesk/HomeDesk.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/LaunchOptions.h"
-#include "GameCore/UI/ShrinkToFit.h"
 #include "Lobby/LobbyTableConfig.h"
 #include "Popups/PopupNavigator.h"
 #include "Scenes/Popups/PopupBuilders.h"
+#include "Scenes/ScreenKit.h"
 #include "TaiXiu/Chips/AllButtonChips.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Object/BatDia.h"
 #include "TaiXiu/Object/DoorBet.h"
 #include "TaiXiu/Object/DoorUtil.h"
-#include "TaiXiu/Object/FitCanvas.h"
 #include "TaiXiu/Object/KeepUpright.h"
 #include "TaiXiu/Player/BotTaiXiu.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
 #include "TaiXiu/Player/SeatAnchor.h"
 #include "TaiXiu/TaiXiuThongKe.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/AudioSource.h"
@@ -37,6 +34,8 @@
 
 namespace Scenes {
 
+using namespace Kit;
+using namespace Palette;
 using platform::Color;
 using platform::HAlign;
 using platform::Node;
@@ -44,18 +43,6 @@ using platform::Vec2;
 using TaiXiu::Game::DoorUtil;
 
 namespace {
-
-// ---------------------------------------------------------------- look
-
-const Color kGold = Color::Hex(0xf7d670);
-const Color kCream = Color::Hex(0xf4ead0);
-const Color kMuted = Color::Hex(0xb9d2cb);
-const Color kMine = Color::Hex(0xffe34d);
-const Color kRed = Color::Hex(0xc8202a);
-const Color kShadow{0, 0, 0, 0.85f};
-const Color kTotalsTint = Color::Hex(0x17695d);
-const Color kFacesTint = Color::Hex(0x145a6b);
-const Color kTripleTint = Color::Hex(0x7a2432);
 
 // ---------------------------------------------------------------- layout (canvas units)
 
@@ -103,65 +90,6 @@ constexpr float kSelectorChip = 62;
 constexpr float kSelectorStep = 78;
 
 // ---------------------------------------------------------------- helpers
-
-const platform::Sprite* Sprite(const std::string& sheet, const std::string& name) {
-  const platform::SpriteSheet* s = platform::Resources::LoadSheet(sheet);
-  const platform::Sprite* sprite = s ? s->Find(name) : nullptr;
-  if (!sprite) platform::Log::Error("table: missing image " + sheet + "/" + name);
-  return sprite;
-}
-
-const platform::Sprite* Gui(const std::string& name) { return Sprite("GUI", name); }
-
-Node* MakeNode(Node* parent, const std::string& name, Vec2 position, Vec2 size) {
-  Node* node = parent->AddChild(name);
-  node->localPosition = {position.x, position.y, 0};
-  node->size = size;
-  return node;
-}
-
-// An image that does not stop taps from reaching what lies below it.
-platform::Image* MakeImage(Node* parent, const std::string& name, const platform::Sprite* sprite,
-                           Vec2 position, Vec2 size, Color color = {}) {
-  Node* node = MakeNode(parent, name, position, size);
-  auto* image = node->AddComponent<platform::Image>();
-  image->sprite = sprite;
-  image->color = color;
-  image->raycastTarget = false;
-  return image;
-}
-
-platform::Label* MakeLabel(Node* parent, const std::string& name, const std::string& text,
-                           Vec2 position, Vec2 size, float fontSize, Color color, bool bold = false,
-                           float outline = 0, HAlign align = HAlign::Center) {
-  Node* node = MakeNode(parent, name, position, size);
-  auto* label = node->AddComponent<platform::Label>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->color = color;
-  label->bold = bold;
-  label->hAlign = align;
-  if (outline > 0) {
-    label->outlineWidth = outline;
-    label->outlineColor = kShadow;
-  }
-  return label;
-}
-
-// Lets a label's text shrink below its size when it would not fit the label's width.
-platform::Label* Shrinking(platform::Label* label, float padding = 0) {
-  auto* fit = label->node()->AddComponent<Core::UI::ShrinkToFit>();
-  fit->padding = padding;
-  return label;
-}
-
-platform::AudioSource* AddSound(Node* node, const std::string& clip, float volume = 1) {
-  auto* audio = node->AddComponent<platform::AudioSource>();
-  audio->clip = platform::Resources::LoadAudio(clip);
-  audio->volume = volume;
-  if (!audio->clip) platform::Log::Error("table: missing sound " + clip);
-  return audio;
-}
 
 std::string Text(const std::string& key) { return Core::Model::Helper::GetText(key); }
 
@@ -298,9 +226,7 @@ void BuildBoard(Node* table, Node* lights, Node* amounts, TaiXiu::Game::GameTaiX
       image->sprite = Gui("door");
       image->color = (i >= 1 && i <= 8) ? kTripleTint : (i <= 22 ? kTotalsTint : kFacesTint);
     }
-    auto* button = door->AddComponent<platform::Button>();
-    button->targetGraphic = image;
-    button->audio = AddSound(door, "click", 0.6f);
+    AddButton(door, image, 0.6f);
     auto* bet = door->AddComponent<TaiXiu::Game::DoorBet>();
     DecorateDoor(door, i, game);
     bet->light = MakeLight(lights, i, cell);
@@ -333,11 +259,9 @@ TaiXiu::Game::PlayerTaiXiu* BuildSeat(Node* seats, int index, float side, float 
             me ? Color{1, 0.93f, 0.7f, 1} : Color{1, 1, 1, 1});
   auto* player = seat->AddComponent<TaiXiu::Game::PlayerTaiXiu>();
   player->isMe = me;
-  platform::Image* avatar = MakeImage(seat, "Avatar", Gui("GUI_6"), {0, 23}, {84, 84});
-  avatar->raycastTarget = true;
+  platform::Image* avatar = MakeFace(seat, "Avatar", Gui("GUI_6"), {0, 23}, {84, 84});
   player->objAvatar = avatar->node();
-  player->btnShowNotional = avatar->node()->AddComponent<platform::Button>();
-  player->btnShowNotional->audio = AddSound(avatar->node(), "click", 0.6f);
+  player->btnShowNotional = AddButton(avatar->node(), avatar, 0.6f);
   MakeImage(avatar->node(), "Frame", Gui("avatar_frame"), {0, 0}, {90, 90});
   player->txtUserName =
       Shrinking(MakeLabel(seat, "Name", "", {0, -40}, {104, 18}, 14, me ? kMine : kCream, me));
@@ -390,8 +314,7 @@ void BuildBowl(Node* table, TaiXiu::Game::GameTaiXiu* game) {
   auto* batDia = bowl->AddComponent<TaiXiu::Game::BatDia>();
   batDia->anim = animator;
   AddSound(bowl, "bowl_lift");
-  batDia->audioShake = bowl->AddComponent<platform::AudioSource>();
-  batDia->audioShake->clip = platform::Resources::LoadAudio("dice_shake");
+  batDia->audioShake = AddSound(bowl, "dice_shake");
 
   // The shake: the lid rattles side to side and tilts, strongest in the middle.
   platform::AnimationClip shake;
@@ -437,13 +360,7 @@ platform::Button* RoundButton(Node* hud, const std::string& name, const std::str
   anchor->offsetX = offsetX;
   anchor->y = 1;
   anchor->offsetY = -40;
-  auto* image = node->AddComponent<platform::Image>();
-  image->sprite = Gui("btn_round");
-  auto* button = node->AddComponent<platform::Button>();
-  button->targetGraphic = image;
-  button->audio = AddSound(node, "click");
-  MakeImage(node, "Icon", Gui(icon), {0, 0}, {34, 34});
-  return button;
+  return AddRoundButton(node, icon, {0, 0}, {1, 1, 1, 1});
 }
 
 void BuildSelector(Node* hud, TaiXiu::Game::BotTaiXiu* bot) {
@@ -455,9 +372,7 @@ void BuildSelector(Node* hud, TaiXiu::Game::BotTaiXiu* bot) {
                           {kSelectorChip, kSelectorChip});
     auto* image = chip->AddComponent<platform::Image>();
     image->sprite = Sprite("CHIP", TaiXiu::Chips::AllButtonChips::kNames[static_cast<size_t>(i)]);
-    auto* button = chip->AddComponent<platform::Button>();
-    button->targetGraphic = image;
-    button->audio = AddSound(chip, "click");
+    platform::Button* button = AddButton(chip, image);
     MakeLabel(chip, "Key", std::to_string(i + 1), {0, -41}, {30, 16}, 13, kMuted);
     MakeImage(chip, "Ring", Gui("chip_ring"), {0, 0}, {kSelectorChip * 1.2f, kSelectorChip * 1.2f})
         ->node()
@@ -465,24 +380,6 @@ void BuildSelector(Node* hud, TaiXiu::Game::BotTaiXiu* bot) {
     selector->listButtonChip[static_cast<size_t>(i)] = button;
   }
   if (bot) bot->chips = selector;
-}
-
-// The overlay shown while the lobby loads: a dark screen with a filling bar.
-void BuildLoadOverlay(Node* parent, TaiXiu::Game::GameTaiXiu* game) {
-  Node* overlay = MakeNode(parent, "PopupLoadScene", {0, 0}, {1152, 720});
-  overlay->AddComponent<TaiXiu::Game::FitCanvas>();
-  auto* dim = overlay->AddComponent<platform::Image>();
-  dim->color = {0, 0, 0, 0.8f};
-  MakeImage(overlay, "Logo", Gui("logo"), {0, 80}, {420, 140});
-  MakeImage(overlay, "BarBg", Gui("bar_bg"), {0, -80}, {400, 28});
-  // The bar grows from its left end: its pivot is there.
-  platform::Image* fill =
-      MakeImage(overlay, "Progress", Gui("bar_fill"), {-200, -80}, {400, 28}, kGold);
-  fill->node()->pivot = {0, 0.5f};
-  fill->node()->localScale = {0, 1, 1};
-  game->progressLoad = fill->node();
-  game->popupLoadScene = overlay;
-  overlay->SetActive(false);
 }
 
 }  // namespace
@@ -495,9 +392,8 @@ void BuildDiskShakeScene(Node* root) {
   if (GameStatic::goldEnterTable() <= 0)
     GameStatic::goldEnterTable() =
         SourthCard::Lobby::LobbyTableConfig::EntryGoldOfTier(Core::Model::LaunchOptions::tier());
-  Node* table = MakeNode(root, "Table", {0, 0}, {1152, 720});
-  platform::Image* felt = MakeImage(table, "Felt", Gui("felt"), {0, 0}, {1280, 720});
-  felt->node()->AddComponent<TaiXiu::Game::FitCanvas>();
+  Node* table = MakeNode(root, "Table", {0, 0}, kDesignArea);
+  MakeStage(table, "Felt", Gui("felt"));
 
   // The controller is made first so that the screen can hand it its parts, and its node comes
   // last so that it starts after everything it drives.
@@ -516,7 +412,7 @@ void BuildDiskShakeScene(Node* root) {
     // All four share the table's frame: chips fly to doors' and the dealer's local positions.
     Node* boardLayer = MakeNode(table, "BoardLayer", {0, 0}, {kBoardSize.x, kBoardSize.y});
     Node* lights = MakeNode(table, "Lights", {0, 0}, {kBoardSize.x, kBoardSize.y});
-    Node* seats = MakeNode(table, "Seats", {0, 0}, {1152, 720});
+    Node* seats = MakeNode(table, "Seats", {0, 0}, kDesignArea);
     Node* amounts = MakeNode(table, "Amounts", {0, 0}, {kBoardSize.x, kBoardSize.y});
     BuildBoard(boardLayer, lights, amounts, game);
 
@@ -557,13 +453,13 @@ void BuildDiskShakeScene(Node* root) {
 
   BuildBowl(table, game);
 
-  Node* hud = MakeNode(root, "Hud", {0, 0}, {1152, 720});
+  Node* hud = MakeNode(root, "Hud", {0, 0}, kDesignArea);
   BuildClock(hud, game);
   game->btnNavigator = RoundButton(hud, "BtnNavigator", "icon_menu", -1, 44);
   game->btnExit = RoundButton(hud, "BtnExit", "icon_exit", 1, -44);
   BuildSelector(hud, bot);
 
-  Node* popups = MakeNode(root, "Popups", {0, 0}, {1152, 720});
+  Node* popups = MakeNode(root, "Popups", {0, 0}, kDesignArea);
   game->popupMessanger = Scenes::Popups::BuildPopupMessanger(popups);
   game->popupNavigator = Scenes::Popups::BuildPopupNavigator(popups);
   game->popupThongKe = Scenes::Popups::BuildPopupThongKe(popups);
@@ -573,18 +469,18 @@ void BuildDiskShakeScene(Node* root) {
   game->popupPersional = Scenes::Popups::BuildPopupPersional(popups);
   game->popupMenu = Scenes::Popups::BuildPopupMenu(popups);
   game->popExitGame = Scenes::Popups::BuildPopupExitGame(popups);
-  BuildLoadOverlay(popups, game);
+  // Shown while the lobby loads.
+  game->popupLoadScene = MakeLoadOverlay(popups, 0.8f, game->progressLoad);
 
   // Last in the tree: it wakes and starts after every part of the screen.
   controllerNode->SetAsLastSibling();
 }
 
 void RegisterDiskShakeScene(platform::SceneLoader& loader) {
-  platform::SceneInfo info;
-  info.build = BuildDiskShakeScene;
-  info.sheets = {"GUI", "CHIP"};
-  info.sounds = {"click", "chip", "dice_shake", "bowl_lift", "win", "lose", "tick", "coin"};
-  loader.Register(Brivane::Config::GameConfig::GameScene, std::move(info));
+  loader.Register(Brivane::Config::GameConfig::GameScene,
+                  {BuildDiskShakeScene,
+                   {"GUI", "CHIP"},
+                   {"click", "chip", "dice_shake", "bowl_lift", "win", "lose", "tick", "coin"}});
 }
 
 }  // namespace Scenes

@@ -10,7 +10,7 @@ namespace platform {
 class Node;
 }
 
-namespace Scenes::Popups {
+namespace Showcase {
 
 // The controller of the popup gallery, a screen for looking at every popup: its buttons open
 // one popup each, and left alone it shows them one after another, each for two seconds.
@@ -47,4 +47,4 @@ class PopupGallery : public Core::View::SceneBase {
   platform::Routine Tour();
 };
 
-}  // namespace Scenes::Popups
+}  // namespace Showcase

@@ -13,12 +13,12 @@ class Node;
 class SceneLoader;
 }  // namespace platform
 
-namespace Scenes {
+namespace Showcase {
 
 // A table at night that shows every kind of screen part the engine draws: images from both
 // sheets, tints and transparency, the three fill methods, a spinning and breathing group, labels
 // with every Vietnamese diacritic, a button with its click, a text field, a slider, a toggle,
-// an animated bowl and the music loop. Builders of other screens can copy from it.
+// an animated bowl and the music loop, made with the same kit as the game's screens.
 class DemoScene : public platform::Component {
  public:
   static constexpr const char* kName = "DemoScene";
@@ -57,4 +57,4 @@ class DemoScene : public platform::Component {
   int clicks_ = 0;
 };
 
-}  // namespace Scenes
+}  // namespace Showcase

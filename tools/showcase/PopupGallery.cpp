@@ -1,4 +1,4 @@
-#include "Scenes/Popups/PopupGallery.h"
+#include "tools/showcase/PopupGallery.h"
 
 #include "GameCore/Model/Helper.h"
 #include "Popups/PopupMessanger.h"
@@ -8,7 +8,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 
-namespace Scenes::Popups {
+namespace Showcase {
 
 using Core::Model::Helper;
 
@@ -59,13 +59,12 @@ void PopupGallery::Show(size_t index) {
     popup->GetComponent<TaiXiu::Game::TaiXiuThongKe>()->Open();
     return;
   }
-  popup->parent()->SetActive(true);
-  popup->SetActive(true);
-  if (auto* profile = popup->GetComponent<Brivane::Popups::PopupPersional>()) {
-    profile->SetInfo("Nguyễn Văn Anh", "GUI_9", 1234567, 1);
-    profile->SetEditName(true);
-  }
-  popup->GetComponent<Core::Dialog::DialogHandler>()->Open();
+  popup->GetComponent<Core::Dialog::DialogHandler>()->Show([popup] {
+    if (auto* profile = popup->GetComponent<Brivane::Popups::PopupPersional>()) {
+      profile->SetInfo("Nguyễn Văn Anh", "GUI_9", 1234567, 1);
+      profile->SetEditName(true);
+    }
+  });
 }
 
 void PopupGallery::Hide(size_t index) {
@@ -107,4 +106,4 @@ void PopupGallery::ShowNotifiPopup(std::string titler, std::string content, bool
   popup->OpenNotifi(titler, content, isOne, isCloseParent);
 }
 
-}  // namespace Scenes::Popups
+}  // namespace Showcase

@@ -5,10 +5,10 @@ class Node;
 class SceneLoader;
 }  // namespace platform
 
-namespace Scenes {
+namespace Showcase {
 
 // "PopupGallery": every popup of the game over a table background, for looking at them.
 void BuildPopupGalleryScene(platform::Node* root);
 void RegisterPopupGalleryScene(platform::SceneLoader& loader);
 
-}  // namespace Scenes
+}  // namespace Showcase

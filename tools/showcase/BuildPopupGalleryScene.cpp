@@ -1,42 +1,43 @@
-#include "Scenes/Popups/PopupGalleryScene.h"
+#include "tools/showcase/BuildPopupGalleryScene.h"
 
 #include <string>
 #include <utility>
 
 #include "Scenes/Popups/PopupBuilders.h"
-#include "Scenes/Popups/PopupGallery.h"
 #include "Scenes/Popups/PopupLayout.h"
+#include "Scenes/ScreenKit.h"
 #include "platform/Node.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "tools/showcase/PopupGallery.h"
 
-namespace Scenes {
+namespace Showcase {
 
-using namespace Popups::Layout;
+using namespace Scenes::Kit;
+using Scenes::Popups::Layout::MakeButton;
 
 void BuildPopupGalleryScene(platform::Node* root) {
-  MakeImage(root, "Felt", "felt", {0, 0}, {1280, 720})->raycastTarget = false;
-  platform::Label* title = MakeLabel(root, "Title", {0, 320}, {800, 50}, kTitleSize, kTitle);
-  title->text = "Popups";
-  title->bold = true;
+  MakeImage(root, "Felt", Gui("felt"), {0, 0}, kStageSize);
+  MakeLabel(root, "Title", "Popups", {0, 320}, {800, 50}, Scenes::Popups::Layout::kTitleSize,
+            Scenes::Palette::kTitle, true);
 
-  auto* gallery = root->AddChild("Gallery")->AddComponent<Popups::PopupGallery>();
+  auto* gallery = root->AddChild("Gallery")->AddComponent<PopupGallery>();
   platform::Node* menu = root->AddChild("Menu");
 
   // Back to front: the popups that raise notices come before the notice.
   const std::pair<const char*, platform::Node* (*)(platform::Node*)> builders[] = {
-      {"PopupMessanger", Popups::BuildPopupMessanger},
-      {"PopupThongKe", Popups::BuildPopupThongKe},
-      {"PopupNavigator", Popups::BuildPopupNavigator},
-      {"PopupSetting", Popups::BuildPopupSetting},
-      {"PopupHelp", Popups::BuildPopupHelp},
-      {"PopupPersional", Popups::BuildPopupPersional},
-      {"PopupMenu", Popups::BuildPopupMenu},
-      {"PopupLeaveGame", Popups::BuildPopupLeaveGame},
-      {"PopupExitGame", Popups::BuildPopupExitGame},
-      {"PopupNotifi", Popups::BuildPopupNotifi},
+      {"PopupMessanger", Scenes::Popups::BuildPopupMessanger},
+      {"PopupThongKe", Scenes::Popups::BuildPopupThongKe},
+      {"PopupNavigator", Scenes::Popups::BuildPopupNavigator},
+      {"PopupSetting", Scenes::Popups::BuildPopupSetting},
+      {"PopupHelp", Scenes::Popups::BuildPopupHelp},
+      {"PopupPersional", Scenes::Popups::BuildPopupPersional},
+      {"PopupMenu", Scenes::Popups::BuildPopupMenu},
+      {"PopupLeaveGame", Scenes::Popups::BuildPopupLeaveGame},
+      {"PopupExitGame", Scenes::Popups::BuildPopupExitGame},
+      {"PopupNotifi", Scenes::Popups::BuildPopupNotifi},
   };
   for (const auto& [name, build] : builders) {
     const size_t index = gallery->entries.size();
@@ -52,11 +53,7 @@ void BuildPopupGalleryScene(platform::Node* root) {
 }
 
 void RegisterPopupGalleryScene(platform::SceneLoader& loader) {
-  platform::SceneInfo info;
-  info.build = BuildPopupGalleryScene;
-  info.sheets = {"GUI"};
-  info.sounds = {"click"};
-  loader.Register("PopupGallery", std::move(info));
+  loader.Register("PopupGallery", {BuildPopupGalleryScene, {"GUI"}, {"click"}});
 }
 
-}  // namespace Scenes
+}  // namespace Showcase

@@ -1,0 +1,123 @@
+#include "Scenes/ScreenKit.h"
+
+#include "GameCore/UI/ShrinkToFit.h"
+#include "TaiXiu/Object/FitCanvas.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Resources.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace Scenes::Kit {
+
+using platform::Color;
+using platform::Node;
+using platform::Vec2;
+
+const platform::Sprite* Sprite(const std::string& sheet, const std::string& name) {
+  const platform::SpriteSheet* s = platform::Resources::LoadSheet(sheet);
+  const platform::Sprite* sprite = s ? s->Find(name) : nullptr;
+  if (!sprite) platform::Log::Error("missing image " + sheet + "/" + name);
+  return sprite;
+}
+
+const platform::Sprite* Gui(const std::string& name) { return Sprite("GUI", name); }
+
+Node* MakeNode(Node* parent, const std::string& name, Vec2 position, Vec2 size) {
+  Node* node = parent->AddChild(name);
+  node->localPosition = {position.x, position.y, 0};
+  node->size = size;
+  return node;
+}
+
+platform::Image* MakeFace(Node* parent, const std::string& name, const platform::Sprite* sprite,
+                          Vec2 position, Vec2 size, Color color) {
+  auto* image = MakeNode(parent, name, position, size)->AddComponent<platform::Image>();
+  image->sprite = sprite;
+  image->color = color;
+  return image;
+}
+
+platform::Image* MakeImage(Node* parent, const std::string& name, const platform::Sprite* sprite,
+                           Vec2 position, Vec2 size, Color color) {
+  platform::Image* image = MakeFace(parent, name, sprite, position, size, color);
+  image->raycastTarget = false;
+  return image;
+}
+
+platform::Image* MakeStage(Node* parent, const std::string& name, const platform::Sprite* sprite,
+                           Color color) {
+  platform::Image* stage = MakeImage(parent, name, sprite, {0, 0}, kStageSize, color);
+  stage->node()->AddComponent<TaiXiu::Game::FitCanvas>();
+  return stage;
+}
+
+platform::Label* MakeLabel(Node* parent, const std::string& name, const std::string& text,
+                           Vec2 position, Vec2 size, float fontSize, Color color, bool bold,
+                           float outline, platform::HAlign align) {
+  auto* label = MakeNode(parent, name, position, size)->AddComponent<platform::Label>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->color = color;
+  label->bold = bold;
+  label->hAlign = align;
+  if (outline > 0) {
+    label->outlineWidth = outline;
+    label->outlineColor = Palette::kShadow;
+  }
+  return label;
+}
+
+platform::Label* Shrinking(platform::Label* label, float padding) {
+  label->node()->AddComponent<Core::UI::ShrinkToFit>()->padding = padding;
+  return label;
+}
+
+platform::AudioSource* AddSound(Node* node, const std::string& clip, float volume) {
+  auto* audio = node->AddComponent<platform::AudioSource>();
+  audio->clip = platform::Resources::LoadAudio(clip);
+  audio->volume = volume;
+  if (!audio->clip) platform::Log::Error("missing sound " + clip);
+  return audio;
+}
+
+platform::Button* AddButton(Node* node, platform::Graphic* face, float volume) {
+  auto* button = node->AddComponent<platform::Button>();
+  button->targetGraphic = face;
+  button->audio = AddSound(node, "click", volume);
+  return button;
+}
+
+platform::Button* AddRoundButton(Node* node, const std::string& icon, Vec2 iconAt, Color tint) {
+  auto* face = node->AddComponent<platform::Image>();
+  face->sprite = Gui("btn_round");
+  platform::Button* button = AddButton(node, face);
+  MakeImage(node, "Icon", Gui(icon), iconAt, {34, 34}, tint);
+  return button;
+}
+
+Node* MakeBar(Node* parent, const std::string& name, Vec2 position, Vec2 size, Color color) {
+  MakeImage(parent, name + "Bg", Gui("bar_bg"), position, size);
+  // The pivot at the left end keeps that end still while the fill grows.
+  Node* fill =
+      MakeImage(parent, name, Gui("bar_fill"), {position.x - size.x / 2, position.y}, size, color)
+          ->node();
+  fill->pivot = {0, 0.5f};
+  fill->localScale = {0, 1, 1};
+  return fill;
+}
+
+Node* MakeLoadOverlay(Node* parent, float dim, Node*& progress) {
+  Node* overlay = MakeNode(parent, "PopupLoadScene", {0, 0}, kDesignArea);
+  overlay->AddComponent<TaiXiu::Game::FitCanvas>();
+  // It takes every tap while it is up.
+  overlay->AddComponent<platform::Image>()->color = {0, 0, 0, dim};
+  MakeImage(overlay, "Logo", Gui("logo"), {0, 80}, {420, 140});
+  progress = MakeBar(overlay, "Progress", {0, -80}, {400, 28}, Palette::kGold);
+  overlay->SetActive(false);
+  return overlay;
+}
+
+}  // namespace Scenes::Kit
