@@ -1,12 +1,12 @@
 #include "Scenes/ScreenKit.h"
 
 #include "GameCore/UI/ShrinkToFit.h"
-#include "TaiXiu/Object/FitCanvas.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FitCanvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -50,7 +50,7 @@ platform::Image* MakeImage(Node* parent, const std::string& name, const platform
 platform::Image* MakeStage(Node* parent, const std::string& name, const platform::Sprite* sprite,
                            Color color) {
   platform::Image* stage = MakeImage(parent, name, sprite, {0, 0}, kStageSize, color);
-  stage->node()->AddComponent<TaiXiu::Game::FitCanvas>();
+  stage->node()->AddComponent<platform::FitCanvas>();
   return stage;
 }
 
@@ -111,7 +111,7 @@ Node* MakeBar(Node* parent, const std::string& name, Vec2 position, Vec2 size, C
 
 Node* MakeLoadOverlay(Node* parent, float dim, Node*& progress) {
   Node* overlay = MakeNode(parent, "PopupLoadScene", {0, 0}, kDesignArea);
-  overlay->AddComponent<TaiXiu::Game::FitCanvas>();
+  overlay->AddComponent<platform::FitCanvas>();
   // It takes every tap while it is up.
   overlay->AddComponent<platform::Image>()->color = {0, 0, 0, dim};
   MakeImage(overlay, "Logo", Gui("logo"), {0, 80}, {420, 140});

@@ -1,10 +1,10 @@
-#include "TaiXiu/Object/FitCanvas.h"
+#include "platform/ui/FitCanvas.h"
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
 
-namespace TaiXiu::Game {
+namespace platform {
 
 void FitCanvas::Apply() { node()->size = engine().canvasSize(); }
 
-}  // namespace TaiXiu::Game
+}  // namespace platform

@@ -2,14 +2,14 @@
 
 #include "platform/Component.h"
 
-namespace TaiXiu::Game {
+namespace platform {
 
 // Keeps a node as large as the visible canvas, whatever the window's shape.
-class FitCanvas : public platform::Component {
+class FitCanvas : public Component {
  public:
   void Start() override { Apply(); }
   void Update(float) override { Apply(); }
   void Apply();
 };
 
-}  // namespace TaiXiu::Game
+}  // namespace platform
