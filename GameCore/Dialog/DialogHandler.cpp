@@ -19,6 +19,8 @@ void DialogHandler::Awake() {
   if (!rectTransform_) rectTransform_ = node();
 }
 
+bool DialogHandler::isOpen() const { return open_ && node()->activeInHierarchy(); }
+
 void DialogHandler::Show(const Action& prepare) {
   if (platform::Node* holder = node()->parent()) holder->SetActive(true);
   node()->SetActive(true);

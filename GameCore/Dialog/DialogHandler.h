@@ -33,8 +33,11 @@ class DialogHandler : public platform::Component {
   void Awake() override;
   void OnEnable() override {}
 
-  virtual void Close() {}
-  virtual void Open() {}
+  // Every popup's Open() and Close() end with these, which keep track of whether it is open.
+  virtual void Close() { open_ = false; }
+  virtual void Open() { open_ = true; }
+  // Shown and not yet closed: on screen, or on its way in.
+  bool isOpen() const;
   // Activates the popup's holder (its parent), then the popup, then opens it. `prepare`, when
   // given, runs between the activation and Open(): the popup has woken by then and can take the
   // data it shows.
@@ -69,6 +72,7 @@ class DialogHandler : public platform::Component {
   Action NamedCompletion(std::string key);
 
   platform::Node* rectTransform_ = nullptr;
+  bool open_ = false;
   std::map<std::string, HandlerEvent, std::less<>> listHandler_;
 };
 

@@ -497,6 +497,12 @@ void GameTaiXiu::OpenPopupExit() {
 void GameTaiXiu::OnOptionClick() { ExitEvent(); }
 
 void GameTaiXiu::ExitEvent() {
+  // A popup in front of the table closes first, the topmost of them, before the table's own
+  // back-key steps.
+  if (Core::Dialog::DialogHandler* front = FrontPopup()) {
+    front->Close();
+    return;
+  }
   if (popExitGame && popExitGame->activeInHierarchy()) {
     if (auto* popup = popExitGame->GetComponent<Core::Dialog::DialogHandler>()) popup->Close();
   } else if (popupMenu && popupMenu->activeInHierarchy()) {
@@ -504,6 +510,15 @@ void GameTaiXiu::ExitEvent() {
   } else {
     OnNavigatorClick();
   }
+}
+
+Core::Dialog::DialogHandler* GameTaiXiu::FrontPopup() const {
+  // In the order they are drawn, topmost first.
+  for (Node* popup : {popupPersional, popupSetting, popupThongKe})
+    if (auto* dialog = popup ? popup->GetComponent<Core::Dialog::DialogHandler>() : nullptr;
+        dialog && dialog->isOpen())
+      return dialog;
+  return nullptr;
 }
 
 void GameTaiXiu::OnNavigatorClick() {

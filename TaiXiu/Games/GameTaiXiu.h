@@ -19,6 +19,10 @@ class Label;
 class Node;
 }  // namespace platform
 
+namespace Core::Dialog {
+class DialogHandler;
+}
+
 namespace TaiXiu::Game {
 
 class BatDia;
@@ -157,6 +161,8 @@ class GameTaiXiu : public Brivane::Core::Game {
   bool leaving() const { return leaving_; }
 
  private:
+  // The open profile, settings or statistics popup that is drawn on top, if any.
+  Core::Dialog::DialogHandler* FrontPopup() const;
   platform::Routine RunClock();
   platform::Routine WaitThenCall(float seconds, std::function<void()> callback);
   platform::Routine ResultCountdown();

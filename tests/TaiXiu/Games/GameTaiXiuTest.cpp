@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -398,6 +399,49 @@ TEST_F(GameTaiXiuTest, ABrokeComputerPlayerKeepsItsLeavingTimesThroughTriggersAn
     EXPECT_GE(Now() - away, 5 - 0.1);
     EXPECT_LE(Now() - away, 11 + 0.1);
     EXPECT_EQ(seat->joinCount, joins + 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// With the profile, the settings or the statistics in front, the back key closes that popup and
+// leaves the table's menu alone.
+TEST_F(GameTaiXiuTest, TheBackKeyClosesThePopupInFrontFirst) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    platform::Node* TaiXiu::Game::GameTaiXiu::*popup;
+  };
+  const std::vector<Case> cases = {
+      {"profile", [this] { ASSERT_TRUE(world->Tap("Table/Seats/Seat_0/Avatar")); },
+       &TaiXiu::Game::GameTaiXiu::popupPersional},
+      {"settings", [this] { game->ShowPopupSetting(); }, &TaiXiu::Game::GameTaiXiu::popupSetting},
+      {"statistics",
+       [this] {
+         ASSERT_TRUE(world->Tap("Hud/BtnNavigator"));
+         world->Advance(0.4);
+         ASSERT_TRUE(world->Tap("Popups/PopupNavigatorHolder/PopupNavigator/BtnThongKe"));
+       },
+       &TaiXiu::Game::GameTaiXiu::popupThongKe},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewWorld(seed);
+    Open();
+    world->Advance(1);
+    c.open();
+    world->Advance(1);
+    auto* popup = (game->*c.popup)->GetComponent<Core::Dialog::DialogHandler>();
+    ASSERT_TRUE(popup->isOpen());
+    world->Key(platform::Key::Back);
+    world->Advance(1);
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_FALSE(game->popupNavigator->activeInHierarchy()) << "the menu behind stays shut";
+    world->Key(platform::Key::Back);
+    world->Advance(0.5);
+    EXPECT_TRUE(game->popupNavigator->activeInHierarchy()) << "then the table's own steps";
   }
 }
 
