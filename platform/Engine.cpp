@@ -6,17 +6,17 @@
 
 #include "platform/Audio.h"
 #include "platform/Component.h"
+#include "platform/ContactShape.h"
+#include "platform/Drawable.h"
 #include "platform/Log.h"
 #include "platform/MainThreadDispatcher.h"
 #include "platform/MemoryPrefsStore.h"
 #include "platform/Node.h"
 #include "platform/Renderer.h"
+#include "platform/SubtreeGroup.h"
+#include "platform/TextInputTarget.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/headless/NullRenderer.h"
-#include "platform/ui/Collider2D.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Selectable.h"
 
 namespace platform {
 namespace {
@@ -153,45 +153,44 @@ void Engine::PushText(std::string text) {
   PushInput(std::move(e));
 }
 
-void Engine::SetFocusedField(InputField* field) {
-  if (focusedField_ == field) return;
-  InputField* previous = focusedField_;
-  focusedField_ = field;
-  if (previous) previous->EndEdit();
-}
-
-Selectable* Engine::keyboardFocus() const {
-  Node* n = keyboardFocus_.get();
-  if (!n || !n->activeInHierarchy()) return nullptr;
-  return n->GetComponent<Selectable>();
-}
-
 namespace {
 bool BlocksTaps(const Node* node) {
-  auto* group = node->GetComponent<CanvasGroup>();
-  return group && !group->blocksRaycasts;
+  auto* group = node->GetComponent<SubtreeGroup>();
+  return group && !group->subtreeTakesTaps();
 }
 
 void CollectHits(Node* node, Vec2 p, Node*& topmost) {
   if (!node->activeSelf() || BlocksTaps(node)) return;
   bool target = false;
   for (auto& c : node->components()) {
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled && g->raycastTarget)
-      target = true;
-    if (dynamic_cast<Selectable*>(c.get())) target = true;
+    if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->takesTaps()) target = true;
+    if (dynamic_cast<Tappable*>(c.get())) target = true;
   }
   if (target && node->ContainsWorldPoint(p)) topmost = node;
   for (auto& child : node->children()) CollectHits(child.get(), p, topmost);
 }
 }  // namespace
 
-Selectable* Engine::HitTest(Vec2 canvasPoint) const {
+void Engine::SetFocusedField(TextInputTarget* field) {
+  if (focusedField_ == field) return;
+  TextInputTarget* previous = focusedField_;
+  focusedField_ = field;
+  if (previous) previous->EndEdit();
+}
+
+Tappable* Engine::FocusedTappable() const {
+  Node* n = keyboardFocus_.get();
+  if (!n || !n->activeInHierarchy()) return nullptr;
+  return n->GetComponent<Tappable>();
+}
+
+Tappable* Engine::TappableAt(Vec2 canvasPoint) const {
   Node* topmost = nullptr;
   CollectHits(sceneRoot_.get(), canvasPoint, topmost);
   CollectHits(persistentRoot_.get(), canvasPoint, topmost);
-  // The tap goes to the nearest selectable at or above what was hit.
+  // The tap goes to the nearest tappable at or above what was hit.
   for (Node* n = topmost; n; n = n->parent())
-    if (auto* s = n->GetComponent<Selectable>()) return s;
+    if (auto* t = n->GetComponent<Tappable>()) return t;
   return nullptr;
 }
 
@@ -202,28 +201,30 @@ void Engine::ProcessInput() {
   for (auto& e : events) {
     switch (e.type) {
       case InputEvent::Type::PointerDown: {
-        Selectable* s = HitTest(e.point);
-        if (focusedField_ && s != focusedField_) SetFocusedField(nullptr);
-        pressed_ = s ? s->node()->ref() : NodeRef();
-        if (s) {
-          s->SetPressed(true);
-          s->OnPointerDown(e.point);
+        Tappable* t = TappableAt(e.point);
+        // A tap anywhere but on the focused field itself ends its edit.
+        if (focusedField_ && dynamic_cast<TextInputTarget*>(t) != focusedField_)
+          SetFocusedField(nullptr);
+        pressed_ = t ? t->node()->ref() : NodeRef();
+        if (t) {
+          t->SetPressed(true);
+          t->OnPointerDown(e.point);
         }
         break;
       }
       case InputEvent::Type::PointerMove:
         if (Node* n = pressed_.get())
-          if (auto* s = n->GetComponent<Selectable>()) s->OnDrag(e.point);
+          if (auto* t = n->GetComponent<Tappable>()) t->OnDrag(e.point);
         break;
       case InputEvent::Type::PointerUp: {
         Node* n = pressed_.get();
         pressed_ = {};
         if (!n) break;
-        auto* s = n->GetComponent<Selectable>();
-        if (!s) break;
-        s->SetPressed(false);
-        s->OnPointerUp(e.point);
-        if (n->activeInHierarchy() && HitTest(e.point) == s) s->OnTap(e.point);
+        auto* t = n->GetComponent<Tappable>();
+        if (!t) break;
+        t->SetPressed(false);
+        t->OnPointerUp(e.point);
+        if (n->activeInHierarchy() && TappableAt(e.point) == t) t->OnTap(e.point);
         break;
       }
       case InputEvent::Type::Key:
@@ -269,28 +270,28 @@ void Engine::HandleKey(const InputEvent& e) {
       break;
     case Key::Enter:
     case Key::Space:
-      if (Selectable* s = keyboardFocus(); s && s->IsInteractable())
-        s->OnTap(s->node()->position().xy());
+      if (Tappable* t = FocusedTappable(); t && t->IsInteractable())
+        t->OnTap(t->node()->position().xy());
       break;
     default:
       break;
   }
 }
 
-void Engine::CollectSelectables(Node* node, std::vector<Selectable*>& out) const {
+void Engine::CollectTappables(Node* node, std::vector<Tappable*>& out) const {
   if (!node->activeSelf() || BlocksTaps(node)) return;
-  if (auto* s = node->GetComponent<Selectable>(); s && s->IsInteractable()) out.push_back(s);
-  for (auto& child : node->children()) CollectSelectables(child.get(), out);
+  if (auto* t = node->GetComponent<Tappable>(); t && t->IsInteractable()) out.push_back(t);
+  for (auto& child : node->children()) CollectTappables(child.get(), out);
 }
 
 void Engine::MoveKeyboardFocus(Key key, bool backwards) {
-  std::vector<Selectable*> all;
-  CollectSelectables(sceneRoot_.get(), all);
-  CollectSelectables(persistentRoot_.get(), all);
+  std::vector<Tappable*> all;
+  CollectTappables(sceneRoot_.get(), all);
+  CollectTappables(persistentRoot_.get(), all);
   // Only what a tap could reach: a popup covering the screen keeps the focus inside it.
-  std::erase_if(all, [this](Selectable* s) { return HitTest(s->node()->position().xy()) != s; });
+  std::erase_if(all, [this](Tappable* t) { return TappableAt(t->node()->position().xy()) != t; });
   if (all.empty()) return;
-  Selectable* current = keyboardFocus();
+  Tappable* current = FocusedTappable();
   auto it = std::find(all.begin(), all.end(), current);
   if (key == Key::Tab || it == all.end()) {
     if (it == all.end()) {
@@ -307,18 +308,18 @@ void Engine::MoveKeyboardFocus(Key key, bool backwards) {
                    : key == Key::Right ? Vec2{1, 0}
                    : key == Key::Up    ? Vec2{0, 1}
                                        : Vec2{0, -1};
-  Selectable* best = nullptr;
+  Tappable* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
-  for (Selectable* s : all) {
-    if (s == current) continue;
-    const Vec2 d = s->node()->position().xy() - from;
+  for (Tappable* t : all) {
+    if (t == current) continue;
+    const Vec2 d = t->node()->position().xy() - from;
     const float along = d.x * dir.x + d.y * dir.y;
     if (along <= 1) continue;
     const float across = std::fabs(d.x * dir.y - d.y * dir.x);
     const float score = along + 2 * across;
     if (score < bestScore) {
       bestScore = score;
-      best = s;
+      best = t;
     }
   }
   if (best) keyboardFocus_ = best->node()->ref();
@@ -356,37 +357,39 @@ void Engine::UpdateComponents(float dt) {
 }
 
 void Engine::CheckContacts() {
-  std::vector<Collider2D*> colliders;
+  std::vector<ContactShape*> colliders;
   for (Node* root : {persistentRoot_.get(), sceneRoot_.get()}) {
-    root->GetComponentsInChildren<Collider2D>(colliders);
+    root->GetComponentsInChildren<ContactShape>(colliders);
   }
   if (colliders.empty() && contacts_.empty()) return;
   struct Circle {
-    Collider2D* c;
+    ContactShape* c;
+    Node* node;
     Vec2 centre;
     float radius;
   };
   std::vector<Circle> circles;
   for (auto* c : colliders) {
-    const Affine m = c->node()->WorldMatrix();
-    circles.push_back({c, m.Apply({0, 0}), c->radius * m.ScaleFactor()});
+    Node* node = dynamic_cast<Component*>(c)->node();
+    const Affine m = node->WorldMatrix();
+    circles.push_back({c, node, m.Apply({0, 0}), c->contactRadius() * m.ScaleFactor()});
   }
   std::set<std::pair<uint64_t, uint64_t>> now;
-  std::vector<std::pair<Collider2D*, Collider2D*>> begun;
+  std::vector<std::pair<const Circle*, const Circle*>> begun;
   for (size_t i = 0; i < circles.size(); ++i)
     for (size_t j = i + 1; j < circles.size(); ++j) {
       const Vec2 d = circles[i].centre - circles[j].centre;
       const float r = circles[i].radius + circles[j].radius;
       if (d.x * d.x + d.y * d.y > r * r) continue;
-      auto key = std::minmax(circles[i].c->node()->id(), circles[j].c->node()->id());
+      auto key = std::minmax(circles[i].node->id(), circles[j].node->id());
       now.insert(key);
-      if (!contacts_.count(key)) begun.emplace_back(circles[i].c, circles[j].c);
+      if (!contacts_.count(key)) begun.emplace_back(&circles[i], &circles[j]);
     }
   contacts_ = std::move(now);
   for (auto& [a, b] : begun) {
-    const std::string nameA = a->node()->name(), nameB = b->node()->name();
-    a->NotifyContact(nameB);
-    b->NotifyContact(nameA);
+    const std::string nameA = a->node->name(), nameB = b->node->name();
+    a->c->NotifyContact(nameB);
+    b->c->NotifyContact(nameA);
   }
 }
 
@@ -424,11 +427,11 @@ void Engine::Tick(float dt) {
 void Engine::DrawNode(Node* node, const Affine& parent, float alpha) {
   if (!node->activeSelf()) return;
   const Affine world = parent * node->LocalMatrix();
-  if (auto* group = node->GetComponent<CanvasGroup>()) alpha *= group->alpha;
+  if (auto* group = node->GetComponent<SubtreeGroup>()) alpha *= group->subtreeAlpha();
   if (alpha <= 0.f) return;
   for (auto& c : node->components_)
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled)
-      g->Draw(*renderer_, world, alpha);
+    if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->drawn())
+      d->Draw(*renderer_, world, alpha);
   for (auto& child : node->children_) DrawNode(child.get(), world, alpha);
 }
 
@@ -436,10 +439,10 @@ void Engine::Draw() {
   renderer_->BeginFrame(canvas_, clearColor);
   DrawNode(sceneRoot_.get(), Affine{}, 1);
   DrawNode(persistentRoot_.get(), Affine{}, 1);
-  if (Selectable* s = keyboardFocus()) {
+  if (Tappable* focus = FocusedTappable()) {
     // A gold frame shows where the keyboard is.
-    const Rect r = s->node()->LocalRect();
-    const Affine m = s->node()->WorldMatrix();
+    const Rect r = focus->node()->LocalRect();
+    const Affine m = focus->node()->WorldMatrix();
     const float t = 3 / std::max(0.01f, m.ScaleFactor());
     const Color gold = Color::Hex(0xffd54a);
     for (Rect edge :

@@ -18,17 +18,18 @@
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
+#include "platform/Tappable.h"
 #include "platform/Tween.h"
 
 namespace platform {
 
 class AudioBackend;
 class Component;
-class InputField;
 class Node;
 class PrefsStore;
 class Renderer;
 class Selectable;
+class TextInputTarget;
 
 struct EngineConfig {
   std::filesystem::path assetRoot;
@@ -102,11 +103,18 @@ class Engine {
   void PushKey(Key key, bool shift = false);
   void PushText(std::string text);
   bool KeyDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
-  InputField* focusedField() const { return focusedField_; }
-  void SetFocusedField(InputField* field);
-  Selectable* keyboardFocus() const;
-  // The topmost selectable under a canvas point, or nullptr if something else covers it.
-  Selectable* HitTest(Vec2 canvasPoint) const;
+  TextInputTarget* focusedField() const { return focusedField_; }
+  void SetFocusedField(TextInputTarget* field);
+  // The engine knows tappables; game code and tests ask for the ui's Selectable that they hold.
+  template <class T = Selectable>
+  T* keyboardFocus() const {
+    return dynamic_cast<T*>(FocusedTappable());
+  }
+  // The topmost tappable under a canvas point, or nullptr if something else covers it.
+  template <class T = Selectable>
+  T* HitTest(Vec2 canvasPoint) const {
+    return dynamic_cast<T*>(TappableAt(canvasPoint));
+  }
 
   // Application life.
   void Quit() { quitRequested_ = true; }
@@ -123,6 +131,8 @@ class Engine {
   void UnregisterNode(Node* node);
   void QueueDestroy(Node* node);
   void WakeTree(Node* node);
+  Tappable* FocusedTappable() const;
+  Tappable* TappableAt(Vec2 canvasPoint) const;
   void ProcessInput();
   void HandleKey(const InputEvent& e);
   void MoveKeyboardFocus(Key key, bool backwards);
@@ -131,7 +141,7 @@ class Engine {
   void ProcessDestroys();
   void DrawNode(Node* node, const Affine& parent, float alpha);
   void ForEachComponent(Node* node, const std::function<void(Component*)>& fn);
-  void CollectSelectables(Node* node, std::vector<Selectable*>& out) const;
+  void CollectTappables(Node* node, std::vector<Tappable*>& out) const;
 
   ResourceCache resources_;
   RandomSource random_;
@@ -158,7 +168,7 @@ class Engine {
   std::vector<InputEvent> events_;
   std::array<bool, static_cast<size_t>(Key::Count)> keysDown_{};
   NodeRef pressed_;
-  InputField* focusedField_ = nullptr;
+  TextInputTarget* focusedField_ = nullptr;
   NodeRef keyboardFocus_;
   bool quitRequested_ = false;
   bool paused_ = false;
