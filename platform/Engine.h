@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "platform/InputRouter.h"
 #include "platform/Math.h"
 #include "platform/NodeRef.h"
 #include "platform/Prefs.h"
@@ -98,22 +98,22 @@ class Engine {
   Color clearColor = Color::Hex(0x0b1a14);
 
   // Input, reported by the host.
-  void PushInput(InputEvent event);
+  void PushInput(InputEvent event) { input_.Push(std::move(event)); }
   void PushTap(Vec2 canvasPoint);
   void PushKey(Key key, bool shift = false);
   void PushText(std::string text);
-  bool KeyDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
-  TextInputTarget* focusedField() const { return focusedField_; }
-  void SetFocusedField(TextInputTarget* field);
+  bool KeyDown(Key key) const { return input_.KeyDown(key); }
+  TextInputTarget* focusedField() const { return input_.focusedField(); }
+  void SetFocusedField(TextInputTarget* field) { input_.SetFocusedField(field); }
   // The engine knows tappables; game code and tests ask for the ui's Selectable that they hold.
   template <class T = Selectable>
   T* keyboardFocus() const {
-    return dynamic_cast<T*>(FocusedTappable());
+    return dynamic_cast<T*>(input_.keyboardFocus());
   }
   // The topmost tappable under a canvas point, or nullptr if something else covers it.
   template <class T = Selectable>
   T* HitTest(Vec2 canvasPoint) const {
-    return dynamic_cast<T*>(TappableAt(canvasPoint));
+    return dynamic_cast<T*>(input_.HitTest(canvasPoint));
   }
 
   // Application life.
@@ -131,17 +131,11 @@ class Engine {
   void UnregisterNode(Node* node);
   void QueueDestroy(Node* node);
   void WakeTree(Node* node);
-  Tappable* FocusedTappable() const;
-  Tappable* TappableAt(Vec2 canvasPoint) const;
-  void ProcessInput();
-  void HandleKey(const InputEvent& e);
-  void MoveKeyboardFocus(Key key, bool backwards);
   void UpdateComponents(float dt);
   void CheckContacts();
   void ProcessDestroys();
   void DrawNode(Node* node, const Affine& parent, float alpha);
   void ForEachComponent(Node* node, const std::function<void(Component*)>& fn);
-  void CollectTappables(Node* node, std::vector<Tappable*>& out) const;
 
   ResourceCache resources_;
   RandomSource random_;
@@ -152,6 +146,7 @@ class Engine {
   std::unique_ptr<AudioBackend> audio_;
   std::unique_ptr<SceneLoader> scenes_;
   std::unordered_map<uint64_t, Node*> nodes_;
+  InputRouter input_{*this};
   std::unique_ptr<Node> persistentRoot_;
   std::unique_ptr<Node> sceneRoot_;
   std::vector<NodeRef> destroyQueue_;
@@ -165,11 +160,6 @@ class Engine {
   Vec2 viewport_{1280, 720};
   Vec2 canvas_{1280, 720};
 
-  std::vector<InputEvent> events_;
-  std::array<bool, static_cast<size_t>(Key::Count)> keysDown_{};
-  NodeRef pressed_;
-  TextInputTarget* focusedField_ = nullptr;
-  NodeRef keyboardFocus_;
   bool quitRequested_ = false;
   bool paused_ = false;
   Engine* previous_ = nullptr;
