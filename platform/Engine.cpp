@@ -51,7 +51,15 @@ Engine& Engine::Current() { return *g_current; }
 Engine* Engine::TryCurrent() { return g_current; }
 
 void Engine::RegisterNode(Node* node) { nodes_[node->id()] = node; }
-void Engine::UnregisterNode(Node* node) { nodes_.erase(node->id()); }
+
+void Engine::UnregisterNode(Node* node) {
+  nodes_.erase(node->id());
+  contacts_.Forget(node);
+}
+
+void Engine::ComponentAdded(Node* node, Component* component) {
+  if (auto* shape = dynamic_cast<ContactShape*>(component)) contacts_.Add(node, shape);
+}
 
 Node* Engine::FindNode(uint64_t id) const {
   auto it = nodes_.find(id);
@@ -177,43 +185,6 @@ void Engine::UpdateComponents(float dt) {
   }
 }
 
-void Engine::CheckContacts() {
-  std::vector<ContactShape*> colliders;
-  for (Node* root : {persistentRoot_.get(), sceneRoot_.get()}) {
-    root->GetComponentsInChildren<ContactShape>(colliders);
-  }
-  if (colliders.empty() && contacts_.empty()) return;
-  struct Circle {
-    ContactShape* c;
-    Node* node;
-    Vec2 centre;
-    float radius;
-  };
-  std::vector<Circle> circles;
-  for (auto* c : colliders) {
-    Node* node = dynamic_cast<Component*>(c)->node();
-    const Affine m = node->WorldMatrix();
-    circles.push_back({c, node, m.Apply({0, 0}), c->contactRadius() * m.ScaleFactor()});
-  }
-  std::set<std::pair<uint64_t, uint64_t>> now;
-  std::vector<std::pair<const Circle*, const Circle*>> begun;
-  for (size_t i = 0; i < circles.size(); ++i)
-    for (size_t j = i + 1; j < circles.size(); ++j) {
-      const Vec2 d = circles[i].centre - circles[j].centre;
-      const float r = circles[i].radius + circles[j].radius;
-      if (d.x * d.x + d.y * d.y > r * r) continue;
-      auto key = std::minmax(circles[i].node->id(), circles[j].node->id());
-      now.insert(key);
-      if (!contacts_.count(key)) begun.emplace_back(&circles[i], &circles[j]);
-    }
-  contacts_ = std::move(now);
-  for (auto& [a, b] : begun) {
-    const std::string nameA = a->node->name(), nameB = b->node->name();
-    a->c->NotifyContact(nameB);
-    b->c->NotifyContact(nameA);
-  }
-}
-
 void Engine::ProcessDestroys() {
   // Destroying may queue more destroys (OnDestroy hooks); loop until the queue is empty.
   while (!destroyQueue_.empty()) {
@@ -238,7 +209,7 @@ void Engine::Tick(float dt) {
   UpdateComponents(dt);
   scheduler_.Step(time_, frame_);
   tweens_.Step(dt);
-  CheckContacts();
+  contacts_.Check(persistentRoot_.get(), sceneRoot_.get());
   MainThreadDispatcher::Drain();
   ProcessDestroys();
   scenes_->EndOfFrame();

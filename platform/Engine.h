@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/ContactChecker.h"
 #include "platform/Input.h"
 #include "platform/InputRouter.h"
 #include "platform/Math.h"
@@ -129,10 +129,10 @@ class Engine {
 
   void RegisterNode(Node* node);
   void UnregisterNode(Node* node);
+  void ComponentAdded(Node* node, Component* component);
   void QueueDestroy(Node* node);
   void WakeTree(Node* node);
   void UpdateComponents(float dt);
-  void CheckContacts();
   void ProcessDestroys();
   void DrawNode(Node* node, const Affine& parent, float alpha);
   void ForEachComponent(Node* node, const std::function<void(Component*)>& fn);
@@ -145,13 +145,14 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioBackend> audio_;
   std::unique_ptr<SceneLoader> scenes_;
+  // Nodes register with these as they come and go: declared before the roots, gone after them.
   std::unordered_map<uint64_t, Node*> nodes_;
   InputRouter input_{*this};
+  ContactChecker contacts_;
   std::unique_ptr<Node> persistentRoot_;
   std::unique_ptr<Node> sceneRoot_;
   std::vector<NodeRef> destroyQueue_;
   std::vector<Component*> updateList_;
-  std::set<std::pair<uint64_t, uint64_t>> contacts_;
 
   double time_ = 0;
   float deltaTime_ = 0;

@@ -167,6 +167,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->node_ = this;
   components_.push_back(std::move(component));
+  engine_.ComponentAdded(this, c);
   if (engine_.building() || !activeInHierarchy()) return;
   c->awoken_ = true;
   c->Awake();
