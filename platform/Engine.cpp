@@ -54,10 +54,13 @@ void Engine::RegisterNode(Node* node) { nodes_[node->id()] = node; }
 
 void Engine::UnregisterNode(Node* node) {
   nodes_.erase(node->id());
+  drawList_.Forget(node);
   contacts_.Forget(node);
 }
 
 void Engine::ComponentAdded(Node* node, Component* component) {
+  if (auto* part = dynamic_cast<Drawable*>(component)) drawList_.Add(node, part);
+  if (auto* group = dynamic_cast<SubtreeGroup*>(component)) drawList_.Add(node, group);
   if (auto* shape = dynamic_cast<ContactShape*>(component)) contacts_.Add(node, shape);
 }
 
@@ -216,37 +219,11 @@ void Engine::Tick(float dt) {
   audio_->Update(time_);
 }
 
-void Engine::DrawNode(Node* node, const Affine& parent, float alpha) {
-  if (!node->activeSelf()) return;
-  const Affine world = parent * node->LocalMatrix();
-  if (auto* group = node->GetComponent<SubtreeGroup>()) alpha *= group->subtreeAlpha();
-  if (alpha <= 0.f) return;
-  for (auto& c : node->components_)
-    if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->drawn())
-      d->Draw(*renderer_, world, alpha);
-  for (auto& child : node->children_) DrawNode(child.get(), world, alpha);
-}
-
 void Engine::Draw() {
   renderer_->BeginFrame(canvas_, clearColor);
-  DrawNode(sceneRoot_.get(), Affine{}, 1);
-  DrawNode(persistentRoot_.get(), Affine{}, 1);
-  if (Tappable* focus = input_.keyboardFocus()) {
-    // A gold frame shows where the keyboard is.
-    const Rect r = focus->node()->LocalRect();
-    const Affine m = focus->node()->WorldMatrix();
-    const float t = 3 / std::max(0.01f, m.ScaleFactor());
-    const Color gold = Color::Hex(0xffd54a);
-    for (Rect edge :
-         {Rect{r.x - t, r.y - t, r.w + 2 * t, t}, Rect{r.x - t, r.y + r.h, r.w + 2 * t, t},
-          Rect{r.x - t, r.y, t, r.h}, Rect{r.x + r.w, r.y, t, r.h}}) {
-      SpriteDraw d;
-      d.transform = m;
-      d.rect = edge;
-      d.color = gold;
-      renderer_->DrawSprite(d);
-    }
-  }
+  drawList_.Draw(*renderer_, sceneRoot_.get(), persistentRoot_.get());
+  if (Tappable* focus = input_.keyboardFocus())
+    DrawList::DrawFocusFrame(*renderer_, *focus->node());
   renderer_->EndFrame();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ContactChecker.h"
+#include "platform/DrawList.h"
 #include "platform/Input.h"
 #include "platform/InputRouter.h"
 #include "platform/Math.h"
@@ -130,11 +131,11 @@ class Engine {
   void RegisterNode(Node* node);
   void UnregisterNode(Node* node);
   void ComponentAdded(Node* node, Component* component);
+  void TreeChanged() { drawList_.TreeChanged(); }
   void QueueDestroy(Node* node);
   void WakeTree(Node* node);
   void UpdateComponents(float dt);
   void ProcessDestroys();
-  void DrawNode(Node* node, const Affine& parent, float alpha);
   void ForEachComponent(Node* node, const std::function<void(Component*)>& fn);
 
   ResourceCache resources_;
@@ -148,6 +149,7 @@ class Engine {
   // Nodes register with these as they come and go: declared before the roots, gone after them.
   std::unordered_map<uint64_t, Node*> nodes_;
   InputRouter input_{*this};
+  DrawList drawList_;
   ContactChecker contacts_;
   std::unique_ptr<Node> persistentRoot_;
   std::unique_ptr<Node> sceneRoot_;
