@@ -21,6 +21,7 @@
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
+#include "platform/headless/NullBackends.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ int RunTableSimulation(long games, uint64_t seed) {
   platform::EngineConfig config;
   config.assetRoot = platform::Resources::DefaultRoot(nullptr);
   config.seed = seed;
+  platform::UseNullBackends(config);
   platform::Engine engine(std::move(config));
   // The table alone: a player who goes broke comes straight back to a new table.
   Scenes::RegisterDiskShakeScene(engine.scenes());

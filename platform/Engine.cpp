@@ -1,6 +1,8 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/Audio.h"
 #include "platform/Component.h"
@@ -8,27 +10,40 @@
 #include "platform/Drawable.h"
 #include "platform/Log.h"
 #include "platform/MainThreadDispatcher.h"
-#include "platform/MemoryPrefsStore.h"
 #include "platform/Node.h"
 #include "platform/Renderer.h"
 #include "platform/SubtreeGroup.h"
-#include "platform/headless/NullAudio.h"
-#include "platform/headless/NullRenderer.h"
 
 namespace platform {
 namespace {
 Engine* g_current = nullptr;
+
+[[noreturn]] void Fail(std::string_view message) {
+  Log::Error(message);
+  std::abort();
+}
+
+void RequireBackends(const EngineConfig& config) {
+  std::string missing;
+  for (auto [absent, name] :
+       {std::pair{!config.prefs, "preference store"}, std::pair{!config.renderer, "renderer"},
+        std::pair{!config.audio, "audio backend"}})
+    if (absent) missing += std::string(missing.empty() ? "" : ", ") + name;
+  if (!missing.empty())
+    Fail("Engine: the host supplied no " + missing +
+         " (platform/headless/NullBackends.h has ones that need no device)");
+}
 }  // namespace
 
 Engine::Engine(EngineConfig config)
     : resources_(std::move(config.assetRoot)), random_(config.seed) {
+  RequireBackends(config);
   previous_ = g_current;
   g_current = this;
-  if (!config.prefs) config.prefs = std::make_unique<MemoryPrefsStore>();
   prefs_ = std::make_unique<PrefsService>(std::move(config.prefs));
   Prefs::Bind(prefs_.get());
-  renderer_ = config.renderer ? std::move(config.renderer) : std::make_unique<NullRenderer>();
-  audio_ = config.audio ? std::move(config.audio) : std::make_unique<NullAudio>();
+  renderer_ = std::move(config.renderer);
+  audio_ = std::move(config.audio);
   scenes_ = std::make_unique<SceneLoader>(*this);
   persistentRoot_ = std::make_unique<Node>(*this, "DontDestroyOnLoad");
   sceneRoot_ = std::make_unique<Node>(*this, "Scene");

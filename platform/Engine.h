@@ -32,11 +32,13 @@ class Renderer;
 class Selectable;
 class TextInputTarget;
 
+// What a host hands the engine. The backends are the host's choice and must all be there;
+// platform/headless/NullBackends.h fills the ones a run without devices leaves empty.
 struct EngineConfig {
   std::filesystem::path assetRoot;
-  std::unique_ptr<PrefsStore> prefs;    // default: in memory
-  std::unique_ptr<Renderer> renderer;   // default: draws nothing
-  std::unique_ptr<AudioBackend> audio;  // default: silent, with real clip lengths
+  std::unique_ptr<PrefsStore> prefs;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<AudioBackend> audio;
   uint64_t seed = 1;
   Vec2 viewportPixels{1280, 720};
 };

@@ -9,6 +9,7 @@
 #include "platform/Node.h"
 #include "platform/PrefsStore.h"
 #include "platform/Renderer.h"
+#include "platform/headless/NullBackends.h"
 #include "platform/headless/NullRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -50,6 +51,7 @@ class DrawOrderTest : public ::testing::Test {
     auto renderer = std::make_unique<RecordingRenderer>();
     renderer_ = renderer.get();
     config.renderer = std::move(renderer);
+    UseNullBackends(config);
     engine_ = std::make_unique<Engine>(std::move(config));
   }
 

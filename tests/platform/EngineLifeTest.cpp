@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/PrefsStore.h"
+#include "platform/Renderer.h"
+#include "platform/headless/NullBackends.h"
+
+using namespace platform;
+
+namespace {
+EngineConfig NullConfig() {
+  EngineConfig config;
+  UseNullBackends(config);
+  return config;
+}
+}  // namespace
+
+TEST(EngineLifeDeathTest, AHostThatLeavesABackendOutStopsWithItsName) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* message;
+    void (*drop)(EngineConfig&);
+  };
+  const Case cases[] = {
+      {"no preference store", [](EngineConfig& c) { c.prefs.reset(); }},
+      {"no renderer", [](EngineConfig& c) { c.renderer.reset(); }},
+      {"no audio backend", [](EngineConfig& c) { c.audio.reset(); }},
+      {"no preference store, renderer, audio backend", [](EngineConfig& c) { c = {}; }},
+  };
+  for (const Case& c : cases) {
+    EngineConfig config = NullConfig();
+    c.drop(config);
+    EXPECT_DEATH(Engine{std::move(config)}, c.message);
+  }
+}
