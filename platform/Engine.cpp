@@ -1,7 +1,9 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
 
 #include "platform/Audio.h"
@@ -9,14 +11,26 @@
 #include "platform/ContactShape.h"
 #include "platform/Drawable.h"
 #include "platform/Log.h"
-#include "platform/MainThreadDispatcher.h"
 #include "platform/Node.h"
 #include "platform/Renderer.h"
 #include "platform/SubtreeGroup.h"
 
 namespace platform {
 namespace {
-Engine* g_current = nullptr;
+// The engine the facades reach. The main thread sets and reads it freely; other threads reach an
+// engine only through PostToCurrent, under LiveMutex(), which an engine takes before it goes.
+std::atomic<Engine*> g_current{nullptr};
+
+std::mutex& LiveMutex() {
+  static std::mutex m;
+  return m;
+}
+
+// Engines alive, oldest first: when the current one goes, the newest one left takes over.
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> engines;
+  return engines;
+}
 
 [[noreturn]] void Fail(std::string_view message) {
   Log::Error(message);
@@ -38,8 +52,11 @@ void RequireBackends(const EngineConfig& config) {
 Engine::Engine(EngineConfig config)
     : resources_(std::move(config.assetRoot)), random_(config.seed) {
   RequireBackends(config);
-  previous_ = g_current;
-  g_current = this;
+  {
+    std::lock_guard lock(LiveMutex());
+    LiveEngines().push_back(this);
+    g_current = this;
+  }
   prefs_ = std::make_unique<PrefsService>(std::move(config.prefs));
   Prefs::Bind(prefs_.get());
   renderer_ = std::move(config.renderer);
@@ -48,7 +65,6 @@ Engine::Engine(EngineConfig config)
   persistentRoot_ = std::make_unique<Node>(*this, "DontDestroyOnLoad");
   sceneRoot_ = std::make_unique<Node>(*this, "Scene");
   SetViewport(config.viewportPixels);
-  MainThreadDispatcher::Clear();
 }
 
 Engine::~Engine() {
@@ -58,12 +74,29 @@ Engine::~Engine() {
   sceneRoot_.reset();
   persistentRoot_.reset();
   tweens_.Clear();
-  Prefs::Bind(previous_ ? &previous_->prefs() : nullptr);
-  g_current = previous_;
+  Engine* next = nullptr;
+  {
+    // Once this lock is let go, no other thread can reach this engine's queue.
+    std::lock_guard lock(LiveMutex());
+    std::erase(LiveEngines(), this);
+    next = g_current == this ? (LiveEngines().empty() ? nullptr : LiveEngines().back())
+                             : g_current.load();
+    g_current = next;
+  }
+  Prefs::Bind(next ? &next->prefs() : nullptr);
 }
 
-Engine& Engine::Current() { return *g_current; }
-Engine* Engine::TryCurrent() { return g_current; }
+Engine& Engine::Current() { return *g_current.load(); }
+
+Engine* Engine::TryCurrent() { return g_current.load(); }
+
+bool Engine::PostToCurrent(std::function<void()> work) {
+  std::lock_guard lock(LiveMutex());
+  Engine* engine = g_current.load();
+  if (!engine) return false;
+  engine->dispatcher_.Post(std::move(work));
+  return true;
+}
 
 void Engine::RegisterNode(Node* node) { nodes_[node->id()] = node; }
 
@@ -228,7 +261,7 @@ void Engine::Tick(float dt) {
   scheduler_.Step(time_, frame_);
   tweens_.Step(dt);
   contacts_.Check(persistentRoot_.get(), sceneRoot_.get());
-  MainThreadDispatcher::Drain();
+  dispatcher_.Drain();
   ProcessDestroys();
   scenes_->EndOfFrame();
   audio_->Update(time_);

@@ -12,6 +12,7 @@
 #include "platform/DrawList.h"
 #include "platform/Input.h"
 #include "platform/InputRouter.h"
+#include "platform/MainThreadDispatcher.h"
 #include "platform/Math.h"
 #include "platform/NodeRef.h"
 #include "platform/Prefs.h"
@@ -72,6 +73,7 @@ class Engine {
   Renderer& renderer() { return *renderer_; }
   AudioBackend& audio() { return *audio_; }
   RandomSource& random() { return random_; }
+  MainThreadDispatcher& dispatcher() { return dispatcher_; }
 
   // Clock.
   double time() const { return time_; }
@@ -129,6 +131,11 @@ class Engine {
  private:
   friend class Node;
   friend class Component;
+  friend class MainThreadDispatcher;
+
+  // Hands work to the current engine's main-thread queue from any thread; false when there is
+  // no engine to take it.
+  static bool PostToCurrent(std::function<void()> work);
 
   void RegisterNode(Node* node);
   void UnregisterNode(Node* node);
@@ -144,6 +151,7 @@ class Engine {
   RandomSource random_;
   Scheduler scheduler_;
   TweenManager tweens_;
+  MainThreadDispatcher dispatcher_;
   std::unique_ptr<PrefsService> prefs_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioBackend> audio_;
@@ -167,7 +175,6 @@ class Engine {
 
   bool quitRequested_ = false;
   bool paused_ = false;
-  Engine* previous_ = nullptr;
 };
 
 // Static facades in the style of the game code.

@@ -36,3 +36,18 @@ TEST(EngineLifeDeathTest, AHostThatLeavesABackendOutStopsWithItsName) {
     EXPECT_DEATH(Engine{std::move(config)}, c.message);
   }
 }
+
+TEST(EngineLife, WhenTheCurrentEngineGoesTheNewestOneLeftTakesOver) {
+  auto first = std::make_unique<Engine>(NullConfig());
+  auto second = std::make_unique<Engine>(NullConfig());
+  auto third = std::make_unique<Engine>(NullConfig());
+  EXPECT_EQ(&Engine::Current(), third.get());
+  first->Tick(0.1f);  // a frame makes its engine current
+  EXPECT_EQ(&Engine::Current(), first.get());
+  first.reset();
+  EXPECT_EQ(&Engine::Current(), third.get());
+  second.reset();  // not the current one: nothing changes
+  EXPECT_EQ(&Engine::Current(), third.get());
+  third.reset();
+  EXPECT_EQ(Engine::TryCurrent(), nullptr);
+}
