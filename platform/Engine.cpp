@@ -86,7 +86,12 @@ Engine::~Engine() {
   Prefs::Bind(next ? &next->prefs() : nullptr);
 }
 
-Engine& Engine::Current() { return *g_current.load(); }
+Engine& Engine::Current() {
+  Engine* engine = g_current.load();
+  if (!engine) [[unlikely]]
+    Fail("Engine::Current(): there is no engine; the host creates one before the game runs");
+  return *engine;
+}
 
 Engine* Engine::TryCurrent() { return g_current.load(); }
 

@@ -58,6 +58,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // The engine the static facades reach; there must be one (it aborts with a message if not).
   static Engine& Current();
   static Engine* TryCurrent();
 

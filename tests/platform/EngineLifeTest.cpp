@@ -18,6 +18,12 @@ EngineConfig NullConfig() {
 }
 }  // namespace
 
+TEST(EngineLifeDeathTest, AskingForTheEngineWhenThereIsNoneStopsWithAMessage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_EQ(Engine::TryCurrent(), nullptr);
+  EXPECT_DEATH(Engine::Current(), "there is no engine");
+}
+
 TEST(EngineLifeDeathTest, AHostThatLeavesABackendOutStopsWithItsName) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   struct Case {
