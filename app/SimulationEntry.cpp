@@ -22,6 +22,7 @@
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
+#include "platform/headless/NullBackends.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ int RunTableSimulation(long games, uint64_t seed) {
   platform::EngineConfig config;
   config.assetRoot = platform::Resources::DefaultRoot(nullptr);
   config.seed = seed;
+  platform::UseNullBackends(config);
   platform::Engine engine(std::move(config));
   Core::Model::LaunchOptions::autoplay() = true;
   Core::Model::LaunchOptions::headless() = true;

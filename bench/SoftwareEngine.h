@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/MemoryPrefsStore.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SoftwareTarget.h"
@@ -16,6 +17,7 @@ inline std::unique_ptr<platform::Engine> MakeSoftwareEngine(platform::sdl::Softw
   config.renderer =
       std::make_unique<platform::sdl::SdlRenderer>(target.renderer(), config.assetRoot);
   config.audio = std::make_unique<platform::NullAudio>();
+  config.prefs = std::make_unique<platform::MemoryPrefsStore>();
   config.viewportPixels = {static_cast<float>(target.width()), static_cast<float>(target.height())};
   config.seed = seed;
   return std::make_unique<platform::Engine>(std::move(config));

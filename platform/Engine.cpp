@@ -1,42 +1,70 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <string_view>
 
 #include "platform/Audio.h"
 #include "platform/Component.h"
+#include "platform/ContactShape.h"
+#include "platform/Drawable.h"
 #include "platform/Log.h"
-#include "platform/MainThreadDispatcher.h"
-#include "platform/MemoryPrefsStore.h"
 #include "platform/Node.h"
 #include "platform/Renderer.h"
-#include "platform/headless/NullAudio.h"
-#include "platform/headless/NullRenderer.h"
-#include "platform/ui/Collider2D.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Selectable.h"
+#include "platform/SubtreeGroup.h"
 
 namespace platform {
 namespace {
-Engine* g_current = nullptr;
+// The engine the facades reach. The main thread sets and reads it freely; other threads reach an
+// engine only through PostToCurrent, under LiveMutex(), which an engine takes before it goes.
+std::atomic<Engine*> g_current{nullptr};
+
+std::mutex& LiveMutex() {
+  static std::mutex m;
+  return m;
+}
+
+// Engines alive, oldest first: when the current one goes, the newest one left takes over.
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> engines;
+  return engines;
+}
+
+[[noreturn]] void Fail(std::string_view message) {
+  Log::Error(message);
+  std::abort();
+}
+
+void RequireBackends(const EngineConfig& config) {
+  std::string missing;
+  for (auto [absent, name] :
+       {std::pair{!config.prefs, "preference store"}, std::pair{!config.renderer, "renderer"},
+        std::pair{!config.audio, "audio backend"}})
+    if (absent) missing += std::string(missing.empty() ? "" : ", ") + name;
+  if (!missing.empty())
+    Fail("Engine: the host supplied no " + missing +
+         " (platform/headless/NullBackends.h has ones that need no device)");
+}
 }  // namespace
 
 Engine::Engine(EngineConfig config)
     : resources_(std::move(config.assetRoot)), random_(config.seed) {
-  previous_ = g_current;
-  g_current = this;
-  if (!config.prefs) config.prefs = std::make_unique<MemoryPrefsStore>();
+  RequireBackends(config);
+  {
+    std::lock_guard lock(LiveMutex());
+    LiveEngines().push_back(this);
+    g_current = this;
+  }
   prefs_ = std::make_unique<PrefsService>(std::move(config.prefs));
   Prefs::Bind(prefs_.get());
-  renderer_ = config.renderer ? std::move(config.renderer) : std::make_unique<NullRenderer>();
-  audio_ = config.audio ? std::move(config.audio) : std::make_unique<NullAudio>();
+  renderer_ = std::move(config.renderer);
+  audio_ = std::move(config.audio);
   scenes_ = std::make_unique<SceneLoader>(*this);
   persistentRoot_ = std::make_unique<Node>(*this, "DontDestroyOnLoad");
   sceneRoot_ = std::make_unique<Node>(*this, "Scene");
   SetViewport(config.viewportPixels);
-  MainThreadDispatcher::Clear();
 }
 
 Engine::~Engine() {
@@ -46,17 +74,50 @@ Engine::~Engine() {
   sceneRoot_.reset();
   persistentRoot_.reset();
   tweens_.Clear();
-  Prefs::Bind(previous_ ? &previous_->prefs() : nullptr);
-  g_current = previous_;
+  Engine* next = nullptr;
+  {
+    // Once this lock is let go, no other thread can reach this engine's queue.
+    std::lock_guard lock(LiveMutex());
+    std::erase(LiveEngines(), this);
+    next = g_current == this ? (LiveEngines().empty() ? nullptr : LiveEngines().back())
+                             : g_current.load();
+    g_current = next;
+  }
+  Prefs::Bind(next ? &next->prefs() : nullptr);
 }
 
-Engine& Engine::Current() { return *g_current; }
-Engine* Engine::TryCurrent() { return g_current; }
+Engine& Engine::Current() {
+  Engine* engine = g_current.load();
+  if (!engine) [[unlikely]]
+    Fail("Engine::Current(): there is no engine; the host creates one before the game runs");
+  return *engine;
+}
+
+Engine* Engine::TryCurrent() { return g_current.load(); }
+
+bool Engine::PostToCurrent(std::function<void()> work) {
+  std::lock_guard lock(LiveMutex());
+  Engine* engine = g_current.load();
+  if (!engine) return false;
+  engine->dispatcher_.Post(std::move(work));
+  return true;
+}
 
 RunState& RunState::Current() { return Engine::Current().runState(); }
 
 void Engine::RegisterNode(Node* node) { nodes_[node->id()] = node; }
-void Engine::UnregisterNode(Node* node) { nodes_.erase(node->id()); }
+
+void Engine::UnregisterNode(Node* node) {
+  nodes_.erase(node->id());
+  drawList_.Forget(node);
+  contacts_.Forget(node);
+}
+
+void Engine::ComponentAdded(Node* node, Component* component) {
+  if (auto* part = dynamic_cast<Drawable*>(component)) drawList_.Add(node, part);
+  if (auto* group = dynamic_cast<SubtreeGroup*>(component)) drawList_.Add(node, group);
+  if (auto* shape = dynamic_cast<ContactShape*>(component)) contacts_.Add(node, shape);
+}
 
 Node* Engine::FindNode(uint64_t id) const {
   auto it = nodes_.find(id);
@@ -109,9 +170,7 @@ void Engine::WakeTree(Node* node) {
 
 void Engine::ReplaceScene(const std::function<void(Node*)>& build) {
   // The old screen goes completely before the new one is built.
-  pressed_ = {};
-  keyboardFocus_ = {};
-  focusedField_ = nullptr;
+  input_.Reset();
   sceneRoot_->DestroyNowRecursive();
   sceneRoot_ = std::make_unique<Node>(*this, "Scene");
   Build([&] { build(sceneRoot_.get()); });
@@ -127,8 +186,6 @@ Vec2 Engine::PixelToCanvas(Vec2 pixel) const {
   const float unitsPerPixel = canvas_.y / viewport_.y;
   return {(pixel.x - viewport_.x / 2) * unitsPerPixel, (viewport_.y / 2 - pixel.y) * unitsPerPixel};
 }
-
-void Engine::PushInput(InputEvent event) { events_.push_back(std::move(event)); }
 
 void Engine::PushTap(Vec2 canvasPoint) {
   InputEvent down;
@@ -153,177 +210,6 @@ void Engine::PushText(std::string text) {
   e.type = InputEvent::Type::Text;
   e.text = std::move(text);
   PushInput(std::move(e));
-}
-
-void Engine::SetFocusedField(InputField* field) {
-  if (focusedField_ == field) return;
-  InputField* previous = focusedField_;
-  focusedField_ = field;
-  if (previous) previous->EndEdit();
-}
-
-Selectable* Engine::keyboardFocus() const {
-  Node* n = keyboardFocus_.get();
-  if (!n || !n->activeInHierarchy()) return nullptr;
-  return n->GetComponent<Selectable>();
-}
-
-namespace {
-bool BlocksTaps(const Node* node) {
-  auto* group = node->GetComponent<CanvasGroup>();
-  return group && !group->blocksRaycasts;
-}
-
-void CollectHits(Node* node, Vec2 p, Node*& topmost) {
-  if (!node->activeSelf() || BlocksTaps(node)) return;
-  bool target = false;
-  for (auto& c : node->components()) {
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled && g->raycastTarget)
-      target = true;
-    if (dynamic_cast<Selectable*>(c.get())) target = true;
-  }
-  if (target && node->ContainsWorldPoint(p)) topmost = node;
-  for (auto& child : node->children()) CollectHits(child.get(), p, topmost);
-}
-}  // namespace
-
-Selectable* Engine::HitTest(Vec2 canvasPoint) const {
-  Node* topmost = nullptr;
-  CollectHits(sceneRoot_.get(), canvasPoint, topmost);
-  CollectHits(persistentRoot_.get(), canvasPoint, topmost);
-  // The tap goes to the nearest selectable at or above what was hit.
-  for (Node* n = topmost; n; n = n->parent())
-    if (auto* s = n->GetComponent<Selectable>()) return s;
-  return nullptr;
-}
-
-void Engine::ProcessInput() {
-  keysDown_.fill(false);
-  auto events = std::move(events_);
-  events_.clear();
-  for (auto& e : events) {
-    switch (e.type) {
-      case InputEvent::Type::PointerDown: {
-        Selectable* s = HitTest(e.point);
-        if (focusedField_ && s != focusedField_) SetFocusedField(nullptr);
-        pressed_ = s ? s->node()->ref() : NodeRef();
-        if (s) {
-          s->SetPressed(true);
-          s->OnPointerDown(e.point);
-        }
-        break;
-      }
-      case InputEvent::Type::PointerMove:
-        if (Node* n = pressed_.get())
-          if (auto* s = n->GetComponent<Selectable>()) s->OnDrag(e.point);
-        break;
-      case InputEvent::Type::PointerUp: {
-        Node* n = pressed_.get();
-        pressed_ = {};
-        if (!n) break;
-        auto* s = n->GetComponent<Selectable>();
-        if (!s) break;
-        s->SetPressed(false);
-        s->OnPointerUp(e.point);
-        if (n->activeInHierarchy() && HitTest(e.point) == s) s->OnTap(e.point);
-        break;
-      }
-      case InputEvent::Type::Key:
-        HandleKey(e);
-        break;
-      case InputEvent::Type::Text:
-        if (focusedField_) focusedField_->InsertText(e.text);
-        break;
-      case InputEvent::Type::Composition:
-        if (focusedField_) focusedField_->SetComposition(e.text);
-        break;
-    }
-  }
-}
-
-void Engine::HandleKey(const InputEvent& e) {
-  if (focusedField_) {
-    switch (e.key) {
-      case Key::Backspace:
-        focusedField_->Backspace();
-        return;
-      case Key::Enter:
-        focusedField_->Submit();
-        return;
-      case Key::Back:
-        focusedField_->EndEdit();
-        return;
-      case Key::Tab:
-        focusedField_->EndEdit();
-        break;
-      default:
-        return;  // other keys belong to the text being typed
-    }
-  }
-  keysDown_[static_cast<size_t>(e.key)] = true;
-  switch (e.key) {
-    case Key::Tab:
-    case Key::Left:
-    case Key::Right:
-    case Key::Up:
-    case Key::Down:
-      MoveKeyboardFocus(e.key, e.shift);
-      break;
-    case Key::Enter:
-    case Key::Space:
-      if (Selectable* s = keyboardFocus(); s && s->IsInteractable())
-        s->OnTap(s->node()->position().xy());
-      break;
-    default:
-      break;
-  }
-}
-
-void Engine::CollectSelectables(Node* node, std::vector<Selectable*>& out) const {
-  if (!node->activeSelf() || BlocksTaps(node)) return;
-  if (auto* s = node->GetComponent<Selectable>(); s && s->IsInteractable()) out.push_back(s);
-  for (auto& child : node->children()) CollectSelectables(child.get(), out);
-}
-
-void Engine::MoveKeyboardFocus(Key key, bool backwards) {
-  std::vector<Selectable*> all;
-  CollectSelectables(sceneRoot_.get(), all);
-  CollectSelectables(persistentRoot_.get(), all);
-  // Only what a tap could reach: a popup covering the screen keeps the focus inside it.
-  std::erase_if(all, [this](Selectable* s) { return HitTest(s->node()->position().xy()) != s; });
-  if (all.empty()) return;
-  Selectable* current = keyboardFocus();
-  auto it = std::find(all.begin(), all.end(), current);
-  if (key == Key::Tab || it == all.end()) {
-    if (it == all.end()) {
-      keyboardFocus_ = all.front()->node()->ref();
-      return;
-    }
-    const auto n = static_cast<long>(all.size());
-    long index = (it - all.begin() + (backwards ? n - 1 : 1)) % n;
-    keyboardFocus_ = all[static_cast<size_t>(index)]->node()->ref();
-    return;
-  }
-  const Vec2 from = current->node()->position().xy();
-  const Vec2 dir = key == Key::Left    ? Vec2{-1, 0}
-                   : key == Key::Right ? Vec2{1, 0}
-                   : key == Key::Up    ? Vec2{0, 1}
-                                       : Vec2{0, -1};
-  Selectable* best = nullptr;
-  float bestScore = std::numeric_limits<float>::max();
-  for (Selectable* s : all) {
-    if (s == current) continue;
-    const Vec2 d = s->node()->position().xy() - from;
-    const float along = d.x * dir.x + d.y * dir.y;
-    if (along <= 1) continue;
-    const float across = std::fabs(d.x * dir.y - d.y * dir.x);
-    const float score = along + 2 * across;
-    if (score < bestScore) {
-      bestScore = score;
-      best = s;
-    }
-  }
-  if (best) keyboardFocus_ = best->node()->ref();
 }
 
 void Engine::ForEachComponent(Node* node, const std::function<void(Component*)>& fn) {
@@ -357,41 +243,6 @@ void Engine::UpdateComponents(float dt) {
   }
 }
 
-void Engine::CheckContacts() {
-  std::vector<Collider2D*> colliders;
-  for (Node* root : {persistentRoot_.get(), sceneRoot_.get()}) {
-    root->GetComponentsInChildren<Collider2D>(colliders);
-  }
-  if (colliders.empty() && contacts_.empty()) return;
-  struct Circle {
-    Collider2D* c;
-    Vec2 centre;
-    float radius;
-  };
-  std::vector<Circle> circles;
-  for (auto* c : colliders) {
-    const Affine m = c->node()->WorldMatrix();
-    circles.push_back({c, m.Apply({0, 0}), c->radius * m.ScaleFactor()});
-  }
-  std::set<std::pair<uint64_t, uint64_t>> now;
-  std::vector<std::pair<Collider2D*, Collider2D*>> begun;
-  for (size_t i = 0; i < circles.size(); ++i)
-    for (size_t j = i + 1; j < circles.size(); ++j) {
-      const Vec2 d = circles[i].centre - circles[j].centre;
-      const float r = circles[i].radius + circles[j].radius;
-      if (d.x * d.x + d.y * d.y > r * r) continue;
-      auto key = std::minmax(circles[i].c->node()->id(), circles[j].c->node()->id());
-      now.insert(key);
-      if (!contacts_.count(key)) begun.emplace_back(circles[i].c, circles[j].c);
-    }
-  contacts_ = std::move(now);
-  for (auto& [a, b] : begun) {
-    const std::string nameA = a->node()->name(), nameB = b->node()->name();
-    a->NotifyContact(nameB);
-    b->NotifyContact(nameA);
-  }
-}
-
 void Engine::ProcessDestroys() {
   // Destroying may queue more destroys (OnDestroy hooks); loop until the queue is empty.
   while (!destroyQueue_.empty()) {
@@ -412,48 +263,22 @@ void Engine::Tick(float dt) {
   deltaTime_ = dt;
   time_ += dt;
   ++frame_;
-  ProcessInput();
+  input_.Process();
   UpdateComponents(dt);
   scheduler_.Step(time_, frame_);
   tweens_.Step(dt);
-  CheckContacts();
-  MainThreadDispatcher::Drain();
+  contacts_.Check(persistentRoot_.get(), sceneRoot_.get());
+  dispatcher_.Drain();
   ProcessDestroys();
   scenes_->EndOfFrame();
   audio_->Update(time_);
 }
 
-void Engine::DrawNode(Node* node, const Affine& parent, float alpha) {
-  if (!node->activeSelf()) return;
-  const Affine world = parent * node->LocalMatrix();
-  if (auto* group = node->GetComponent<CanvasGroup>()) alpha *= group->alpha;
-  if (alpha <= 0.f) return;
-  for (auto& c : node->components_)
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled)
-      g->Draw(*renderer_, world, alpha);
-  for (auto& child : node->children_) DrawNode(child.get(), world, alpha);
-}
-
 void Engine::Draw() {
   renderer_->BeginFrame(canvas_, clearColor);
-  DrawNode(sceneRoot_.get(), Affine{}, 1);
-  DrawNode(persistentRoot_.get(), Affine{}, 1);
-  if (Selectable* s = keyboardFocus()) {
-    // A gold frame shows where the keyboard is.
-    const Rect r = s->node()->LocalRect();
-    const Affine m = s->node()->WorldMatrix();
-    const float t = 3 / std::max(0.01f, m.ScaleFactor());
-    const Color gold = Color::Hex(0xffd54a);
-    for (Rect edge :
-         {Rect{r.x - t, r.y - t, r.w + 2 * t, t}, Rect{r.x - t, r.y + r.h, r.w + 2 * t, t},
-          Rect{r.x - t, r.y, t, r.h}, Rect{r.x + r.w, r.y, t, r.h}}) {
-      SpriteDraw d;
-      d.transform = m;
-      d.rect = edge;
-      d.color = gold;
-      renderer_->DrawSprite(d);
-    }
-  }
+  drawList_.Draw(*renderer_, sceneRoot_.get(), persistentRoot_.get());
+  if (Tappable* focus = input_.keyboardFocus())
+    DrawList::DrawFocusFrame(*renderer_, *focus->node());
   renderer_->EndFrame();
 }
 

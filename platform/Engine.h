@@ -1,16 +1,18 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/ContactChecker.h"
+#include "platform/DrawList.h"
 #include "platform/Input.h"
+#include "platform/InputRouter.h"
+#include "platform/MainThreadDispatcher.h"
 #include "platform/Math.h"
 #include "platform/NodeRef.h"
 #include "platform/Prefs.h"
@@ -19,23 +21,26 @@
 #include "platform/RunState.h"
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
+#include "platform/Tappable.h"
 #include "platform/Tween.h"
 
 namespace platform {
 
 class AudioBackend;
 class Component;
-class InputField;
 class Node;
 class PrefsStore;
 class Renderer;
 class Selectable;
+class TextInputTarget;
 
+// What a host hands the engine. The backends are the host's choice and must all be there;
+// platform/headless/NullBackends.h fills the ones a run without devices leaves empty.
 struct EngineConfig {
   std::filesystem::path assetRoot;
-  std::unique_ptr<PrefsStore> prefs;    // default: in memory
-  std::unique_ptr<Renderer> renderer;   // default: draws nothing
-  std::unique_ptr<AudioBackend> audio;  // default: silent, with real clip lengths
+  std::unique_ptr<PrefsStore> prefs;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<AudioBackend> audio;
   uint64_t seed = 1;
   Vec2 viewportPixels{1280, 720};
 };
@@ -54,6 +59,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // The engine the static facades reach; there must be one (it aborts with a message if not).
   static Engine& Current();
   static Engine* TryCurrent();
 
@@ -69,6 +75,7 @@ class Engine {
   Renderer& renderer() { return *renderer_; }
   AudioBackend& audio() { return *audio_; }
   RandomSource& random() { return random_; }
+  MainThreadDispatcher& dispatcher() { return dispatcher_; }
   // What lives for this run beside the screens.
   RunState& runState() { return runState_; }
 
@@ -100,16 +107,23 @@ class Engine {
   Color clearColor = Color::Hex(0x0b1a14);
 
   // Input, reported by the host.
-  void PushInput(InputEvent event);
+  void PushInput(InputEvent event) { input_.Push(std::move(event)); }
   void PushTap(Vec2 canvasPoint);
   void PushKey(Key key, bool shift = false);
   void PushText(std::string text);
-  bool KeyDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
-  InputField* focusedField() const { return focusedField_; }
-  void SetFocusedField(InputField* field);
-  Selectable* keyboardFocus() const;
-  // The topmost selectable under a canvas point, or nullptr if something else covers it.
-  Selectable* HitTest(Vec2 canvasPoint) const;
+  bool KeyDown(Key key) const { return input_.KeyDown(key); }
+  TextInputTarget* focusedField() const { return input_.focusedField(); }
+  void SetFocusedField(TextInputTarget* field) { input_.SetFocusedField(field); }
+  // The engine knows tappables; game code and tests ask for the ui's Selectable that they hold.
+  template <class T = Selectable>
+  T* keyboardFocus() const {
+    return dynamic_cast<T*>(input_.keyboardFocus());
+  }
+  // The topmost tappable under a canvas point, or nullptr if something else covers it.
+  template <class T = Selectable>
+  T* HitTest(Vec2 canvasPoint) const {
+    return dynamic_cast<T*>(input_.HitTest(canvasPoint));
+  }
 
   // Application life.
   void Quit() { quitRequested_ = true; }
@@ -121,36 +135,41 @@ class Engine {
  private:
   friend class Node;
   friend class Component;
+  friend class MainThreadDispatcher;
+
+  // Hands work to the current engine's main-thread queue from any thread; false when there is
+  // no engine to take it.
+  static bool PostToCurrent(std::function<void()> work);
 
   void RegisterNode(Node* node);
   void UnregisterNode(Node* node);
+  void ComponentAdded(Node* node, Component* component);
+  void TreeChanged() { drawList_.TreeChanged(); }
   void QueueDestroy(Node* node);
   void WakeTree(Node* node);
-  void ProcessInput();
-  void HandleKey(const InputEvent& e);
-  void MoveKeyboardFocus(Key key, bool backwards);
   void UpdateComponents(float dt);
-  void CheckContacts();
   void ProcessDestroys();
-  void DrawNode(Node* node, const Affine& parent, float alpha);
   void ForEachComponent(Node* node, const std::function<void(Component*)>& fn);
-  void CollectSelectables(Node* node, std::vector<Selectable*>& out) const;
 
   RunState runState_;
   ResourceCache resources_;
   RandomSource random_;
   Scheduler scheduler_;
   TweenManager tweens_;
+  MainThreadDispatcher dispatcher_;
   std::unique_ptr<PrefsService> prefs_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioBackend> audio_;
   std::unique_ptr<SceneLoader> scenes_;
+  // Nodes register with these as they come and go: declared before the roots, gone after them.
   std::unordered_map<uint64_t, Node*> nodes_;
+  InputRouter input_{*this};
+  DrawList drawList_;
+  ContactChecker contacts_;
   std::unique_ptr<Node> persistentRoot_;
   std::unique_ptr<Node> sceneRoot_;
   std::vector<NodeRef> destroyQueue_;
   std::vector<Component*> updateList_;
-  std::set<std::pair<uint64_t, uint64_t>> contacts_;
 
   double time_ = 0;
   float deltaTime_ = 0;
@@ -159,14 +178,8 @@ class Engine {
   Vec2 viewport_{1280, 720};
   Vec2 canvas_{1280, 720};
 
-  std::vector<InputEvent> events_;
-  std::array<bool, static_cast<size_t>(Key::Count)> keysDown_{};
-  NodeRef pressed_;
-  InputField* focusedField_ = nullptr;
-  NodeRef keyboardFocus_;
   bool quitRequested_ = false;
   bool paused_ = false;
-  Engine* previous_ = nullptr;
 };
 
 // Static facades in the style of the game code.

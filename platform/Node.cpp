@@ -63,6 +63,7 @@ void Node::SetSiblingIndex(int index) {
   auto self = std::move(siblings[static_cast<size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + index, std::move(self));
+  engine_.TreeChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -77,6 +78,7 @@ std::unique_ptr<Node> Node::Detach() {
   auto self = std::move(siblings[static_cast<size_t>(index)]);
   siblings.erase(siblings.begin() + index);
   parent_ = nullptr;
+  engine_.TreeChanged();
   return self;
 }
 
@@ -167,6 +169,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->node_ = this;
   components_.push_back(std::move(component));
+  engine_.ComponentAdded(this, c);
   if (engine_.building() || !activeInHierarchy()) return;
   c->awoken_ = true;
   c->Awake();

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Component.h"
+#include "platform/Drawable.h"
 #include "platform/Engine.h"
+#include "platform/Fillable.h"
 #include "platform/Node.h"
-#include "platform/ui/Image.h"
 
 namespace platform {
 
@@ -189,21 +191,25 @@ TweenHandle Tween::RotateZ(Node* node, float degrees, float seconds) {
       [](Node& n, float v) { n.localRotation = v; });
 }
 
-TweenHandle Tween::Fade(Graphic* graphic, float alpha, float seconds) {
+TweenHandle Tween::Fade(Drawable* graphic, float alpha, float seconds) {
   if (!graphic) return {};
   Node* node = graphic->node();
   return Property(
       node, alpha, seconds,
       [](Node& n) {
-        auto* g = n.GetComponent<Graphic>();
-        return g ? g->color.a : 1.f;
+        auto* g = n.GetComponent<Drawable>();
+        return g ? g->GetColor().a : 1.f;
       },
       [](Node& n, float v) {
-        if (auto* g = n.GetComponent<Graphic>()) g->color.a = v;
+        if (auto* g = n.GetComponent<Drawable>()) {
+          Color c = g->GetColor();
+          c.a = v;
+          g->SetColor(c);
+        }
       });
 }
 
-TweenHandle Tween::ColorTo(Graphic* graphic, Color to, float seconds) {
+TweenHandle Tween::ColorTo(Drawable* graphic, Color to, float seconds) {
   if (!graphic) return {};
   auto from = std::make_shared<Color>();
   NodeRef ref = graphic->node()->ref();
@@ -211,26 +217,26 @@ TweenHandle Tween::ColorTo(Graphic* graphic, Color to, float seconds) {
       graphic->node(), seconds,
       [ref, from] {
         if (Node* n = ref.get())
-          if (auto* g = n->GetComponent<Graphic>()) *from = g->color;
+          if (auto* g = n->GetComponent<Drawable>()) *from = g->GetColor();
       },
       [ref, from, to](float p) {
         if (Node* n = ref.get())
-          if (auto* g = n->GetComponent<Graphic>())
-            g->color = {Lerp(from->r, to.r, p), Lerp(from->g, to.g, p), Lerp(from->b, to.b, p),
-                        Lerp(from->a, to.a, p)};
+          if (auto* g = n->GetComponent<Drawable>())
+            g->SetColor({Lerp(from->r, to.r, p), Lerp(from->g, to.g, p), Lerp(from->b, to.b, p),
+                         Lerp(from->a, to.a, p)});
       });
 }
 
-TweenHandle Tween::Fill(Image* image, float amount, float seconds) {
+TweenHandle Tween::Fill(Fillable* image, float amount, float seconds) {
   if (!image) return {};
   return Property(
       image->node(), amount, seconds,
       [](Node& n) {
-        auto* i = n.GetComponent<Image>();
-        return i ? i->fillAmount : 1.f;
+        auto* i = n.GetComponent<Fillable>();
+        return i ? i->GetFill() : 1.f;
       },
       [](Node& n, float v) {
-        if (auto* i = n.GetComponent<Image>()) i->fillAmount = v;
+        if (auto* i = n.GetComponent<Fillable>()) i->SetFill(v);
       });
 }
 

@@ -11,9 +11,9 @@
 
 namespace platform {
 
+class Drawable;
+class Fillable;
 class Node;
-class Graphic;
-class Image;
 
 enum class LoopType { Restart, Yoyo };
 
@@ -100,9 +100,10 @@ class Tween {
   static TweenHandle Scale(Node* node, float uniform, float seconds);
   static TweenHandle ScaleY(Node* node, float y, float seconds);
   static TweenHandle RotateZ(Node* node, float degrees, float seconds);
-  static TweenHandle Fade(Graphic* graphic, float alpha, float seconds);
-  static TweenHandle ColorTo(Graphic* graphic, Color to, float seconds);
-  static TweenHandle Fill(Image* image, float amount, float seconds);
+  // Fades and colour tweens change the first image or label of the graphic's node.
+  static TweenHandle Fade(Drawable* graphic, float alpha, float seconds);
+  static TweenHandle ColorTo(Drawable* graphic, Color to, float seconds);
+  static TweenHandle Fill(Fillable* image, float amount, float seconds);
   // A number from `from` to `to`; `owner` (optional) bounds its life.
   static TweenHandle Value(Node* owner, float from, float to, float seconds,
                            std::function<void(float)> set);

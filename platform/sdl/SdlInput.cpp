@@ -5,7 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
-#include "platform/ui/InputField.h"
+#include "platform/TextInputTarget.h"
 
 namespace platform::sdl {
 namespace {
@@ -134,7 +134,7 @@ void SdlInput::Handle(const SDL_Event& event, Engine& engine, float pixelsPerPoi
 }
 
 void SdlInput::FollowFocus(Engine& engine, float pixelsPerPoint) {
-  InputField* field = engine.focusedField();
+  TextInputTarget* field = engine.focusedField();
   const bool active = SDL_IsTextInputActive() == SDL_TRUE;
   if (!field) {
     if (active) SDL_StopTextInput();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Drawable.h"
 #include "platform/Math.h"
 
 namespace platform {
@@ -8,17 +9,20 @@ namespace platform {
 class Renderer;
 
 // Something drawn for its node: an image or a label. Draw order is tree order.
-class Graphic : public Component {
+class Graphic : public Component, public Drawable {
  public:
   Color color;
   bool enabled = true;        // a disabled graphic is not drawn and takes no taps
   bool raycastTarget = true;  // covers what lies below it from taps
 
-  // Drawn with the node's world transform and the alpha of enclosing groups.
-  virtual void Draw(Renderer& renderer, const Affine& world, float groupAlpha) = 0;
-
   // Set by the button that owns this graphic while it is pressed or disabled.
   Color stateTint{1, 1, 1, 1};
+
+  Node* node() const override { return Component::node(); }
+  bool drawn() const override { return enabled; }
+  bool takesTaps() const override { return enabled && raycastTarget; }
+  Color GetColor() const override { return color; }
+  void SetColor(Color c) override { color = c; }
 
  protected:
   Color DrawColor(float groupAlpha) const {
@@ -26,14 +30,6 @@ class Graphic : public Component {
     c.a *= groupAlpha;
     return c;
   }
-};
-
-// Fades a whole subtree and can stop it from taking taps.
-class CanvasGroup : public Component {
- public:
-  float alpha = 1;
-  bool interactable = true;
-  bool blocksRaycasts = true;
 };
 
 }  // namespace platform

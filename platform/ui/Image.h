@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Fillable.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "platform/ui/Graphic.h"
@@ -7,7 +8,7 @@
 namespace platform {
 
 // A sprite (or a solid rectangle when it has none) filling the node's rectangle.
-class Image : public Graphic {
+class Image : public Graphic, public Fillable {
  public:
   const Sprite* sprite = nullptr;
   FillMethod fillMethod = FillMethod::None;
@@ -19,6 +20,10 @@ class Image : public Graphic {
   // Makes the node as large as the sprite's own size.
   void SetNativeSize();
   void Draw(Renderer& renderer, const Affine& world, float groupAlpha) override;
+
+  Node* node() const override { return Component::node(); }
+  float GetFill() const override { return fillAmount; }
+  void SetFill(float amount) override { fillAmount = amount; }
 };
 
 }  // namespace platform

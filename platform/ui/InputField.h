@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/TextInputTarget.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {
@@ -11,7 +12,7 @@ namespace platform {
 class Label;
 
 // A single-line text field. It takes focus on a tap; typed text goes to the focused field.
-class InputField : public Selectable {
+class InputField : public Selectable, public TextInputTarget {
  public:
   Label* textComponent = nullptr;
   Label* placeholder = nullptr;
@@ -26,13 +27,15 @@ class InputField : public Selectable {
   void SetText(const std::string& text);
   bool focused() const { return focused_; }
   void Focus();
-  void EndEdit();
-  void Submit();
+  void EndEdit() override;
+  void Submit() override;
 
   // Keyboard and IME input while focused.
-  void InsertText(const std::string& utf8);
-  void SetComposition(const std::string& utf8);
-  void Backspace();
+  void InsertText(const std::string& utf8) override;
+  void SetComposition(const std::string& utf8) override;
+  void Backspace() override;
+
+  Node* node() const override { return Component::node(); }
 
   void OnTap(Vec2 canvasPoint) override;
   void Update(float dt) override;

@@ -1,6 +1,7 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/Node.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {

@@ -2,13 +2,14 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Tappable.h"
 
 namespace platform {
 
 class Graphic;
 
 // Something the player can tap, or reach with the keyboard's arrows and press with Enter.
-class Selectable : public Component {
+class Selectable : public Component, public Tappable {
  public:
   bool interactable = true;
   // The graphic darkened while pressed; the node's own graphic when not set.
@@ -17,15 +18,11 @@ class Selectable : public Component {
   void Awake() override;
   void Update(float dt) override;
 
-  virtual void OnPointerDown(Vec2 /*canvasPoint*/) {}
-  virtual void OnDrag(Vec2 /*canvasPoint*/) {}
-  virtual void OnPointerUp(Vec2 /*canvasPoint*/) {}
-  // A tap: pointer down and up on this selectable. Enter on the keyboard focus does the same.
-  virtual void OnTap(Vec2 canvasPoint) = 0;
-
+  Node* node() const override { return Component::node(); }
   bool pressed() const { return pressed_; }
-  void SetPressed(bool pressed) { pressed_ = pressed; }
-  bool IsInteractable() const;
+  void SetPressed(bool pressed) override { pressed_ = pressed; }
+  // Not when switched off, or inside a group that is not interactable.
+  bool IsInteractable() const override;
 
  private:
   bool pressed_ = false;

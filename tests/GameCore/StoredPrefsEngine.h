@@ -8,6 +8,7 @@
 #include "platform/MemoryPrefsStore.h"
 #include "platform/Renderer.h"
 #include "platform/headless/NullAudio.h"
+#include "platform/headless/NullBackends.h"
 
 // A headless engine whose store starts with values an earlier run left, stored as given: the
 // in-memory store hands them over without the checks a file would get, so the readers see them
@@ -23,6 +24,7 @@ class StoredPrefsEngine {
     auto audio = std::make_unique<platform::NullAudio>();
     audio_ = audio.get();
     config.audio = std::move(audio);
+    platform::UseNullBackends(config);
     engine_ = std::make_unique<platform::Engine>(std::move(config));
   }
 

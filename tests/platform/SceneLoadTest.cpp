@@ -9,6 +9,7 @@
 #include "platform/Node.h"
 #include "platform/PrefsStore.h"
 #include "platform/SceneManager.h"
+#include "platform/headless/NullBackends.h"
 #include "platform/headless/NullRenderer.h"
 #include "support/TestWorld.h"
 
@@ -61,6 +62,7 @@ TEST(SceneLoad, OnVirtualTimeTheNewScreenArrivesAfterTheSameFrameHoweverSlowTheD
     EngineConfig config;
     config.assetRoot = TAIXIU_ASSET_DIR;
     config.renderer = std::make_unique<SlowRenderer>(delay);
+    UseNullBackends(config);
     Engine engine(std::move(config));
     engine.scenes().Register("Start", {[](Node* root) { root->AddChild("Old"); }});
     engine.scenes().Register("Lobby", {[](Node* root) { root->AddChild("New"); }, {"CHIP"}});

@@ -13,6 +13,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
+#include "platform/headless/NullBackends.h"
 #include "support/TestWorld.h"
 
 using Core::Model::Helper;
@@ -173,6 +174,7 @@ TEST_F(HelperTest, LookupsNeverFail) {
 TEST_F(HelperTest, InitWithoutTheResourceGivesEmptyTexts) {
   platform::EngineConfig config;
   config.assetRoot = "/nonexistent";
+  platform::UseNullBackends(config);
   platform::Engine bare(std::move(config));
   Helper::Init();
   EXPECT_TRUE(Helper::isCreated());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/MemoryPrefsStore.h"
 #include "platform/Node.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/NullAudio.h"
@@ -15,6 +16,7 @@ SoftwareWorld::SoftwareWorld(int width, int height) : target_(width, height) {
   renderer_ = renderer.get();
   config.renderer = std::move(renderer);
   config.audio = std::make_unique<NullAudio>();
+  config.prefs = std::make_unique<MemoryPrefsStore>();
   config.viewportPixels = {static_cast<float>(width), static_cast<float>(height)};
   engine_ = std::make_unique<Engine>(std::move(config));
 }

@@ -1,0 +1,194 @@
+#include "platform/InputRouter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/Component.h"
+#include "platform/Drawable.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/SubtreeGroup.h"
+#include "platform/Tappable.h"
+#include "platform/TextInputTarget.h"
+
+namespace platform {
+namespace {
+bool BlocksTaps(const Node* node) {
+  auto* group = node->GetComponent<SubtreeGroup>();
+  return group && !group->subtreeTakesTaps();
+}
+
+void CollectHits(Node* node, Vec2 p, Node*& topmost) {
+  if (!node->activeSelf() || BlocksTaps(node)) return;
+  bool target = false;
+  for (auto& c : node->components()) {
+    if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->takesTaps()) target = true;
+    if (dynamic_cast<Tappable*>(c.get())) target = true;
+  }
+  if (target && node->ContainsWorldPoint(p)) topmost = node;
+  for (auto& child : node->children()) CollectHits(child.get(), p, topmost);
+}
+}  // namespace
+
+void InputRouter::Reset() {
+  pressed_ = {};
+  keyboardFocus_ = {};
+  focusedField_ = nullptr;
+}
+
+void InputRouter::SetFocusedField(TextInputTarget* field) {
+  if (focusedField_ == field) return;
+  TextInputTarget* previous = focusedField_;
+  focusedField_ = field;
+  if (previous) previous->EndEdit();
+}
+
+Tappable* InputRouter::keyboardFocus() const {
+  Node* n = keyboardFocus_.get();
+  if (!n || !n->activeInHierarchy()) return nullptr;
+  return n->GetComponent<Tappable>();
+}
+
+Tappable* InputRouter::HitTest(Vec2 canvasPoint) const {
+  Node* topmost = nullptr;
+  CollectHits(engine_.sceneRoot(), canvasPoint, topmost);
+  CollectHits(engine_.persistentRoot(), canvasPoint, topmost);
+  // The tap goes to the nearest tappable at or above what was hit.
+  for (Node* n = topmost; n; n = n->parent())
+    if (auto* t = n->GetComponent<Tappable>()) return t;
+  return nullptr;
+}
+
+void InputRouter::Process() {
+  keysDown_.fill(false);
+  auto events = std::move(events_);
+  events_.clear();
+  for (auto& e : events) {
+    switch (e.type) {
+      case InputEvent::Type::PointerDown: {
+        Tappable* t = HitTest(e.point);
+        // A tap anywhere but on the focused field itself ends its edit.
+        if (focusedField_ && dynamic_cast<TextInputTarget*>(t) != focusedField_)
+          SetFocusedField(nullptr);
+        pressed_ = t ? t->node()->ref() : NodeRef();
+        if (t) {
+          t->SetPressed(true);
+          t->OnPointerDown(e.point);
+        }
+        break;
+      }
+      case InputEvent::Type::PointerMove:
+        if (Node* n = pressed_.get())
+          if (auto* t = n->GetComponent<Tappable>()) t->OnDrag(e.point);
+        break;
+      case InputEvent::Type::PointerUp: {
+        Node* n = pressed_.get();
+        pressed_ = {};
+        if (!n) break;
+        auto* t = n->GetComponent<Tappable>();
+        if (!t) break;
+        t->SetPressed(false);
+        t->OnPointerUp(e.point);
+        if (n->activeInHierarchy() && HitTest(e.point) == t) t->OnTap(e.point);
+        break;
+      }
+      case InputEvent::Type::Key:
+        HandleKey(e);
+        break;
+      case InputEvent::Type::Text:
+        if (focusedField_) focusedField_->InsertText(e.text);
+        break;
+      case InputEvent::Type::Composition:
+        if (focusedField_) focusedField_->SetComposition(e.text);
+        break;
+    }
+  }
+}
+
+void InputRouter::HandleKey(const InputEvent& e) {
+  if (focusedField_) {
+    switch (e.key) {
+      case Key::Backspace:
+        focusedField_->Backspace();
+        return;
+      case Key::Enter:
+        focusedField_->Submit();
+        return;
+      case Key::Back:
+        focusedField_->EndEdit();
+        return;
+      case Key::Tab:
+        focusedField_->EndEdit();
+        break;
+      default:
+        return;  // other keys belong to the text being typed
+    }
+  }
+  keysDown_[static_cast<size_t>(e.key)] = true;
+  switch (e.key) {
+    case Key::Tab:
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+      MoveKeyboardFocus(e.key, e.shift);
+      break;
+    case Key::Enter:
+    case Key::Space:
+      if (Tappable* t = keyboardFocus(); t && t->IsInteractable())
+        t->OnTap(t->node()->position().xy());
+      break;
+    default:
+      break;
+  }
+}
+
+void InputRouter::CollectTappables(Node* node, std::vector<Tappable*>& out) const {
+  if (!node->activeSelf() || BlocksTaps(node)) return;
+  if (auto* t = node->GetComponent<Tappable>(); t && t->IsInteractable()) out.push_back(t);
+  for (auto& child : node->children()) CollectTappables(child.get(), out);
+}
+
+void InputRouter::MoveKeyboardFocus(Key key, bool backwards) {
+  std::vector<Tappable*> all;
+  CollectTappables(engine_.sceneRoot(), all);
+  CollectTappables(engine_.persistentRoot(), all);
+  // Only what a tap could reach: a popup covering the screen keeps the focus inside it.
+  std::erase_if(all, [this](Tappable* t) { return HitTest(t->node()->position().xy()) != t; });
+  if (all.empty()) return;
+  Tappable* current = keyboardFocus();
+  auto it = std::find(all.begin(), all.end(), current);
+  if (key == Key::Tab || it == all.end()) {
+    if (it == all.end()) {
+      keyboardFocus_ = all.front()->node()->ref();
+      return;
+    }
+    const auto n = static_cast<long>(all.size());
+    long index = (it - all.begin() + (backwards ? n - 1 : 1)) % n;
+    keyboardFocus_ = all[static_cast<size_t>(index)]->node()->ref();
+    return;
+  }
+  const Vec2 from = current->node()->position().xy();
+  const Vec2 dir = key == Key::Left    ? Vec2{-1, 0}
+                   : key == Key::Right ? Vec2{1, 0}
+                   : key == Key::Up    ? Vec2{0, 1}
+                                       : Vec2{0, -1};
+  Tappable* best = nullptr;
+  float bestScore = std::numeric_limits<float>::max();
+  for (Tappable* t : all) {
+    if (t == current) continue;
+    const Vec2 d = t->node()->position().xy() - from;
+    const float along = d.x * dir.x + d.y * dir.y;
+    if (along <= 1) continue;
+    const float across = std::fabs(d.x * dir.y - d.y * dir.x);
+    const float score = along + 2 * across;
+    if (score < bestScore) {
+      bestScore = score;
+      best = t;
+    }
+  }
+  if (best) keyboardFocus_ = best->node()->ref();
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Math.h"
+#include "platform/NodeRef.h"
+
+namespace platform {
+
+class Engine;
+class Node;
+class Tappable;
+class TextInputTarget;
+
+// Hands the frame's input on: a tap to the topmost tappable under the pointer, typed text and
+// keys to the focused text field, arrows and Tab to a keyboard focus that moves between the
+// tappables a tap could reach, and Enter or Space to that focus.
+class InputRouter {
+ public:
+  explicit InputRouter(Engine& engine) : engine_(engine) {}
+
+  void Push(InputEvent event) { events_.push_back(std::move(event)); }
+  // Handles everything pushed since the last frame, in order.
+  void Process();
+  // Lets go of what the old screen held: the pressed tappable, both focuses.
+  void Reset();
+
+  bool KeyDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
+  TextInputTarget* focusedField() const { return focusedField_; }
+  // Ends the edit of the field that had the focus before.
+  void SetFocusedField(TextInputTarget* field);
+  Tappable* keyboardFocus() const;
+  // The topmost tappable under a canvas point, or nullptr if something else covers it.
+  Tappable* HitTest(Vec2 canvasPoint) const;
+
+ private:
+  void HandleKey(const InputEvent& e);
+  void MoveKeyboardFocus(Key key, bool backwards);
+  void CollectTappables(Node* node, std::vector<Tappable*>& out) const;
+
+  Engine& engine_;
+  std::vector<InputEvent> events_;
+  std::array<bool, static_cast<size_t>(Key::Count)> keysDown_{};
+  NodeRef pressed_;
+  TextInputTarget* focusedField_ = nullptr;
+  NodeRef keyboardFocus_;
+};
+
+}  // namespace platform
