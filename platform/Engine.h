@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -46,7 +47,7 @@ struct EngineConfig {
 };
 
 // Owns every service of the running game and runs one frame at a time:
-//   1 input  2 Update  3 routines and repeating calls  4 tweens and contacts
+//   1 input  2 Update  3 routines and repeating calls  4 tweens, then contacts
 //   5 the main-thread queue  6 destroys and screen switches  (7 Draw, called by the host)
 class Engine {
  public:
