@@ -4,13 +4,15 @@
 #
 #   fatal error: platform/ui/Image.h: No such file or directory
 #
-#   taixiu_layer(NAME <target> FOLDERS <folder>... [DEPENDS <layer>...] [LINK <target>...])
+#   taixiu_layer(NAME <target> FOLDERS <folder>... [DEPENDS <layer>...] [LINK <target>...]
+#                [EXCLUDE <file>...])
 #
 # FOLDERS are paths from the repository root ("platform", "platform/ui", "TaiXiu"); every *.cpp
 # under them builds the library. A folder inside another layer's folder belongs to that other
 # layer: platform/ui is platform_ui's, not platform's. DEPENDS names the layers whose headers
 # this one may include (and, through them, theirs); LINK adds other targets, such as packages.
-# Both are public: whatever links a layer sees what the layer sees.
+# Both are public: whatever links a layer sees what the layer sees. EXCLUDE names sources (paths
+# from the root) that stay out of the library, such as a program's main().
 #
 # Headers are included by their path from the root, "platform/ui/Image.h". A layer's include
 # folder is build/<preset>/layers/<target>: symbolic links that rebuild the paths of its own
@@ -24,7 +26,7 @@
 #   taixiu_layer(NAME protocol FOLDERS Protocol DEPENDS platform platform_ui)
 
 function(taixiu_layer)
-  cmake_parse_arguments(PARSE_ARGV 0 LAYER "" "NAME" "FOLDERS;DEPENDS;LINK")
+  cmake_parse_arguments(PARSE_ARGV 0 LAYER "" "NAME" "FOLDERS;DEPENDS;LINK;EXCLUDE")
   if(NOT LAYER_NAME OR NOT LAYER_FOLDERS OR LAYER_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "taixiu_layer(NAME <target> FOLDERS <folder>... [DEPENDS ...] [LINK ...])")
   endif()
@@ -43,6 +45,11 @@ function(taixiu_layer)
   set_property(GLOBAL APPEND PROPERTY TAIXIU_LAYER_FOLDERS ${LAYER_FOLDERS})
   set_property(GLOBAL PROPERTY TAIXIU_LAYER_${LAYER_NAME}_FOLDERS ${LAYER_FOLDERS})
   set_property(GLOBAL PROPERTY TAIXIU_LAYER_${LAYER_NAME}_DEPENDS ${LAYER_DEPENDS})
+  set(excluded "")
+  foreach(file ${LAYER_EXCLUDE})
+    list(APPEND excluded ${CMAKE_SOURCE_DIR}/${file})
+  endforeach()
+  set_property(GLOBAL PROPERTY TAIXIU_LAYER_${LAYER_NAME}_EXCLUDE ${excluded})
   get_property(scheduled GLOBAL PROPERTY TAIXIU_LAYERS_SCHEDULED)
   if(NOT scheduled)
     set_property(GLOBAL PROPERTY TAIXIU_LAYERS_SCHEDULED TRUE)
@@ -98,6 +105,7 @@ function(_taixiu_finish_layers)
   foreach(layer ${layers})
     get_property(folders GLOBAL PROPERTY TAIXIU_LAYER_${layer}_FOLDERS)
     get_property(depends GLOBAL PROPERTY TAIXIU_LAYER_${layer}_DEPENDS)
+    get_property(excluded GLOBAL PROPERTY TAIXIU_LAYER_${layer}_EXCLUDE)
     foreach(dependency ${depends})
       if(NOT dependency IN_LIST layers)
         message(FATAL_ERROR "Layer ${layer} depends on ${dependency}, which is not a layer: "
@@ -126,7 +134,7 @@ function(_taixiu_finish_layers)
             set(theirs TRUE)
           endif()
         endforeach()
-        if(NOT theirs)
+        if(NOT theirs AND NOT source IN_LIST excluded)
           list(APPEND sources ${source})
         endif()
       endforeach()

@@ -5,7 +5,7 @@
 #include "BrivaneCore/Splash/SplashScene.h"
 #include "GameCore/Model/SoundManager.h"
 #include "platform/NodeRef.h"
-#include "tests/Lobby/LobbyWorld.h"
+#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

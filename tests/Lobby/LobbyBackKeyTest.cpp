@@ -8,7 +8,7 @@
 #include "platform/headless/NullAudio.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
-#include "tests/Lobby/LobbyWorld.h"
+#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

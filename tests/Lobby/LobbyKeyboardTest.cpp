@@ -4,7 +4,7 @@
 #include "BrivaneCore/Config/GameConfig.h"
 #include "platform/Tween.h"
 #include "platform/ui/Selectable.h"
-#include "tests/Lobby/LobbyWorld.h"
+#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/Prefs.h"
 #include "platform/sdl/SoftwareWorld.h"
 #include "platform/ui/Label.h"
-#include "tests/Lobby/LobbyWorld.h"
+#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

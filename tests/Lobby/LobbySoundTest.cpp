@@ -2,7 +2,7 @@
 #include "GameCore/Model/SoundManager.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/ui/Button.h"
-#include "tests/Lobby/LobbyWorld.h"
+#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

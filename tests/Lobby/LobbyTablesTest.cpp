@@ -7,7 +7,7 @@
 #include "Popups/PopupNotifi.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "tests/Lobby/LobbyWorld.h"
+#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

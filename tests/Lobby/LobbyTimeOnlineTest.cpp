@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "BrivaneCore/Config/GameConfig.h"
-#include "tests/Lobby/LobbyWorld.h"
+#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

@@ -11,7 +11,7 @@
 #include "TaiXiu/TaiXiuThongKe.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "tests/Popups/PopupFixture.h"
+#include "Popups/PopupFixture.h"
 
 namespace popup_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "Scenes/Popups/PopupBuilders.h"
 #include "TaiXiu/TaiXiuThongKe.h"
 #include "platform/ui/Image.h"
-#include "tests/Popups/PopupFixture.h"
+#include "Popups/PopupFixture.h"
 
 namespace popup_test {
 namespace {

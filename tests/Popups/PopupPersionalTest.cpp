@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
-#include "tests/Popups/PopupFixture.h"
+#include "Popups/PopupFixture.h"
 
 namespace popup_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/headless/NullAudio.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Image.h"
-#include "tests/Popups/PopupFixture.h"
+#include "Popups/PopupFixture.h"
 
 namespace popup_test {
 namespace {

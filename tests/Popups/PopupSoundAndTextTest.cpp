@@ -8,7 +8,7 @@
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "tests/Popups/PopupFixture.h"
+#include "Popups/PopupFixture.h"
 
 namespace popup_test {
 namespace {
