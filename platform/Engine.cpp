@@ -380,7 +380,9 @@ void Engine::CheckContacts() {
       const Vec2 d = circles[i].centre - circles[j].centre;
       const float r = circles[i].radius + circles[j].radius;
       if (d.x * d.x + d.y * d.y > r * r) continue;
-      auto key = std::minmax(circles[i].c->node()->id(), circles[j].c->node()->id());
+      // A pair of values: minmax of two temporaries hands back references to them.
+      const std::pair<uint64_t, uint64_t> key =
+          std::minmax(circles[i].c->node()->id(), circles[j].c->node()->id());
       now.insert(key);
       if (!contacts_.count(key)) begun.emplace_back(circles[i].c, circles[j].c);
     }
