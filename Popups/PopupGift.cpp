@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -85,7 +86,11 @@ std::string HoursText(float hours) {
   return text;
 }
 
-std::string TwoDigits(int value) { return (value <= 9 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
 
 }  // namespace
 
@@ -233,7 +238,7 @@ void PopupGift::OnGetClick() {
   platform::Prefs::Save();
   hour_ = minute_ = second_ = 0;
   gold = 0;
-  if (txtGold) txtGold->text = "0";
+  ShowGold();
   ShowClaimImage();
 }
 
