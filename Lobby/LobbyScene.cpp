@@ -1,8 +1,5 @@
 #include "Lobby/LobbyScene.h"
 
-#include <chrono>
-#include <cstdio>
-
 #include "BrivaneCore/Config/GameConfig.h"
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/Player/Player.h"
@@ -14,6 +11,9 @@
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/Util/Utils.h"
+#include "GameCore/Util/WallClock.h"
+#include "Popups/PopupGift.h"
+#include "Popups/PopupLuckyWheel.h"
 #include "Popups/PopupNotifi.h"
 #include "Popups/PopupPersional.h"
 #include "Protocol/LoginResult.h"
@@ -56,6 +56,16 @@ void LobbyScene::OnDisable() { Instance() = nullptr; }
 void LobbyScene::Start() {
   Init();
   SaveTimeOnline();
+  InvokeRepeating(
+      "ShowBadges", [this] { ShowBadges(); }, 0, kBadgeSeconds);
+}
+
+void LobbyScene::ShowBadges() {
+  using SourthCard::Popups::PopupGift;
+  using SourthCard::Popups::PopupLuckyWheel;
+  if (badgeLuckyWheel) badgeLuckyWheel->SetActive(PopupLuckyWheel::SpinWaiting());
+  auto* gift = popupGift ? popupGift->GetComponent<PopupGift>() : nullptr;
+  if (badgeGift) badgeGift->SetActive(gift && gift->GoldWaiting() >= PopupGift::kMinClaim);
 }
 
 void LobbyScene::Update(float) {
@@ -73,6 +83,7 @@ void LobbyScene::Init() {
     if (btn) Core::Model::EventListener::AddEvent(btn->GetComponent<platform::Button>(), action);
   };
   onTap(btnAvatar, [this] { OnAvatarClick(); });
+  onTap(btnMission, [this] { OnMissionClick(); });
   onTap(btnLuckyWheel, [this] { OnLuckyWheel(); });
   onTap(btnGift, [this] { OnGiftClick(); });
   onTap(btnHelp, [this] { OnHelpClick(); });
@@ -92,27 +103,14 @@ void LobbyScene::PlayerInfoUpdate() {
   player->SetInfo(0, 0, LoginResult::userName(), LoginResult::pathAvatar(), LoginResult::gold(), 0);
 }
 
-std::string LobbyScene::DateKey(const std::tm& local) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year + 1900);
-  return text;
-}
-
-std::string LobbyScene::StartTimeText(const std::tm& utc) {
-  return std::to_string(utc.tm_mday) + ":" + std::to_string(utc.tm_hour) + ":" +
-         std::to_string(utc.tm_min) + ":" + std::to_string(utc.tm_sec);
-}
-
 void LobbyScene::SaveTimeOnline() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  std::tm utc{};
-  localtime_r(&now, &local);
-  gmtime_r(&now, &utc);
-  platform::Prefs::SetInt(DateKey(local), 1);
-  platform::Prefs::SetString(KEY_ONLINE_TIME, "0:0:0");
-  platform::Prefs::SetString(KEY_START_TIME, StartTimeText(utc));
+  using Core::Util::WallClock;
+  using SourthCard::Popups::PopupGift;
+  const std::time_t now = WallClock::Now();
+  platform::Prefs::SetInt(WallClock::DateKey(WallClock::Local(now)), 1);
+  platform::Prefs::SetString(PopupGift::KEY_ONLINE_TIME, "0:0:0");
+  platform::Prefs::SetString(PopupGift::KEY_START_TIME,
+                             WallClock::StartTimeText(WallClock::Utc(now)));
   platform::Prefs::Save();
 }
 
@@ -200,6 +198,11 @@ void LobbyScene::OnAvatarClick() {
                      LoginResult::level());
     profile->SetEditName(true);
   });
+}
+
+void LobbyScene::OnMissionClick() {
+  PlayButtonSound(btnMission);
+  ShowNotifiPopup(Helper::GetText("notifi"), Helper::GetText("video_not_ready"), true, true);
 }
 
 void LobbyScene::OnLuckyWheel() {

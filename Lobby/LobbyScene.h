@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ctime>
 #include <string>
 
 #include "GameCore/View/SceneBase.h"
@@ -19,9 +18,6 @@ namespace SourthCard::Lobby {
 // online that the gift popup pays for.
 class LobbyScene : public ::Core::View::SceneBase {
  public:
-  static inline const std::string KEY_ONLINE_TIME = "online_time";
-  static inline const std::string KEY_START_TIME = "start_time";
-
   platform::Node* center = nullptr;
   platform::Node* btnAvatar = nullptr;
   platform::Node* btnMission = nullptr;
@@ -43,6 +39,10 @@ class LobbyScene : public ::Core::View::SceneBase {
   platform::Node* popupPersional = nullptr;
   platform::Node* playerInfo = nullptr;  // the player panel, with its Player
   platform::Node* progress = nullptr;    // the overlay's bar, scaled across from 0 to 1
+  // Marks on the lucky-wheel and gift buttons while a spin or the gift's gold waits.
+  platform::Node* badgeLuckyWheel = nullptr;
+  platform::Node* badgeGift = nullptr;
+  static constexpr float kBadgeSeconds = 0.5f;
 
   void Awake() override;
   void OnEnable() override;
@@ -64,18 +64,17 @@ class LobbyScene : public ::Core::View::SceneBase {
   platform::Routine LoadGame();
   // The confirmed exit: the overlay's bar fills, then the app ends.
   void QuitGame();
+  // Shows the badges of the rewards that wait to be taken.
+  void ShowBadges();
 
   void OnAvatarClick();
+  // The free-gold video; until videos can be shown it answers that none is ready.
+  void OnMissionClick();
   void OnLuckyWheel();
   void OnGiftClick();
   void OnHelpClick();
   void OnSettingClick();
   void OnExitClick();
-
-  // The preference key of a day: its local date as "MM/dd/yyyy".
-  static std::string DateKey(const std::tm& local);
-  // A moment as the gift popup reads it back: UTC day, hour, minute and second, joined by ":".
-  static std::string StartTimeText(const std::tm& utc);
 
   bool leaving() const { return leaving_; }
 

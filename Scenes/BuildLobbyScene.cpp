@@ -61,6 +61,12 @@ constexpr float kCountY = -8;
 constexpr float kEntryY = -74;
 constexpr float kJoinY = -148;
 
+// The reward buttons along the bottom edge, under the tiles.
+constexpr Vec2 kRewardSize{250, 76};
+constexpr float kRewardStep = 290;
+constexpr float kRewardBottom = 12;  // from the bottom edge
+constexpr float kBadgeSize = 34;
+
 // Every caption of the lobby has a thin outline, to read over the stage.
 constexpr float kOutline = 1.5f;
 
@@ -130,6 +136,42 @@ void BuildTopBar(Node* screen, SourthCard::Lobby::LobbyScene* lobby) {
   lobby->btnSetting =
       RoundButton(screen, "BtnSetting", "icon_settings", Helper::GetText("setting"), 1);
   lobby->btnHelp = RoundButton(screen, "BtnHelp", "icon_help", Helper::GetText("help"), 2);
+}
+
+// A reward button: the pill with its icon in the well at the left and the caption (its first
+// child).
+Node* RewardButton(Node* screen, const std::string& name, const std::string& icon, int column) {
+  Node* node = MakeNode(screen, name, {static_cast<float>(column) * kRewardStep, 0}, kRewardSize);
+  auto* anchor = node->AddComponent<platform::ScreenAnchor>();
+  anchor->y = -1;
+  anchor->offsetY = kRewardBottom + kRewardSize.y / 2;
+  auto* face = node->AddComponent<platform::Image>();
+  face->sprite = Gui("btn_reward");
+  const float wellX = -kRewardSize.x / 2 + 40;
+  const float captionLeft = wellX + 32, captionRight = kRewardSize.x / 2 - 16;
+  Shrinking(Text(node, "Text", "", {(captionLeft + captionRight) / 2, 3},
+                 {captionRight - captionLeft, 44}, 24, kCream, true));
+  MakeImage(node, "Icon", Gui(icon), {wellX, 3}, {40, 40}, kGold);
+  AddButton(node, face);
+  return node;
+}
+
+// The mark at a reward button's top right corner while its reward waits; hidden until the
+// lobby finds one.
+Node* Badge(Node* button) {
+  Node* badge = MakeImage(button, "Badge", Gui("badge"),
+                          {kRewardSize.x / 2 - 14, kRewardSize.y / 2 - 8}, {kBadgeSize, kBadgeSize})
+                    ->node();
+  badge->SetActive(false);
+  return badge;
+}
+
+void BuildRewardRow(Node* screen, SourthCard::Lobby::LobbyScene* lobby) {
+  lobby->btnMission = RewardButton(screen, "BtnMission", "icon_video", -1);
+  lobby->btnLuckyWheel = RewardButton(screen, "BtnLuckyWheel", "icon_wheel", 0);
+  lobby->badgeLuckyWheel = Badge(lobby->btnLuckyWheel);
+  lobby->btnGift = RewardButton(screen, "BtnGift", "icon_gift", 1);
+  lobby->badgeGift = Badge(lobby->btnGift);
 }
 
 void BuildTierRow(Node* screen, LobbyManager* manager) {
@@ -229,8 +271,11 @@ void BuildLobbyScene(Node* root) {
   auto* manager = tables->AddComponent<LobbyManager>();
   BuildTierRow(screen, manager);
   BuildTables(screen, manager);
+  BuildRewardRow(screen, lobby);
 
   lobby->popupSetting = Popups::BuildPopupSetting(root);
+  lobby->popupGift = Popups::BuildPopupGift(root);
+  lobby->popupLuckyWheel = Popups::BuildPopupLuckyWheel(root);
   lobby->popupHelp = Popups::BuildPopupHelp(root);
   lobby->popupPersional = Popups::BuildPopupPersional(root);
   lobby->popupExit = Popups::BuildPopupExitGame(root);
@@ -242,8 +287,9 @@ void BuildLobbyScene(Node* root) {
 }
 
 void RegisterLobbyScene(platform::SceneLoader& loader) {
-  loader.Register(Brivane::Config::GameConfig::LobbyScene,
-                  {BuildLobbyScene, {"GUI", "CHIP"}, {"click", "music"}});
+  loader.Register(
+      Brivane::Config::GameConfig::LobbyScene,
+      {BuildLobbyScene, {"GUI", "CHIP"}, {"click", "coin", "wheel_tick", "wheel_win", "music"}});
 }
 
 }  // namespace Scenes

@@ -299,6 +299,13 @@ bool Utils::IsConnection() {
   return false;
 }
 
+std::string Utils::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  if (from.empty()) return text;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
 std::string Utils::ConvertMoney(int gold) {
   if (gold >= 10001 && gold <= 999999) return General(static_cast<float>(gold) / 1000.f, 7) + " K";
   if (gold <= 1000000) return std::to_string(gold);

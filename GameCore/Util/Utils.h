@@ -62,6 +62,10 @@ class Utils {
   // Blocks for up to a few seconds.
   static bool IsConnection();
 
+  // `text` with every `from` replaced by `to`, from left to right; a replacement is not searched
+  // again.
+  static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
   // The gift popup's form: above 10000 with " K", above a million with " M".
   static std::string ConvertMoney(int gold);
 };

@@ -35,6 +35,12 @@ platform::Node* BuildPopupSetting(platform::Node* parent);
 platform::Node* BuildPopupHelp(platform::Node* parent);
 // PopupPersional, parked at y 2000; its name field takes at most 20 characters.
 platform::Node* BuildPopupPersional(platform::Node* parent);
+// PopupGift, parked at y 2000: the gift box, the clock of time online, the gold and the claim
+// button.
+platform::Node* BuildPopupGift(platform::Node* parent);
+// PopupLuckyWheel, parked at y 2000: the two wheels with their named segments, the needles, the
+// rim's lights and the spin button in the hub. The wheels start at a random angle.
+platform::Node* BuildPopupLuckyWheel(platform::Node* parent);
 // TaiXiuThongKe with its ThongKe1 chart panel (21 columns). The holder and the popup are
 // ACTIVE from the start, the popup parked at y 2000 and the holder's backdrop switched off,
 // so the charts record every game from the moment the table screen opens; Open() and the

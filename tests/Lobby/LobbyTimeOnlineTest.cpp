@@ -5,12 +5,15 @@
 #include <variant>
 
 #include "BrivaneCore/Config/GameConfig.h"
+#include "GameCore/Util/WallClock.h"
 #include "Lobby/LobbyWorld.h"
+#include "Popups/PopupGift.h"
 
 namespace lobby_test {
 namespace {
 
 using Brivane::Config::GameConfig;
+using SourthCard::Popups::PopupGift;
 
 std::time_t Now() { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); }
 
@@ -31,7 +34,7 @@ std::set<std::string> DateKeysBetween(std::time_t from, std::time_t to) {
   for (std::time_t t : {from, to}) {
     std::tm local{};
     localtime_r(&t, &local);
-    keys.insert(LobbyScene::DateKey(local));
+    keys.insert(Core::Util::WallClock::DateKey(local));
   }
   return keys;
 }
@@ -52,8 +55,8 @@ TEST(LobbyTimeTexts, DatesAreTwoDigitMonthAndDayAndStartTimesHaveNoLeadingZeros)
     tm.tm_hour = c.hour;
     tm.tm_min = c.minute;
     tm.tm_sec = c.second;
-    EXPECT_EQ(LobbyScene::DateKey(tm), c.dateKey);
-    EXPECT_EQ(LobbyScene::StartTimeText(tm), c.startTime);
+    EXPECT_EQ(Core::Util::WallClock::DateKey(tm), c.dateKey);
+    EXPECT_EQ(Core::Util::WallClock::StartTimeText(tm), c.startTime);
   }
 }
 
@@ -61,19 +64,19 @@ class LobbyTimeOnlineTest : public LobbyTest {
  protected:
   // The three keys as a lobby start leaves them, in memory and in the saved store.
   void ExpectFreshCount(std::time_t from, std::time_t to) {
-    EXPECT_EQ(platform::Prefs::GetString(LobbyScene::KEY_ONLINE_TIME), "0:0:0");
+    EXPECT_EQ(platform::Prefs::GetString(PopupGift::KEY_ONLINE_TIME), "0:0:0");
     EXPECT_TRUE(
-        StartTimesBetween(from, to).count(platform::Prefs::GetString(LobbyScene::KEY_START_TIME)))
-        << platform::Prefs::GetString(LobbyScene::KEY_START_TIME);
+        StartTimesBetween(from, to).count(platform::Prefs::GetString(PopupGift::KEY_START_TIME)))
+        << platform::Prefs::GetString(PopupGift::KEY_START_TIME);
     bool dateKeySet = false;
     for (const std::string& key : DateKeysBetween(from, to))
       dateKeySet = dateKeySet || platform::Prefs::GetInt(key, 0) == 1;
     EXPECT_TRUE(dateKeySet);
     const platform::PrefMap& saved = world.store().Saved();
-    auto online = saved.find(LobbyScene::KEY_ONLINE_TIME);
+    auto online = saved.find(PopupGift::KEY_ONLINE_TIME);
     ASSERT_NE(online, saved.end());
     EXPECT_EQ(std::get<std::string>(online->second), "0:0:0");
-    EXPECT_TRUE(saved.count(LobbyScene::KEY_START_TIME));
+    EXPECT_TRUE(saved.count(PopupGift::KEY_START_TIME));
   }
 };
 
@@ -87,8 +90,8 @@ TEST_F(LobbyTimeOnlineTest, EveryStartOfTheLobbyRestartsTheCountAlsoOnTheWayBack
   // Time passes at the table; the count the gift popup would pay has grown.
   world.Advance(2);
   for (const std::string& key : DateKeysBetween(from, Now())) platform::Prefs::DeleteKey(key);
-  platform::Prefs::SetString(LobbyScene::KEY_ONLINE_TIME, "0:12:40");
-  platform::Prefs::SetString(LobbyScene::KEY_START_TIME, "1:2:3:4");
+  platform::Prefs::SetString(PopupGift::KEY_ONLINE_TIME, "0:12:40");
+  platform::Prefs::SetString(PopupGift::KEY_START_TIME, "1:2:3:4");
   platform::Prefs::Save();
 
   from = Now();

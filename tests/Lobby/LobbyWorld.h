@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/LaunchOptions.h"
 #include "GameCore/Model/SoundManager.h"
+#include "GameCore/Util/WallClock.h"
 #include "GameCore/View/SceneBase.h"
 #include "Lobby/LobbyManager.h"
 #include "Lobby/LobbyScene.h"
@@ -28,6 +30,18 @@ namespace lobby_test {
 using SourthCard::Lobby::LobbyManager;
 using SourthCard::Lobby::LobbyScene;
 using TaiXiu::Game::TableTaiXiu;
+
+// A UTC moment on the calendar.
+inline std::time_t Utc(int year, int month, int day, int hour, int minute, int second) {
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_sec = second;
+  return timegm(&tm);
+}
 
 // The game's own screens in a headless world, with the run-wide state of a fresh process and
 // the English texts.
@@ -51,6 +65,28 @@ class LobbyTest : public ::testing::Test {
   }
 
   const std::string& ActiveScene() { return world.engine().scenes().activeScene(); }
+
+  // The daily rewards' clock reads `moment` now and runs on with the world's time, in the zone
+  // `utcOffset` seconds east of UTC.
+  void SetClock(std::time_t moment, long utcOffset = 0) {
+    clockOffset_ = utcOffset;
+    Core::Util::WallClock::Set(moment, utcOffset);
+  }
+  // Time passes on that clock without frames, as while the phone sleeps with the lobby open.
+  void Sleep(std::time_t seconds) {
+    SetClock(Core::Util::WallClock::Now() + seconds, clockOffset_);
+  }
+
+  // Goes to the first table and back to a new lobby, as a player does; needs the table's gold.
+  bool VisitTable() {
+    if (!Tap(Manager()->listLobbyTable[0])) return false;
+    if (!RunUntilScene("DiskShakeScene", 4)) return false;
+    world.Advance(1);
+    Core::View::SceneBase::Instance()->LoadScene();
+    if (!RunUntilScene("LobbyScene", 5)) return false;
+    world.Frame();
+    return true;
+  }
 
   // Runs frames until `scene` is the active screen; false if it is not within `seconds`.
   bool RunUntilScene(const std::string& scene, double seconds) {
@@ -90,6 +126,9 @@ class LobbyTest : public ::testing::Test {
   static bool Shown(platform::Node* popup) { return popup && popup->activeInHierarchy(); }
 
   TestWorld world;
+
+ private:
+  long clockOffset_ = 0;
 };
 
 }  // namespace lobby_test

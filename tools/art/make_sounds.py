@@ -2,6 +2,7 @@
 """Synthesises the game's sound effects and music loop into assets/sounds/*.ogg.
 
   python3 tools/art/make_sounds.py            # write every sound, then check them
+  python3 tools/art/make_sounds.py NAME...    # write only these, then check them all
   python3 tools/art/make_sounds.py --check    # only check the files already there
 
 Standard library only for the synthesis; oggenc and oggdec (Debian package vorbis-tools) encode
@@ -218,6 +219,33 @@ def coin():
     return finish(buf, 0.75)
 
 
+def wheel_tick():
+    random.seed(9)
+    buf = buffer(0.05)
+    # A light wooden flap against a peg: a knock with a short bright rattle.
+    add_noise(buf, 0, 0.003, 0.5, 0.0008, colour=0.3, seed=9)
+    add_partials(buf, 0, [(1650, 1.0, 0.006), (3100, 0.45, 0.004), (820, 0.5, 0.01)])
+    return finish(buf, 0.6)
+
+
+def wheel_win():
+    random.seed(10)
+    buf = buffer(1.9)
+    # A little fanfare climbing a major arpeggio, a held chord on top, and coins raining into it.
+    bright = ((1, 1.0), (2, 0.45), (3, 0.2), (4, 0.1), (5, 0.05))
+    for i, note in enumerate((67, 72, 76, 79)):
+        tone(buf, i * 0.11, midi(note), 0.22, 0.3, bright, attack=0.004, decay=0.25)
+    for note in (72, 76, 79, 84):
+        tone(buf, 0.46, midi(note), 1.3, 0.16, bright, attack=0.01, decay=0.7, vibrato=0.003)
+    for k in range(14):
+        t = 0.5 + k * 0.07 + random.uniform(-0.02, 0.02)
+        f = random.uniform(4300, 5600)
+        amp = 0.22 * (1 - k / 18)
+        add_noise(buf, t, 0.002, 0.3 * amp, 0.0006, seed=100 + k)
+        add_partials(buf, t, [(f, 1.0, 0.09), (f * 1.34, 0.55, 0.07), (f * 1.93, 0.35, 0.05)], amp)
+    return finish(buf, 0.8)
+
+
 # ---------------------------------------------------------------- music
 
 BPM = 96
@@ -380,11 +408,12 @@ def music():
 # ---------------------------------------------------------------- files and checks
 
 EFFECTS = {"click": click, "chip": chip, "dice_shake": dice_shake, "bowl_lift": bowl_lift, "win": win,
-           "lose": lose, "tick": tick, "coin": coin}
+           "lose": lose, "tick": tick, "coin": coin, "wheel_tick": wheel_tick, "wheel_win": wheel_win}
 # name: (shortest, longest seconds, largest file in bytes)
 LIMITS = {"click": (0.03, 0.2, 40000), "chip": (0.1, 0.5, 40000), "dice_shake": (1.0, 1.5, 40000),
           "bowl_lift": (0.3, 1.2, 40000), "win": (0.6, 2.0, 40000), "lose": (0.5, 1.5, 40000),
-          "tick": (0.02, 0.15, 40000), "coin": (0.3, 1.0, 40000), "music": (20.0, 40.0, 700000)}
+          "tick": (0.02, 0.15, 40000), "coin": (0.3, 1.0, 40000), "wheel_tick": (0.02, 0.15, 40000),
+          "wheel_win": (1.0, 2.5, 40000), "music": (20.0, 40.0, 700000)}
 
 
 def write_wav(path, channels):
@@ -461,10 +490,13 @@ def check(name):
 
 def main(argv):
     os.makedirs(OUT, exist_ok=True)
+    names = [a for a in argv if not a.startswith("--")]
     if "--check" not in argv:
         for name, fn in EFFECTS.items():
-            encode(name, [fn()], 4)
-        encode("music", list(music()), 2)
+            if not names or name in names:
+                encode(name, [fn()], 4)
+        if not names or "music" in names:
+            encode("music", list(music()), 2)
     ok = all([check(name) for name in LIMITS])
     return 0 if ok else 1
 

@@ -415,6 +415,11 @@ ICONS = {
         path("M10 56C10 42 20 36 32 36C44 36 54 42 54 56Z", fill="#ICON", stroke="#ICON", sw=3,
              extra=ROUND)],
     "icon_close": lambda: [path("M16 16L48 48M48 16L16 48", stroke="#ICON", sw=8, extra=ROUND)],
+    "icon_clock": lambda: [
+        ring_path(32, 34, 26, 20.5, fill="#ICON"),
+        path("M32 20V34L42 40", stroke="#ICON", sw=5, extra=ROUND),
+        path("M22 6H42", stroke="#ICON", sw=5, extra=ROUND),
+        path("M32 6V11", stroke="#ICON", sw=5, extra=ROUND)],
 }
 
 for _name, _draw in ICONS.items():
@@ -889,6 +894,187 @@ def bezier(p0, p1, p2, p3, t):
     x = u ** 3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t ** 3 * p3[0]
     y = u ** 3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t ** 3 * p3[1]
     return x, y
+
+
+# ---------------------------------------------------------------- rewards: gift and lucky wheel
+
+@image("GUI", "btn_reward")
+def btn_reward():
+    w, h = 250, 76
+    s = Svg(w, h)
+    s.add(path(pill_d(2, 6, w - 4, h - 6), fill="#000", opacity=0.45))
+    s.add(path(pill_d(2, 2, w - 4, h - 6), fill=s.linear(GOLD)))
+    s.add(path(pill_d(5, 5, w - 10, h - 12), fill=s.linear([(0, "#6a1d5e"), (0.5, "#3a0c3c"), (1, "#1a0420")])))
+    s.add(path(pill_d(14, 8, w - 28, 24), fill=s.linear([(0, "#ffffff", 0.3), (1, "#ffffff", 0.02)])))
+    # The icon sits in a gold-edged well at the left end.
+    s.add(circle(40, 35, 27, fill=s.linear(GOLD_SOFT)))
+    s.add(circle(40, 35, 24, fill=s.radial([(0, "#2a7d74"), (1, "#06302c")], 45, 35, 70)))
+    return s
+
+
+@image("GUI", "badge")
+def badge():
+    s = Svg(32, 32)
+    s.add(circle(16, 17.5, 14.5, fill="#000", opacity=0.35))
+    s.add(circle(16, 16, 14.5, fill="#fff2c2"))
+    s.add(circle(16, 16, 12.5, fill=s.linear([(0, "#ff6a55"), (0.5, "#e0161c"), (1, "#8e0408")])))
+    s.add(path("M16 8.5V17.5", stroke="#ffffff", sw=4, extra=ROUND))
+    s.add(circle(16, 23, 2.3, fill="#ffffff"))
+    return s
+
+
+@image("GUI", "gift_glow")
+def gift_glow():
+    s = Svg(200, 200)
+    rays = []
+    for k in range(16):
+        a = k * 22.5
+        p0, p1 = polar(100, 100, 100, a - 4), polar(100, 100, 100, a + 4)
+        rays.append(f"M100 100L{pts(*p0)}L{pts(*p1)}Z")
+    s.add(path("".join(rays), fill=s.radial([(0, "#fff2b0", 0.55), (0.7, "#ffcf4a", 0.12), (1, "#ffcf4a", 0)],
+                                           100, 100, 100, user=True)))
+    s.add(circle(100, 100, 70, fill=s.radial([(0, "#fff6c8", 0.8), (0.5, "#ffd36a", 0.3), (1, "#ffb830", 0)])))
+    return s
+
+
+@image("GUI", "gift_box")
+def gift_box():
+    s = Svg(220, 220)
+    red = s.linear([(0, "#ff5a4a"), (0.5, "#c3141b"), (1, "#6a050a")])
+    side = s.linear([(0, "#a30e15"), (1, "#4e0306")])
+    ribbon = s.linear(GOLD, 0, 0, 100, 0)
+    s.add(ellipse(110, 206, 86, 12, fill="#000", opacity=0.35))
+    # Box body, its shaded right side and the lid above.
+    s.add(path("M32 96H176V200H32Z", fill=red))
+    s.add(path("M176 96L196 86V188L176 200Z", fill=side))
+    s.add(path("M22 72H186V104H22Z", fill=s.linear([(0, "#ff7a66"), (1, "#b3101a")])))
+    s.add(path("M186 72L206 62V94L186 104Z", fill=side))
+    s.add(path("M22 72L42 62H206L186 72Z", fill="#ff8b76"))
+    # The gold ribbon across, down the front and over the lid.
+    s.add(path("M92 96H116V200H92Z", fill=ribbon))
+    s.add(path("M90 72H118V104H90Z", fill=ribbon))
+    s.add(path("M90 72L110 62H138L118 72Z", fill="#fff0a8"))
+    s.add(path("M176 130L196 120V134L176 144Z", fill="#c08a26"))
+    s.add(path("M32 130H176V144H32Z", fill=ribbon, opacity=0.9))
+    # The bow: two loops and two tails over the lid.
+    loop = s.linear([(0, "#fff6c8"), (0.5, "#f0c454"), (1, "#9a6514")])
+    s.add(path("M112 64C88 30 50 30 56 52C60 66 90 68 112 64Z", fill=loop, stroke="#7a4c0e", sw=2))
+    s.add(path("M112 64C136 28 176 32 168 54C163 68 134 68 112 64Z", fill=loop, stroke="#7a4c0e", sw=2))
+    s.add(path("M104 66L86 96L98 94L106 104Z", fill="#c08a26"))
+    s.add(path("M120 66L140 94L128 94L118 104Z", fill="#c08a26"))
+    s.add(circle(112, 64, 11, fill=s.radial([(0, "#fff6c8"), (1, "#c08a26")], 40, 35, 70), stroke="#7a4c0e", sw=2))
+    # Light on the box's front edge, and a few sparkles.
+    s.add(path("M36 100H172V110H36Z", fill="#ffffff", opacity=0.14))
+    for x, y, r in ((40, 40, 9), (190, 30, 7), (196, 150, 6), (18, 150, 5)):
+        s.add(path(star_d(x, y, r, r * 0.3, 4, -90), fill="#fff6c8"))
+    return s
+
+
+@image("GUI", "coin_pile")
+def coin_pile():
+    s = Svg(120, 90)
+    s.add(ellipse(60, 80, 54, 9, fill="#000", opacity=0.35))
+    for x, y, r in ((34, 58, 22), (86, 58, 22), (60, 62, 24), (46, 36, 20), (76, 38, 20), (61, 22, 19)):
+        draw_coin(s, x, y, r)
+    return s
+
+
+# The wheels' segments go clockwise from the top, segment 0 centred at the top; the screen puts
+# its numbers and texts at the same angles (Scenes/Popups/BuildPopupLuckyWheel.cpp). Colours cycle
+# so neighbours always differ.
+WHEEL_OUTER_SEGMENTS = 12
+WHEEL_INNER_SEGMENTS = 8
+SEGMENT_COLOURS = [("#e0343c", "#8e0b14"), ("#f3b731", "#a8650a"), ("#2aa89a", "#0b544c"),
+                   ("#7b3fc4", "#3b1670")]
+
+
+def wheel_segments(s, c, r_out, r_in, count, colours):
+    step = 360 / count
+    for k in range(count):
+        light, dark = colours[k % len(colours)]
+        a0, a1 = -90 + k * step - step / 2, -90 + k * step + step / 2
+        s.add(path(arc_band_d(c, c, r_out, r_in, a0, a1),
+                   fill=s.radial([(0, light), (0.65, light), (1, dark)], c, c, r_out, user=True)))
+    # Gold dividers with a stud at the outer end of each.
+    lines = "".join(f"M{pts(*polar(c, c, r_in, -90 + (k + 0.5) * step))}L{pts(*polar(c, c, r_out, -90 + (k + 0.5) * step))}"
+                    for k in range(count))
+    s.add(path(lines, stroke="#3a1d04", sw=5, opacity=0.6))
+    s.add(path(lines, stroke=s.linear(GOLD_SOFT), sw=2.5))
+    for k in range(count):
+        s.add(circle(*polar(c, c, r_out - 9, -90 + (k + 0.5) * step), 4.5, fill="#fff2b0", stroke="#7a4c0e", sw=1))
+
+
+@image("GUI", "wheel_outer")
+def wheel_outer():
+    c = 284
+    s = Svg(2 * c, 2 * c)
+    wheel_segments(s, c, 284, 168, WHEEL_OUTER_SEGMENTS, SEGMENT_COLOURS)
+    # A soft shine over the upper half and a dark inner edge where the inner wheel sits.
+    s.add(path(arc_band_d(c, c, 280, 176, 200, 340), fill="#ffffff", opacity=0.08))
+    s.add(circle(c, c, 168, stroke="#2a1503", sw=6, opacity=0.8))
+    return s
+
+
+@image("GUI", "wheel_inner")
+def wheel_inner():
+    c = 166
+    s = Svg(2 * c, 2 * c)
+    s.add(circle(c, c, 166, fill=s.linear(GOLD)))
+    inner_colours = SEGMENT_COLOURS[2:] + SEGMENT_COLOURS[:2]
+    wheel_segments(s, c, 160, 62, WHEEL_INNER_SEGMENTS, inner_colours)
+    s.add(circle(c, c, 62, fill="#2a1503"))
+    s.add(path(arc_band_d(c, c, 156, 70, 200, 340), fill="#ffffff", opacity=0.08))
+    return s
+
+
+@image("GUI", "wheel_rim")
+def wheel_rim():
+    c = 310
+    s = Svg(2 * c, 2 * c)
+    s.add(ring_path(c, c + 6, 310, 280, fill="#000", opacity=0.45))
+    s.add(ring_path(c, c, 310, 280, fill=s.linear(GOLD, 0, 0, 0, 2 * c, user=True)))
+    s.add(circle(c, c, 306, stroke="#fff6c8", sw=1.5, opacity=0.7))
+    s.add(circle(c, c, 281, stroke="#4a2a04", sw=2.5))
+    # Sockets for the bulbs that chase round the rim.
+    for k in range(24):
+        x, y = polar(c, c, 295, -90 + k * 15)
+        s.add(circle(x, y, 8.5, fill="#4a2a04"))
+        s.add(circle(x, y, 6.5, fill="#1a0d02"))
+    return s
+
+
+@image("GUI", "wheel_hub")
+def wheel_hub():
+    s = Svg(120, 120)
+    s.add(circle(60, 64, 58, fill="#000", opacity=0.4))
+    s.add(circle(60, 60, 58, fill=s.linear(GOLD)))
+    s.add(circle(60, 60, 51, fill="#5c0307"))
+    s.add(circle(60, 60, 49, fill=s.radial([(0, "#ff8a70"), (0.45, "#d8141c"), (1, "#6a0308")], 45, 35, 70)))
+    s.add(ellipse(60, 38, 34, 18, fill=s.linear([(0, "#ffffff", 0.55), (1, "#ffffff", 0.03)])))
+    for k in range(8):
+        s.add(circle(*polar(60, 60, 54.5, k * 45), 2.2, fill="#fff6c8"))
+    return s
+
+
+@image("GUI", "needle")
+def needle():
+    # Drawn lying along +x: the pivot ring at (16, 16), the point at (98, 16).
+    s = Svg(100, 32)
+    blade = "M16 5L98 16L16 27Z"
+    s.add(path(blade, fill="#000", opacity=0.35, extra=' transform="translate(1 3)"'))
+    s.add(path(blade, fill=s.linear([(0, "#fff6c8"), (0.5, "#f0c454"), (1, "#9a6514")])))
+    s.add(path("M16 16L98 16", stroke="#c3141b", sw=2.5))
+    s.add(circle(16, 16, 14, fill=s.linear(GOLD)))
+    s.add(circle(16, 16, 8, fill=s.radial([(0, "#ff8a70"), (1, "#8e0b14")], 40, 35, 70)))
+    return s
+
+
+@image("GUI", "bulb")
+def bulb():
+    s = Svg(32, 32)
+    s.add(circle(16, 16, 16, fill=s.radial([(0, "#ffffff", 0.9), (0.35, "#ffffff", 0.6), (1, "#ffffff", 0)])))
+    s.add(circle(16, 16, 6, fill="#ffffff"))
+    return s
 
 
 # ---------------------------------------------------------------- logo and app icon

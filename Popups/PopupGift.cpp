@@ -1,0 +1,263 @@
+#include "Popups/PopupGift.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "GameCore/Model/EventListener.h"
+#include "GameCore/Model/Helper.h"
+#include "GameCore/Model/SoundManager.h"
+#include "GameCore/Util/Utils.h"
+#include "GameCore/Util/WallClock.h"
+#include "GameCore/View/SceneBase.h"
+#include "Protocol/LoginResult.h"
+#include "platform/Node.h"
+#include "platform/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace SourthCard::Popups {
+
+using ::Core::Model::EventListener;
+using ::Core::Model::Helper;
+using ::Core::Model::SoundManager;
+using ::Core::Util::Utils;
+using ::Core::Util::WallClock;
+using ::Protocol::LoginResult;
+
+namespace {
+
+constexpr long kSecondsPerDay = 24 * 60 * 60;
+// Stored fields have at most this many digits; anything longer is no time of ours.
+constexpr size_t kMaxDigits = 4;
+
+// The numbers of a stored time, `count` plain decimals joined by ":"; none when it is not one.
+std::optional<std::vector<int>> Fields(std::string_view text, size_t count) {
+  std::vector<int> fields;
+  for (;;) {
+    const size_t end = std::min(text.find(':'), text.size());
+    const std::string_view digits = text.substr(0, end);
+    if (digits.empty() || digits.size() > kMaxDigits ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return std::nullopt;
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    fields.push_back(value);
+    if (end == text.size()) break;
+    text.remove_prefix(end + 1);
+  }
+  if (fields.size() != count) return std::nullopt;
+  return fields;
+}
+
+// The seconds from a start stored as UTC day of the month, hour, minute and second to `now`.
+// The start lies on the same local day as now, so it is on now's UTC date or the one before,
+// also across the end of a month; a start that fits neither, or lies ahead, counts nothing.
+long SecondsSince(const std::vector<int>& start, std::time_t now) {
+  using namespace std::chrono;
+  const sys_seconds at{seconds{now}};
+  const sys_days today = floor<days>(at);
+  for (int back = 0; back <= 1; ++back) {
+    const sys_days date = today - days{back};
+    if (static_cast<int>(static_cast<unsigned>(year_month_day{date}.day())) != start[0]) continue;
+    const sys_seconds began = date + hours{start[1]} + minutes{start[2]} + seconds{start[3]};
+    return std::clamp(static_cast<long>((at - began).count()), 0L, kSecondsPerDay);
+  }
+  return 0;
+}
+
+bool IsStartTime(const std::vector<int>& f) {
+  return f[0] >= 1 && f[0] <= 31 && f[1] <= 23 && f[2] <= 59 && f[3] <= 59;
+}
+
+// Hours with at most two decimals, as a player reads them: 0.1, 1.5, 2.
+std::string HoursText(float hours) {
+  char buffer[32];
+  const auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, hours, std::chars_format::fixed, 2);
+  if (ec != std::errc()) return "0";
+  std::string text(buffer, end);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+std::string TwoDigits(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
+
+}  // namespace
+
+void PopupGift::Awake() {
+  DialogHandler::Awake();
+  // The first activation counts before it sets up, as every later one does.
+  LoadTime();
+  if (btnGet) EventListener::AddEvent(btnGet, [this] { OnGetClick(); });
+  if (btnQuit) EventListener::AddEvent(btnQuit, [this] { OnQuitClick(); });
+  Helper::Init();
+  if (txtTitler) txtTitler->text = Helper::GetText("giftonline_titler");
+  if (txtDemNguoc) txtDemNguoc->text = Helper::GetText("time_online");
+  if (btnGet) Utils::SetText(btnGet->node(), Helper::GetText("get_gift"));
+  if (txtTimer) txtTimer->node()->SetActive(true);
+  if (txtGold) {
+    txtGold->node()->SetActive(true);
+    txtGold->text = std::to_string(gold);
+  }
+  if (light) light->SetActive(false);
+  ShowClaimImage();
+}
+
+void PopupGift::OnEnable() {
+  if (enabledBefore_) LoadTime();
+  enabledBefore_ = true;
+}
+
+void PopupGift::OnDisable() { StopAllRoutines(); }
+
+void PopupGift::Open() {
+  RunAnimationY(0, kMoveSeconds);
+  DialogHandler::Open();
+}
+
+void PopupGift::Close() {
+  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
+  DialogHandler::Close();
+}
+
+void PopupGift::Finish() {
+  node()->SetActive(false);
+  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
+}
+
+void PopupGift::OnQuitClick() {
+  SoundManager::PlaySound(btnQuit ? btnQuit->audio : nullptr);
+  Close();
+}
+
+std::optional<PopupGift::Counted> PopupGift::Recount() const {
+  const auto start = Fields(platform::Prefs::GetString(KEY_START_TIME), 4);
+  if (!start || !IsStartTime(*start)) return std::nullopt;
+  Counted counted{hour_, minute_, second_};
+  const auto before = Fields(platform::Prefs::GetString(KEY_ONLINE_TIME), 3);
+  if (!before) return counted;
+  const long elapsed = SecondsSince(*start, WallClock::Now());
+  counted.hour = static_cast<int>(elapsed / 3600) + (*before)[0];
+  counted.minute = static_cast<int>(elapsed % 3600 / 60) + (*before)[1];
+  counted.second = static_cast<int>(elapsed % 60) + (*before)[2];
+  return counted;
+}
+
+int PopupGift::GoldFor(const Counted& c) {
+  return (c.hour * 3600 + c.minute * 60 + c.second) / 60 * kGoldPerCountedMinute;
+}
+
+void PopupGift::LoadTime() {
+  const std::string today = WallClock::DateKey();
+  if (!platform::Prefs::GetString(KEY_START_TIME).empty()) {
+    if (platform::Prefs::GetInt(today, 0) == 0) {
+      // The count began on an earlier day: it starts again now.
+      hour_ = minute_ = second_ = 0;
+      SaveTime();
+      gold = 0;
+    } else if (const auto counted = Recount()) {
+      hour_ = counted->hour;
+      minute_ = counted->minute;
+      second_ = counted->second;
+      gold = GoldFor(*counted);
+    }
+  }
+  platform::Prefs::SetInt(today, 1);
+  platform::Prefs::Save();
+  StopAllRoutines();
+  StartRoutine(CountLive());
+  ShowGold();
+  ShowClock();
+}
+
+void PopupGift::SaveTime() {
+  platform::Prefs::SetString(
+      KEY_ONLINE_TIME,
+      std::to_string(hour_) + ":" + std::to_string(minute_) + ":" + std::to_string(second_));
+  platform::Prefs::SetString(KEY_START_TIME,
+                             WallClock::StartTimeText(WallClock::Utc(WallClock::Now())));
+  platform::Prefs::SetInt(WallClock::DateKey(), 1);
+  const std::string yesterday = WallClock::DateKey(1);
+  if (platform::Prefs::HasKey(yesterday)) platform::Prefs::DeleteKey(yesterday);
+  platform::Prefs::Save();
+}
+
+int PopupGift::GoldWaiting() const {
+  if (platform::Prefs::GetString(KEY_START_TIME).empty()) return gold;
+  // An opening on a later day than the start begins the count again.
+  if (platform::Prefs::GetInt(WallClock::DateKey(), 0) == 0) return 0;
+  const auto counted = Recount();
+  return counted ? GoldFor(*counted) : gold;
+}
+
+platform::Routine PopupGift::CountLive() {
+  co_await platform::WaitForSeconds(1);
+  for (;;) {
+    ++second_;
+    if (second_ >= 60) {
+      ++minute_;
+      second_ = 0;
+      gold += kGoldPerWatchedMinute;
+      ShowGold();
+      ShowClaimImage();
+      if (minute_ >= 60) {
+        ++hour_;
+        minute_ = 0;
+      }
+    }
+    ShowClock();
+    co_await platform::WaitForSeconds(1);
+  }
+}
+
+void PopupGift::OnGetClick() {
+  if (gold < kMinClaim) return;
+  SoundManager::PlaySound(btnGet ? btnGet->audio : nullptr);
+  LoginResult::gold() += gold;
+  LoginResult::Save(0);
+  auto* scene = ::Core::View::SceneBase::Instance();
+  if (scene) scene->PlayerInfoUpdate();
+  const float hours = static_cast<float>(minute_) / 60.f + static_cast<float>(hour_);
+  const std::string message = Utils::ReplaceAll(
+      Utils::ReplaceAll(Helper::GetText("event_online_noti"), "8", HoursText(hours)), "1000",
+      std::to_string(gold));
+  if (scene) scene->ShowNotifiPopup(Helper::GetText("notifi"), message, true, false);
+  ShowGold();
+  platform::Prefs::SetString(KEY_ONLINE_TIME, "");
+  platform::Prefs::SetString(KEY_START_TIME, "");
+  platform::Prefs::Save();
+  hour_ = minute_ = second_ = 0;
+  gold = 0;
+  ShowGold();
+  ShowClaimImage();
+}
+
+std::string PopupGift::ClockText(int hour, int minute, int second) {
+  return TwoDigits(hour) + " : " + TwoDigits(minute) + " : " + TwoDigits(second);
+}
+
+void PopupGift::ShowGold() {
+  if (txtGold) txtGold->text = Utils::ConvertMoney(gold);
+}
+
+void PopupGift::ShowClock() {
+  if (txtTimer) txtTimer->text = ClockText(hour_, minute_, second_);
+}
+
+void PopupGift::ShowClaimImage() {
+  if (!btnGet) return;
+  if (auto* image = btnGet->node()->GetComponent<platform::Image>())
+    image->sprite = listSprBtnGet[gold >= kMinClaim ? 0 : 1];
+}
+
+}  // namespace SourthCard::Popups

@@ -1,0 +1,179 @@
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "GameCore/Model/Helper.h"
+#include "LuckyWheel/KimManager.h"
+#include "LuckyWheel/RimLights.h"
+#include "Popups/PopupLuckyWheel.h"
+#include "Scenes/Popups/PopupBuilders.h"
+#include "Scenes/Popups/PopupLayout.h"
+#include "Scenes/ScreenKit.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Collider2D.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace Scenes::Popups {
+
+using Core::Model::Helper;
+using LuckyWheel::Game::KimManager;
+using SourthCard::Popups::PopupLuckyWheel;
+using namespace Layout;
+using namespace Kit;
+using namespace Palette;
+using platform::Node;
+using platform::Vec2;
+
+namespace {
+
+// The numbers on the segments, clockwise from the top; 0 pays nothing. The outer wheel carries
+// gold, the inner one how many times it is paid: an average spin pays about 1,600 gold, one in
+// five pays nothing and the best pays 25,000. The art paints as many segments
+// (tools/art/make_sprites.py).
+constexpr std::array<int, 12> kOuterGold{500,  100, 1000, 200, 0,    300,
+                                         2000, 100, 500,  200, 5000, 300};
+constexpr std::array<int, 8> kInnerTimes{2, 1, 3, 1, 0, 2, 5, 1};
+// The segment names: the prefix each needle's segments have before their number.
+const std::string kOuterPrefix = "Seg";
+const std::string kInnerPrefix = "Mult";
+static_assert(PopupLuckyWheel::kPrefixKim1 == 3 && PopupLuckyWheel::kPrefixKim2 == 4);
+
+// Wheel geometry, from the wheels' centre. The contact areas of neighbouring segments overlap,
+// so a needle's point always touches a segment whatever the angle, and those of the two wheels
+// are far enough apart that a needle only ever meets its own wheel.
+constexpr float kWheelY = -16;
+constexpr float kRimSize = 620;
+constexpr float kBulbRadius = 295;
+constexpr int kBulbs = 24;
+constexpr float kOuterSize = 568;
+constexpr float kOuterRadius = 228;  // where the outer numbers and contact areas sit
+constexpr float kOuterContact = 54;
+constexpr float kInnerSize = 332;
+constexpr float kInnerRadius = 114;
+constexpr float kInnerContact = 36;
+constexpr float kHubSize = 120;
+
+// The needles: each one's point lies along its arm, which is turned so that the needle points
+// straight at its wheel at the end of its swing and is pushed aside as the wheel turns.
+constexpr float kNeedlePivot = 16.f / 100.f;  // of the needle art's width
+constexpr float kNeedlePoint = 82.f / 100.f;
+constexpr float kNeedle1Y = 318;
+constexpr Vec2 kNeedle1Size{104, 30};
+constexpr float kNeedle1Contact = 14;
+constexpr Vec2 kNeedle2Size{154, 34};
+constexpr float kNeedle2Contact = 12;
+
+platform::Label* SegmentLabel(Node* segment, const std::string& text, Vec2 size, float fontSize) {
+  platform::Label* label =
+      MakeLabel(segment, "Text", text, {0, 0}, size, fontSize, kTitle, true, 2);
+  label->wrap = true;
+  return label;
+}
+
+// The segments of one wheel, with their numbers (or texts) upright towards the rim.
+template <size_t N>
+void MakeSegments(Node* wheel, const std::array<int, N>& numbers, const std::string& prefix,
+                  float radius, float contact, Vec2 labelSize, const std::string& mark,
+                  std::vector<platform::Label*>& zeroLabels) {
+  for (size_t k = 0; k < N; ++k) {
+    const float degrees = static_cast<float>(k) * 360.f / static_cast<float>(N);
+    const float a = degrees * 3.14159265f / 180.f;
+    Node* segment = MakeNode(wheel, prefix + std::to_string(numbers[k]),
+                             {radius * std::sin(a), radius * std::cos(a)}, labelSize);
+    segment->localRotation = -degrees;
+    segment->AddComponent<platform::Collider2D>()->radius = contact;
+    if (numbers[k] == 0) {
+      zeroLabels.push_back(SegmentLabel(segment, "", labelSize, 17));
+    } else {
+      SegmentLabel(segment, mark + std::to_string(numbers[k]), labelSize, 30);
+    }
+  }
+}
+
+// A needle swinging about `pivot`, pointing along `restDegrees` at the end of its swing.
+Node* MakeNeedle(Node* wheel, const std::string& name, Vec2 pivot, float restDegrees, Vec2 size,
+                 float contact) {
+  Node* kim = MakeNode(wheel, name, pivot, {size.y, size.y});
+  kim->localRotation = PopupLuckyWheel::kSwingTo;
+  Node* arm = MakeNode(kim, "Arm", {0, 0}, {0, 0});
+  arm->localRotation = restDegrees - PopupLuckyWheel::kSwingTo;
+  MakeImage(arm, "Needle", Gui("needle"), {0, 0}, size)->node()->pivot = {kNeedlePivot, 0.5f};
+  const float reach = (kNeedlePoint - kNeedlePivot) * size.x - contact * 0.4f;
+  Node* point = MakeNode(arm, "Point", {reach, 0}, {contact * 2, contact * 2});
+  auto* needle = kim->AddComponent<KimManager>();
+  needle->contact = point->AddComponent<platform::Collider2D>();
+  needle->contact->radius = contact;
+  return kim;
+}
+
+// The spin button in the wheels' hub: its caption, the spins left, rides on a badge.
+platform::Button* MakeHub(Node* wheel) {
+  platform::Image* face =
+      MakeFace(wheel, "BtnLucky", Gui("wheel_hub"), {0, 0}, {kHubSize, kHubSize});
+  Node* hub = face->node();
+  platform::Button* button = AddButton(hub, face);
+  platform::Image* badge = MakeImage(hub, "Text", Gui("circle"), {42, 42}, {40, 40}, kRed);
+  auto* count = badge->node()->AddComponent<platform::Label>();
+  count->fontSize = 24;
+  count->bold = true;
+  count->color = {1, 1, 1, 1};
+  MakeLabel(hub, "Spin", Helper::GetText("spin"), {0, 0}, {kHubSize - 16, 40}, 24, kTitle, true, 2);
+  return button;
+}
+
+}  // namespace
+
+platform::Node* BuildPopupLuckyWheel(platform::Node* parent) {
+  Helper::Init();
+  Node* holder = MakeHolder(parent, "PopupLuckyWheelHolder", true);
+  Node* popup = MakeNode(holder, "PopupLuckyWheel", {0, 0}, kDesignArea);
+  auto* wheelPopup = popup->AddComponent<PopupLuckyWheel>();
+
+  platform::Image* plaque = MakeImage(popup, "Plaque", Gui("btn_red"), {-430, 286}, {270, 78});
+  MakeLabel(plaque->node(), "Titler", Helper::GetText("lucky_wheel"), {0, 3}, {240, 60}, kTitleSize,
+            kTitle, true, 2)
+      ->outlineColor = kRibbonText;
+  wheelPopup->btnQuit =
+      AddRoundButton(MakeNode(popup, "BtnQuit", {450, 286}, {62, 62}), "icon_close", {0, 1}, kGold);
+
+  Node* wheel = MakeNode(popup, "Wheel", {0, kWheelY}, {kRimSize, kRimSize});
+  MakeImage(wheel, "Glow", Gui("gift_glow"), {0, 0}, {kRimSize + 160, kRimSize + 160},
+            {1, 1, 1, 0.5f});
+
+  // The wheels start at an angle of their own each time the lobby is built.
+  wheelPopup->luckyWheel1 =
+      MakeImage(wheel, "LuckyWheel1", Gui("wheel_outer"), {0, 0}, {kOuterSize, kOuterSize})->node();
+  wheelPopup->luckyWheel1->localRotation = platform::Random::Range(0.f, 360.f);
+  MakeSegments(wheelPopup->luckyWheel1, kOuterGold, kOuterPrefix, kOuterRadius, kOuterContact,
+               {104, 76}, "", wheelPopup->arrTxtGoodluck);
+  wheelPopup->luckyWheel2 =
+      MakeImage(wheel, "LuckyWheel2", Gui("wheel_inner"), {0, 0}, {kInnerSize, kInnerSize})->node();
+  wheelPopup->luckyWheel2->localRotation = platform::Random::Range(0.f, 360.f);
+  MakeSegments(wheelPopup->luckyWheel2, kInnerTimes, kInnerPrefix, kInnerRadius, kInnerContact,
+               {80, 62}, "x", wheelPopup->arrTxtLostPlay);
+
+  Node* rim = MakeImage(wheel, "Rim", Gui("wheel_rim"), {0, 0}, {kRimSize, kRimSize})->node();
+  auto* lights = rim->AddComponent<LuckyWheel::Game::RimLights>();
+  for (int k = 0; k < kBulbs; ++k) {
+    const float a = static_cast<float>(k) * 2 * 3.14159265f / kBulbs;
+    lights->bulbs.push_back(MakeImage(rim, "Bulb" + std::to_string(k), Gui("bulb"),
+                                      {kBulbRadius * std::sin(a), kBulbRadius * std::cos(a)},
+                                      {30, 30}));
+  }
+  wheelPopup->lights = lights;
+
+  // The inner needle turns on the hub, under the spin button; the outer one hangs over the rim.
+  wheelPopup->kimquay2 = MakeNeedle(wheel, "Kimquay2", {0, 0}, 90, kNeedle2Size, kNeedle2Contact);
+  wheelPopup->btnLucky = MakeHub(wheel);
+  wheelPopup->kimquay1 =
+      MakeNeedle(wheel, "Kimquay1", {0, kNeedle1Y}, -90, kNeedle1Size, kNeedle1Contact);
+
+  wheelPopup->tickSound = AddSound(popup, "wheel_tick", 0.5f);
+  wheelPopup->winSound = AddSound(popup, "wheel_win");
+  return Park(popup, PopupLuckyWheel::kParkedY);
+}
+
+}  // namespace Scenes::Popups

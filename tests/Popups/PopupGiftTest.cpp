@@ -1,0 +1,287 @@
+#include <string>
+#include <variant>
+
+#include "Popups/PopupGift.h"
+#include "Popups/PopupNotifi.h"
+#include "platform/headless/NullAudio.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "Lobby/LobbyWorld.h"
+
+namespace lobby_test {
+namespace {
+
+using Core::Model::Helper;
+using Core::Util::WallClock;
+using Protocol::LoginResult;
+using SourthCard::Popups::PopupGift;
+using SourthCard::Popups::PopupNotifi;
+
+// The gift popup as a player meets it: the lobby entered at a moment of the test's choosing, the
+// gift button tapped some time later.
+class PopupGiftTest : public LobbyTest {
+ protected:
+  // The lobby entered at `moment` (UTC), in a zone `utcOffset` seconds east of UTC.
+  void EnterLobbyAt(std::time_t moment, int64_t gold = 5000, long utcOffset = 0) {
+    SetClock(moment, utcOffset);
+    StartLobby(gold);
+  }
+  PopupGift* Gift() { return Lobby()->popupGift->GetComponent<PopupGift>(); }
+  PopupNotifi* Notice() { return Lobby()->popupNotifi->GetComponent<PopupNotifi>(); }
+  bool OpenGift() { return Tap(Lobby()->btnGift); }
+  void CloseGift() {
+    ASSERT_TRUE(Tap(Gift()->btnQuit->node()));
+    Settle();
+    ASSERT_FALSE(Shown(Lobby()->popupGift));
+  }
+  const platform::Sprite* ClaimImage() {
+    return Gift()->btnGet->node()->GetComponent<platform::Image>()->sprite;
+  }
+  std::string Stored(const std::string& key) {
+    const platform::PrefMap& saved = world.store().Saved();
+    auto it = saved.find(key);
+    if (it == saved.end()) return "<none>";
+    if (auto* text = std::get_if<std::string>(&it->second)) return *text;
+    return std::to_string(std::get<int>(it->second));
+  }
+};
+
+TEST_F(PopupGiftTest,
+       OpenedFiveAndAHalfMinutesInItShowsFiftyAtOnceThenTicksAndAddsAHundredAMinute) {
+  EnterLobbyAt(Utc(2025, 12, 18, 9, 5, 7));
+  world.Advance(5 * 60 + 30);
+  ASSERT_TRUE(OpenGift());
+  PopupGift* gift = Gift();
+  EXPECT_EQ(gift->gold, 50);
+  EXPECT_EQ(gift->txtGold->text, "50");
+  EXPECT_EQ(gift->txtTimer->text, "00 : 05 : 30");
+  EXPECT_EQ(ClaimImage(), gift->listSprBtnGet[0]);
+  EXPECT_EQ(gift->txtTitler->text, Helper::GetText("giftonline_titler"));
+  EXPECT_EQ(gift->txtDemNguoc->text, Helper::GetText("time_online"));
+  EXPECT_EQ(gift->btnGet->node()->GetChild(0)->GetComponent<platform::Label>()->text,
+            Helper::GetText("get_gift"));
+  EXPECT_FALSE(gift->light->activeSelf());
+
+  // Fractions of a second keep the checks clear of the moment of each tick.
+  world.Advance(1.1);
+  EXPECT_EQ(gift->txtTimer->text, "00 : 05 : 31");
+  world.Advance(28);
+  EXPECT_EQ(gift->txtTimer->text, "00 : 05 : 59");
+  EXPECT_EQ(gift->gold, 50);
+  world.Advance(1);
+  EXPECT_EQ(gift->txtTimer->text, "00 : 06 : 00");
+  EXPECT_EQ(gift->gold, 150);
+  EXPECT_EQ(gift->txtGold->text, "150");
+}
+
+TEST_F(PopupGiftTest, TwentySecondsInNothingCanBeClaimedAndThePressDoesNothing) {
+  EnterLobbyAt(Utc(2025, 12, 18, 9, 5, 7));
+  world.Advance(20);
+  ASSERT_TRUE(OpenGift());
+  Settle();
+  PopupGift* gift = Gift();
+  EXPECT_EQ(gift->gold, 0);
+  EXPECT_EQ(gift->txtGold->text, "0");
+  EXPECT_EQ(ClaimImage(), gift->listSprBtnGet[1]);
+  const int clicks = world.audio().playCount();
+  ASSERT_TRUE(Tap(gift->btnGet->node()));
+  Settle();
+  EXPECT_EQ(world.audio().playCount(), clicks);
+  EXPECT_EQ(LoginResult::gold(), 5000);
+  EXPECT_FALSE(Shown(Lobby()->popupNotifi));
+  EXPECT_NE(platform::Prefs::GetString(PopupGift::KEY_START_TIME), "");
+}
+
+TEST_F(PopupGiftTest, ClaimingSixMinutesPaysSixtySavesTheProfileAndEmptiesTheStoredCount) {
+  EnterLobbyAt(Utc(2025, 12, 18, 9, 5, 7));
+  world.Advance(6 * 60);
+  ASSERT_TRUE(OpenGift());
+  PopupGift* gift = Gift();
+  ASSERT_EQ(gift->gold, 60);
+  ASSERT_TRUE(Tap(gift->btnGet->node()));
+
+  EXPECT_EQ(LoginResult::gold(), 5060);
+  EXPECT_EQ(Stored("gold0"), "5060");
+  EXPECT_EQ(Lobby()->txtGold->text, "5.06K");
+  ASSERT_TRUE(Shown(Lobby()->popupNotifi));
+  EXPECT_EQ(Notice()->txtTitler->text, Helper::GetText("notifi"));
+  EXPECT_EQ(Notice()->txtContent->text,
+            "Congratulations! You were online for 0.1 hours and received 60 gold.");
+  EXPECT_TRUE(Notice()->btnSure->node()->activeSelf());
+  EXPECT_FALSE(Notice()->closesParent());
+  EXPECT_EQ(gift->gold, 0);
+  EXPECT_EQ(gift->txtGold->text, "0");
+  EXPECT_EQ(ClaimImage(), gift->listSprBtnGet[1]);
+  EXPECT_EQ(Stored(PopupGift::KEY_START_TIME), "");
+  EXPECT_EQ(Stored(PopupGift::KEY_ONLINE_TIME), "");
+
+  // With the start gone, later openings go on from what the popup counted itself.
+  ASSERT_TRUE(Tap(Notice()->btnSure->node()));
+  Settle();
+  CloseGift();
+  Sleep(10 * 60);
+  ASSERT_TRUE(OpenGift());
+  EXPECT_EQ(gift->gold, 0);
+  EXPECT_EQ(gift->txtTimer->text, "00 : 00 : 00");
+}
+
+// The message's "8" becomes the hours counted, "1000" the gold paid.
+struct MessageCase {
+  int minutes;
+  const char* hours;
+  const char* gold;
+};
+
+class PopupGiftMessageTest : public PopupGiftTest,
+                             public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(PopupGiftMessageTest, TheClaimMessageCountsHoursWithAtMostTwoDecimals) {
+  const MessageCase c = GetParam();
+  EnterLobbyAt(Utc(2025, 12, 18, 9, 5, 7));
+  Sleep(c.minutes * 60);
+  ASSERT_TRUE(OpenGift());
+  ASSERT_TRUE(Tap(Gift()->btnGet->node()));
+  EXPECT_EQ(Notice()->txtContent->text, std::string("Congratulations! You were online for ") +
+                                            c.hours + " hours and received " + c.gold + " gold.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PopupGiftMessageTest,
+                         ::testing::Values(MessageCase{6, "0.1", "60"},
+                                           MessageCase{5, "0.08", "50"},
+                                           MessageCase{90, "1.5", "900"},
+                                           MessageCase{120, "2", "1200"}));
+
+TEST_F(PopupGiftTest, TheVietnameseMessageCarriesTheSameNumbers) {
+  Core::Model::LaunchOptions::lang() = "vi";
+  EnterLobbyAt(Utc(2025, 12, 18, 9, 5, 7));
+  Sleep(6 * 60);
+  ASSERT_TRUE(OpenGift());
+  ASSERT_TRUE(Tap(Gift()->btnGet->node()));
+  EXPECT_EQ(Notice()->txtContent->text, "Chúc mừng! Bạn đã online 0.1 giờ và nhận được 60 vàng.");
+}
+
+TEST_F(PopupGiftTest, ReturningFromATableStartsTheCountAgainFromZero) {
+  EnterLobbyAt(Utc(2025, 12, 18, 9, 5, 7));
+  Sleep(8 * 60);
+  ASSERT_TRUE(OpenGift());
+  EXPECT_EQ(Gift()->gold, 80);
+  CloseGift();
+  ASSERT_TRUE(VisitTable());
+  ASSERT_TRUE(OpenGift());
+  EXPECT_EQ(Gift()->gold, 0);
+  EXPECT_EQ(Gift()->txtTimer->text, "00 : 00 : 00");
+  world.Advance(61.1);
+  EXPECT_EQ(Gift()->txtTimer->text, "00 : 01 : 01");
+}
+
+TEST(PopupGiftClock, EveryFieldHasAtLeastTwoDigits) {
+  EXPECT_EQ(PopupGift::ClockText(0, 9, 10), "00 : 09 : 10");
+  EXPECT_EQ(PopupGift::ClockText(0, 10, 9), "00 : 10 : 09");
+  EXPECT_EQ(PopupGift::ClockText(123, 59, 0), "123 : 59 : 00");
+}
+
+// The stored start holds only the day of the month; the count is the real time since it.
+struct BoundaryCase {
+  const char* name;
+  std::time_t start;
+  int minutesLater;
+  long utcOffset;
+};
+
+class PopupGiftBoundaryTest : public PopupGiftTest,
+                              public ::testing::WithParamInterface<BoundaryCase> {};
+
+TEST_P(PopupGiftBoundaryTest, TheCountIsTheTimeSinceTheStartAlsoWhenTheUtcMonthTurns) {
+  const BoundaryCase c = GetParam();
+  EnterLobbyAt(c.start, 5000, c.utcOffset);
+  const std::string dayKey = WallClock::DateKey();
+  Sleep(c.minutesLater * 60);
+  // The count began on this local day.
+  ASSERT_EQ(WallClock::DateKey(), dayKey);
+  ASSERT_TRUE(OpenGift());
+  EXPECT_EQ(Gift()->gold, c.minutesLater * PopupGift::kGoldPerCountedMinute);
+  EXPECT_EQ(Gift()->txtTimer->text, PopupGift::ClockText(0, c.minutesLater, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, PopupGiftBoundaryTest,
+    ::testing::Values(BoundaryCase{"EndOfJanuary", Utc(2026, 1, 31, 23, 50, 0), 15, 7 * 3600},
+                      BoundaryCase{"EndOfFebruary", Utc(2026, 2, 28, 23, 58, 30), 3, 7 * 3600},
+                      BoundaryCase{"LeapDay", Utc(2028, 2, 29, 23, 40, 0), 45, 9 * 3600},
+                      BoundaryCase{"EndOfYear", Utc(2025, 12, 31, 23, 59, 59), 1, 3600},
+                      BoundaryCase{"WestOfUtc", Utc(2026, 4, 30, 23, 30, 0), 50, -5 * 3600},
+                      BoundaryCase{"SameUtcDay", Utc(2026, 6, 15, 10, 0, 0), 59, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PopupGiftTest, AStoredStartAheadOfTheClockCountsNothingAndOneLongAgoNeverMoreThanADay) {
+  EnterLobbyAt(Utc(2026, 3, 10, 12, 0, 0));
+  // A clock set back after the lobby started.
+  platform::Prefs::SetString(PopupGift::KEY_START_TIME, "10:13:0:0");
+  world.Advance(60);
+  ASSERT_TRUE(OpenGift());
+  EXPECT_EQ(Gift()->gold, 0);
+  CloseGift();
+  // A start a day and a half back on yesterday's date: one day at most.
+  platform::Prefs::SetString(PopupGift::KEY_START_TIME, "9:0:0:0");
+  platform::Prefs::SetString(PopupGift::KEY_ONLINE_TIME, "0:0:0");
+  ASSERT_TRUE(OpenGift());
+  EXPECT_EQ(Gift()->gold, 24 * 60 * PopupGift::kGoldPerCountedMinute);
+  EXPECT_EQ(Gift()->txtTimer->text, "24 : 00 : 00");
+}
+
+// A stored start that is not a day, hour, minute and second counts as no start: the counters
+// stay as they were.
+class PopupGiftDamagedTest : public PopupGiftTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PopupGiftDamagedTest, ADamagedStartLeavesTheCountersAsTheyWere) {
+  EnterLobbyAt(Utc(2026, 3, 10, 12, 0, 0));
+  world.Advance(2 * 60);
+  ASSERT_TRUE(OpenGift());
+  world.Advance(30.1);
+  ASSERT_EQ(Gift()->txtTimer->text, "00 : 02 : 30");
+  CloseGift();
+  platform::Prefs::SetString(PopupGift::KEY_START_TIME, GetParam());
+  Sleep(10 * 60);
+  ASSERT_TRUE(OpenGift());
+  EXPECT_EQ(Gift()->txtTimer->text, "00 : 02 : 30");
+  EXPECT_EQ(Gift()->gold, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PopupGiftDamagedTest,
+                         ::testing::Values("x", "10:12:0", "10:12:0:0:0", "32:12:0:0", "10:24:0:0",
+                                           "10:12:60:0", "10:-1:0:0", "10:12: 0:0",
+                                           ":::", "99999999999999999999:1:1:1", "10:12:0:0x",
+                                           "+10:12:0:0"));
+
+TEST_F(PopupGiftTest, ADamagedEarlierTimeCountsAsNoneStoredAndTheClockStillRuns) {
+  EnterLobbyAt(Utc(2026, 3, 10, 12, 0, 0));
+  platform::Prefs::SetString(PopupGift::KEY_ONLINE_TIME, "a:b:c");
+  Sleep(5 * 60);
+  ASSERT_TRUE(OpenGift());
+  EXPECT_EQ(Gift()->gold, 0);
+  world.Advance(60.1);
+  EXPECT_EQ(Gift()->txtTimer->text, "00 : 01 : 00");
+}
+
+TEST_F(PopupGiftTest, TheFirstOpeningOnALaterDayStartsTheCountAnewAndForgetsTheDayBefore) {
+  EnterLobbyAt(Utc(2026, 3, 10, 21, 0, 0), 5000, 2 * 3600);
+  const std::string firstDay = WallClock::DateKey();
+  ASSERT_EQ(firstDay, "03/10/2026");
+  Sleep(90 * 60);  // 00:30 local on the 11th
+  ASSERT_TRUE(OpenGift());
+  EXPECT_EQ(Gift()->gold, 0);
+  EXPECT_EQ(Gift()->txtTimer->text, "00 : 00 : 00");
+  EXPECT_EQ(Stored(PopupGift::KEY_ONLINE_TIME), "0:0:0");
+  EXPECT_EQ(Stored(PopupGift::KEY_START_TIME), "10:22:30:0");
+  EXPECT_EQ(Stored("03/11/2026"), "1");
+  EXPECT_EQ(Stored(firstDay), "<none>");
+  CloseGift();
+  Sleep(4 * 60);
+  ASSERT_TRUE(OpenGift());
+  EXPECT_EQ(Gift()->gold, 40);
+}
+
+}  // namespace
+}  // namespace lobby_test

@@ -1,0 +1,382 @@
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "GameCore/Util/Utils.h"
+#include "LuckyWheel/KimManager.h"
+#include "LuckyWheel/RimLights.h"
+#include "Popups/PopupLuckyWheel.h"
+#include "Popups/PopupNotifi.h"
+#include "platform/Tween.h"
+#include "platform/headless/NullAudio.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Collider2D.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "Lobby/LobbyWorld.h"
+
+namespace lobby_test {
+namespace {
+
+using Core::Model::Helper;
+using Core::Util::WallClock;
+using LuckyWheel::Game::KimManager;
+using Protocol::LoginResult;
+using SourthCard::Popups::PopupLuckyWheel;
+using SourthCard::Popups::PopupNotifi;
+
+// Frames a spin takes at most: the slowest start speed, one degree a second less each frame.
+constexpr int kLongestSpin = static_cast<int>(PopupLuckyWheel::kSpeedAfterSpin) + 2;
+
+// The segment whose contact area's centre lies nearest to a needle's point, as the eye sees it.
+platform::Node* NearestSegment(platform::Node* wheel, platform::Node* kim) {
+  const platform::Vec2 point =
+      kim->GetComponent<KimManager>()->contact->node()->WorldMatrix().Apply({0, 0});
+  platform::Node* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (const auto& segment : wheel->children()) {
+    if (!segment->GetComponent<platform::Collider2D>()) continue;
+    const platform::Vec2 d = segment->WorldMatrix().Apply({0, 0}) - point;
+    if (d.x * d.x + d.y * d.y < best) {
+      best = d.x * d.x + d.y * d.y;
+      nearest = segment.get();
+    }
+  }
+  return nearest;
+}
+
+platform::Node* SegmentNamed(platform::Node* wheel, const std::string& name) {
+  for (const auto& child : wheel->children())
+    if (child->name() == name) return child.get();
+  return nullptr;
+}
+
+// The lucky wheel reached from the lobby's button.
+class PopupLuckyWheelTest : public LobbyTest {
+ protected:
+  void EnterLobby(int64_t gold = 5000) {
+    SetClock(Utc(2026, 5, 20, 10, 0, 0), 7 * 3600);
+    StartLobby(gold);
+  }
+  PopupLuckyWheel* Wheel() { return Lobby()->popupLuckyWheel->GetComponent<PopupLuckyWheel>(); }
+  PopupNotifi* Notice() { return Lobby()->popupNotifi->GetComponent<PopupNotifi>(); }
+  bool OpenWheel() {
+    const bool reached = Tap(Lobby()->btnLuckyWheel);
+    Settle();
+    return reached && Shown(Lobby()->popupLuckyWheel);
+  }
+  void CloseWheel() {
+    ASSERT_TRUE(Tap(Wheel()->btnQuit->node()));
+    Settle();
+    ASSERT_FALSE(Shown(Lobby()->popupLuckyWheel));
+  }
+  std::string Caption() {
+    return Wheel()->btnLucky->node()->GetChild(0)->GetComponent<platform::Label>()->text;
+  }
+  bool Spin() { return Tap(Wheel()->btnLucky->node()); }
+  // Runs frames until the wheels stop; false if they do not.
+  bool RunSpin() {
+    for (int i = 0; i < kLongestSpin && Wheel()->isSpin(); ++i) world.Frame();
+    return !Wheel()->isSpin();
+  }
+  std::string Touched(platform::Node* kim) {
+    return kim->GetComponent<KimManager>()->colliderObjectName;
+  }
+  void DismissNotice() {
+    if (!Shown(Lobby()->popupNotifi)) return;
+    ASSERT_TRUE(Tap(Notice()->btnSure->node()));
+    Settle();
+  }
+};
+
+TEST_F(PopupLuckyWheelTest, TheFirstOpeningOfTheDayGivesOneSpinAndLabelsTheSegments) {
+  EnterLobby();
+  ASSERT_TRUE(OpenWheel());
+  PopupLuckyWheel* wheel = Wheel();
+  EXPECT_EQ(wheel->countSpin(), 1);
+  EXPECT_EQ(Caption(), "1");
+  EXPECT_EQ(platform::Prefs::GetInt("05/20/2026lucky"), 1);
+  ASSERT_FALSE(wheel->arrTxtGoodluck.empty());
+  ASSERT_FALSE(wheel->arrTxtLostPlay.empty());
+  for (platform::Label* label : wheel->arrTxtGoodluck)
+    EXPECT_EQ(label->text, Helper::GetText("good_luck"));
+  for (platform::Label* label : wheel->arrTxtLostPlay)
+    EXPECT_EQ(label->text, Helper::GetText("lost_turn"));
+  // Every segment is named by the prefix rule and carries a number.
+  for (auto [node, prefix] : {std::pair{wheel->luckyWheel1, std::string("Seg")},
+                              std::pair{wheel->luckyWheel2, std::string("Mult")}}) {
+    int segments = 0;
+    for (const auto& child : node->children()) {
+      if (!child->GetComponent<platform::Collider2D>()) continue;
+      ++segments;
+      EXPECT_EQ(child->name().substr(0, prefix.size()), prefix);
+      EXPECT_TRUE(Core::Util::Utils::IsFloat(child->name().substr(prefix.size())));
+    }
+    EXPECT_GE(segments, 8);
+  }
+  CloseWheel();
+  ASSERT_TRUE(OpenWheel());
+  EXPECT_EQ(Caption(), "1");
+}
+
+TEST_F(PopupLuckyWheelTest, ASpinRunsFromThePressToThePrizeOnTheSegmentsTheNeedlesTouch) {
+  EnterLobby();
+  ASSERT_TRUE(OpenWheel());
+  PopupLuckyWheel* wheel = Wheel();
+  const float start1 = wheel->luckyWheel1->localRotation;
+  const float start2 = wheel->luckyWheel2->localRotation;
+  const int plays = world.audio().playCount();
+  ASSERT_TRUE(Spin());
+  EXPECT_GT(world.audio().playCount(), plays);
+  EXPECT_TRUE(wheel->isSpin());
+  EXPECT_EQ(Caption(), "0");
+  EXPECT_EQ(platform::Prefs::GetInt("05/20/2026lucky_used"), 1);
+  EXPECT_TRUE(wheel->lights->chasing);
+
+  // The needles swing between their two angles while the wheels slow down one step a frame.
+  world.Frame(30);
+  EXPECT_TRUE(platform::Tweens::IsActive(PopupLuckyWheel::kSwingId1));
+  EXPECT_TRUE(platform::Tweens::IsActive(PopupLuckyWheel::kSwingId2));
+  EXPECT_FLOAT_EQ(wheel->speed(), PopupLuckyWheel::kFirstSpeed - 31);
+  float lowest = 360, highest = 0;
+  std::vector<std::string> touched;
+  for (int i = 0; i < 60; ++i) {
+    world.Frame();
+    lowest = std::min(lowest, wheel->kimquay1->localRotation);
+    highest = std::max(highest, wheel->kimquay1->localRotation);
+    if (touched.empty() || touched.back() != Touched(wheel->kimquay1))
+      touched.push_back(Touched(wheel->kimquay1));
+  }
+  EXPECT_NEAR(lowest, PopupLuckyWheel::kSwingFrom, 1.f);
+  EXPECT_NEAR(highest, PopupLuckyWheel::kSwingTo, 1.f);
+  // At speed the first needle meets one segment after another.
+  EXPECT_GT(touched.size(), 5u);
+
+  ASSERT_TRUE(RunSpin());
+  EXPECT_FALSE(platform::Tweens::IsActive(PopupLuckyWheel::kSwingId1));
+  EXPECT_FALSE(platform::Tweens::IsActive(PopupLuckyWheel::kSwingId2));
+  EXPECT_FLOAT_EQ(wheel->speed(), PopupLuckyWheel::kSpeedAfterSpin);
+  EXPECT_FALSE(wheel->lights->chasing);
+  // 899 + 898 + ... + 1 degrees a second, a sixtieth of a second each: 6742.5 degrees each way.
+  EXPECT_NEAR(std::remainder(wheel->luckyWheel1->localRotation - start1 - 6742.5f, 360.f), 0, 0.5f);
+  EXPECT_NEAR(std::remainder(wheel->luckyWheel2->localRotation - start2 + 6742.5f, 360.f), 0, 0.5f);
+
+  // The needles report the segments they point at.
+  const std::string outer = Touched(wheel->kimquay1), inner = Touched(wheel->kimquay2);
+  EXPECT_EQ(outer, NearestSegment(wheel->luckyWheel1, wheel->kimquay1)->name());
+  EXPECT_EQ(inner, NearestSegment(wheel->luckyWheel2, wheel->kimquay2)->name());
+  const int64_t prize = static_cast<int64_t>(PopupLuckyWheel::SegmentNumber(outer, 3) *
+                                             PopupLuckyWheel::SegmentNumber(inner, 4));
+  EXPECT_EQ(LoginResult::gold(), 5000 + prize);
+  EXPECT_EQ(platform::Prefs::GetString("gold0"), std::to_string(5000 + prize));
+  ASSERT_TRUE(Shown(Lobby()->popupNotifi));
+  EXPECT_EQ(Notice()->txtContent->text,
+            prize > 0 ? "Congratulations! You have won " + std::to_string(prize) + " gold."
+                      : Helper::GetText("spin_faile"));
+}
+
+// A spin from the same speed turns the wheels and swings the needles the same way every time,
+// so a wheel turned on by some angle before a spin ends turned on by the same angle. A first spin
+// shows which segments a spin from here stops on; the next day, in the next lobby, the wheels
+// start turned so that the chosen segments take those segments' places.
+struct AimCase {
+  const char* outer;
+  const char* inner;
+  int64_t prize;
+};
+
+class PopupLuckyWheelAimTest : public PopupLuckyWheelTest,
+                               public ::testing::WithParamInterface<AimCase> {};
+
+TEST_P(PopupLuckyWheelAimTest, TheNeedlesSegmentsPayTheProductOfTheirNumbers) {
+  const AimCase c = GetParam();
+  EnterLobby();
+  ASSERT_TRUE(OpenWheel());
+  PopupLuckyWheel* wheel = Wheel();
+  const float start1 = wheel->luckyWheel1->localRotation;
+  const float start2 = wheel->luckyWheel2->localRotation;
+  ASSERT_TRUE(Spin());
+  ASSERT_TRUE(RunSpin());
+  platform::Node* landed1 = NearestSegment(wheel->luckyWheel1, wheel->kimquay1);
+  platform::Node* landed2 = NearestSegment(wheel->luckyWheel2, wheel->kimquay2);
+  ASSERT_EQ(Touched(wheel->kimquay1), landed1->name());
+  ASSERT_EQ(Touched(wheel->kimquay2), landed2->name());
+  const float place1 = landed1->localRotation, place2 = landed2->localRotation;
+  DismissNotice();
+  CloseWheel();
+
+  Sleep(24 * 3600);
+  ASSERT_TRUE(VisitTable());
+  ASSERT_TRUE(OpenWheel());
+  wheel = Wheel();
+  ASSERT_EQ(wheel->countSpin(), 1);
+  platform::Node* aim1 = SegmentNamed(wheel->luckyWheel1, c.outer);
+  platform::Node* aim2 = SegmentNamed(wheel->luckyWheel2, c.inner);
+  ASSERT_NE(aim1, nullptr);
+  ASSERT_NE(aim2, nullptr);
+  wheel->luckyWheel1->localRotation = start1 + place1 - aim1->localRotation;
+  wheel->luckyWheel2->localRotation = start2 + place2 - aim2->localRotation;
+  const int64_t before = LoginResult::gold();
+  ASSERT_TRUE(Spin());
+  ASSERT_TRUE(RunSpin());
+  EXPECT_EQ(Touched(wheel->kimquay1), c.outer);
+  EXPECT_EQ(Touched(wheel->kimquay2), c.inner);
+  EXPECT_EQ(LoginResult::gold(), before + c.prize);
+  EXPECT_EQ(platform::Prefs::GetString("gold0"), std::to_string(before + c.prize));
+  ASSERT_TRUE(Shown(Lobby()->popupNotifi));
+  EXPECT_EQ(Notice()->txtTitler->text, Helper::GetText("notifi"));
+  EXPECT_EQ(Notice()->txtContent->text,
+            c.prize > 0 ? "Congratulations! You have won " + std::to_string(c.prize) + " gold."
+                        : Helper::GetText("spin_faile"));
+  EXPECT_TRUE(Notice()->btnSure->node()->activeSelf());
+  EXPECT_FALSE(Notice()->closesParent());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, PopupLuckyWheelAimTest,
+    ::testing::Values(AimCase{"Seg500", "Mult2", 1000}, AimCase{"Seg5000", "Mult5", 25000},
+                      AimCase{"Seg0", "Mult3", 0}, AimCase{"Seg2000", "Mult0", 0}),
+    [](const auto& info) { return std::string(info.param.outer) + info.param.inner; });
+
+TEST(PopupLuckyWheelSegments, TheNumberIsTheNameAfterItsPrefixAndNothingElsePays) {
+  struct Case {
+    const char* name;
+    size_t prefix;
+    float number;
+  };
+  for (const Case c : {Case{"Seg500", 3, 500}, Case{"Mult2", 4, 2}, Case{"Seg 2.5 ", 3, 2.5f},
+                       Case{"Seg", 3, 0}, Case{"Se", 3, 0}, Case{"", 3, 0}, Case{"", 4, 0},
+                       Case{"Segx5", 3, 0}, Case{"Mult0", 4, 0}, Case{"Mult2", 3, 0}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FLOAT_EQ(PopupLuckyWheel::SegmentNumber(c.name, c.prefix), c.number);
+  }
+}
+
+TEST_F(PopupLuckyWheelTest, APressWithNoSpinLeftDuringASpinOnlyShowsTheNoticeAndTheSpinGoesOn) {
+  EnterLobby();
+  ASSERT_TRUE(OpenWheel());
+  PopupLuckyWheel* wheel = Wheel();
+  ASSERT_TRUE(Spin());
+  world.Frame(100);
+  const float speed = wheel->speed();
+  ASSERT_TRUE(Spin());
+  Settle();
+  ASSERT_TRUE(Shown(Lobby()->popupNotifi));
+  EXPECT_EQ(Notice()->txtContent->text, Helper::GetText("enought_spin"));
+  EXPECT_TRUE(wheel->isSpin());
+  EXPECT_LT(wheel->speed(), speed);
+  EXPECT_EQ(wheel->countSpin(), 0);
+  EXPECT_EQ(LoginResult::gold(), 5000);
+  DismissNotice();
+  ASSERT_TRUE(RunSpin());
+}
+
+TEST_F(PopupLuckyWheelTest, ClosingDuringASpinHaltsTheWheelsAndReopeningGoesOn) {
+  EnterLobby();
+  ASSERT_TRUE(OpenWheel());
+  PopupLuckyWheel* wheel = Wheel();
+  ASSERT_TRUE(Spin());
+  world.Frame(120);
+  CloseWheel();
+  const float angle = wheel->luckyWheel1->localRotation;
+  const float speed = wheel->speed();
+  world.Advance(5);
+  EXPECT_FLOAT_EQ(wheel->luckyWheel1->localRotation, angle);
+  EXPECT_FLOAT_EQ(wheel->speed(), speed);
+  EXPECT_TRUE(wheel->isSpin());
+  EXPECT_EQ(LoginResult::gold(), 5000);
+  ASSERT_TRUE(OpenWheel());
+  EXPECT_NE(wheel->luckyWheel1->localRotation, angle);
+  EXPECT_LT(wheel->speed(), speed);
+  ASSERT_TRUE(RunSpin());
+}
+
+TEST_F(PopupLuckyWheelTest, AGivenSpinIsKeptAcrossALobbyVisitUntilItIsUsed) {
+  EnterLobby();
+  ASSERT_TRUE(OpenWheel());
+  EXPECT_EQ(Caption(), "1");
+  CloseWheel();
+  ASSERT_TRUE(VisitTable());
+  ASSERT_TRUE(OpenWheel());
+  EXPECT_EQ(Caption(), "1");
+  ASSERT_TRUE(Spin());
+  ASSERT_TRUE(RunSpin());
+  DismissNotice();
+  EXPECT_EQ(Caption(), "0");
+  CloseWheel();
+  ASSERT_TRUE(VisitTable());
+  ASSERT_TRUE(OpenWheel());
+  EXPECT_EQ(Caption(), "0");
+  ASSERT_TRUE(Spin());
+  EXPECT_FALSE(Wheel()->isSpin());
+  Settle();
+  EXPECT_EQ(Notice()->txtContent->text, Helper::GetText("enought_spin"));
+}
+
+TEST_F(PopupLuckyWheelTest, AnUnusedSpinEndsWithItsDayAndTheNextDayGivesOneSpin) {
+  EnterLobby();
+  ASSERT_TRUE(OpenWheel());
+  EXPECT_EQ(Caption(), "1");
+  CloseWheel();
+  // The next local day, first in the same lobby and then in a new one.
+  Sleep(24 * 3600);
+  ASSERT_TRUE(OpenWheel());
+  EXPECT_EQ(Caption(), "1");
+  EXPECT_EQ(platform::Prefs::GetInt("05/21/2026lucky"), 1);
+  EXPECT_FALSE(platform::Prefs::HasKey("05/20/2026lucky"));
+  CloseWheel();
+  ASSERT_TRUE(VisitTable());
+  ASSERT_TRUE(OpenWheel());
+  EXPECT_EQ(Caption(), "1");
+  ASSERT_TRUE(Spin());
+  EXPECT_EQ(Caption(), "0");
+  EXPECT_FALSE(PopupLuckyWheel::SpinWaiting());
+  ASSERT_TRUE(RunSpin());
+  DismissNotice();
+  CloseWheel();
+  // The day after that, a spin used the day before does not take today's.
+  Sleep(24 * 3600);
+  EXPECT_TRUE(PopupLuckyWheel::SpinWaiting());
+  ASSERT_TRUE(OpenWheel());
+  EXPECT_EQ(Caption(), "1");
+  EXPECT_FALSE(platform::Prefs::HasKey("05/21/2026lucky_used"));
+}
+
+TEST_F(PopupLuckyWheelTest, AWheelLeftOpenIntoTheNextDayGivesThatDaysSpinAtThePress) {
+  EnterLobby();
+  ASSERT_TRUE(OpenWheel());
+  ASSERT_TRUE(Spin());
+  ASSERT_TRUE(RunSpin());
+  DismissNotice();
+  EXPECT_EQ(Caption(), "0");
+  Sleep(24 * 3600);
+  ASSERT_TRUE(Spin());
+  EXPECT_TRUE(Wheel()->isSpin());
+  EXPECT_EQ(Caption(), "0");
+  EXPECT_EQ(platform::Prefs::GetInt("05/21/2026lucky_used"), 1);
+}
+
+TEST_F(PopupLuckyWheelTest, TheRimLightsChaseWhileTheWheelsTurnAndTwinkleAtRest) {
+  EnterLobby();
+  ASSERT_TRUE(OpenWheel());
+  LuckyWheel::Game::RimLights* lights = Wheel()->lights;
+  ASSERT_GE(lights->bulbs.size(), 12u);
+  auto litOnes = [&] {
+    std::vector<size_t> lit;
+    for (size_t i = 0; i < lights->bulbs.size(); ++i)
+      if (lights->bulbs[i]->color == lights->lit) lit.push_back(i);
+    return lit;
+  };
+  const auto atRest = litOnes();
+  EXPECT_EQ(atRest.size(), lights->bulbs.size() / 2);
+  ASSERT_TRUE(Spin());
+  world.Frame(10);
+  const auto first = litOnes();
+  EXPECT_EQ(first.size(), lights->bulbs.size() / LuckyWheel::Game::RimLights::kChaseGap);
+  world.Frame(3);
+  EXPECT_NE(litOnes(), first);
+}
+
+}  // namespace
+}  // namespace lobby_test
