@@ -29,6 +29,7 @@ void SceneLoader::LoadScene(const std::string& name) {
   JoinWorker();
   pending_ = name;
   pendingOp_ = op;
+  pendingAsync_ = false;
 }
 
 std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(const std::string& name) {
@@ -41,6 +42,8 @@ std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(const std::string& n
   JoinWorker();
   pending_ = name;
   pendingOp_ = op;
+  pendingSince_ = engine_.frameCount();
+  pendingAsync_ = true;
   // The loading thread reads and decodes this screen's images and sounds; building the
   // screen's objects waits for the main thread.
   std::vector<std::string> sheets = it->second.sheets;
@@ -74,6 +77,7 @@ std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(const std::string& n
 
 void SceneLoader::EndOfFrame() {
   if (!pendingOp_ || !pendingOp_->decoded_) return;
+  if (pendingAsync_ && engine_.frameCount() <= pendingSince_) return;
   JoinWorker();
   auto op = std::move(pendingOp_);
   const std::string name = std::move(pending_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,6 +66,11 @@ class SceneLoader {
   std::string active_;
   std::string pending_;
   std::shared_ptr<AsyncOperation> pendingOp_;
+  // The frame in which the pending background load began: it switches at the end of a later
+  // frame, never of that one, so how fast the loading thread happens to be does not decide the
+  // frame the new screen arrives in.
+  uint64_t pendingSince_ = 0;
+  bool pendingAsync_ = false;
   std::thread worker_;
 };
 

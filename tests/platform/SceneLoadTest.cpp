@@ -107,3 +107,34 @@ TEST(Resources, SvgSizeIsReadFromTheRootElement) {
     }
   }
 }
+
+namespace {
+// Starts a background load from inside a frame and, like a fast machine, has it decoded before
+// the frame ends.
+class LoadsInAFrame : public Component {
+ public:
+  void Update(float) override {
+    if (started) return;
+    started = true;
+    engine().scenes().LoadSceneAsync("Next");
+    engine().scenes().FinishDecoding();
+    startFrame = engine().frameCount();
+  }
+  bool started = false;
+  uint64_t startFrame = 0;
+};
+}  // namespace
+
+TEST(SceneLoad, ALoadDecodedWithinItsFirstFrameStillArrivesAtTheEndOfTheNext) {
+  TestWorld world;
+  auto& scenes = world.engine().scenes();
+  scenes.Register("Next", {[](Node* root) { root->AddChild("New"); }});
+  LoadsInAFrame* loader = nullptr;
+  world.Build(
+      [&](Node* root) { loader = root->AddChild("Loader")->AddComponent<LoadsInAFrame>(); });
+  world.Frame();
+  ASSERT_TRUE(loader->started);
+  EXPECT_EQ(world.Find("New"), nullptr) << "not in the frame that started it";
+  world.Frame();
+  EXPECT_NE(world.Find("New"), nullptr);
+}
