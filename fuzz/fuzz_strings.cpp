@@ -6,7 +6,12 @@
 #include <string_view>
 
 #include "GameCore/Model/Helper.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/PrefsStore.h"
+#include "platform/Renderer.h"
 #include "platform/Utf8.h"
+#include "platform/headless/NullBackends.h"
 
 namespace {
 
@@ -29,9 +34,21 @@ void RequireSoundText(std::string_view language, std::string_view key, bool pars
   Require(Helper::GetText(language, key) == text);
 }
 
+// The text table lives with a run of the game: one engine for the whole fuzzing run.
+platform::Engine& Run() {
+  static platform::Engine* engine = [] {
+    platform::EngineConfig config;
+    platform::UseNullBackends(config);
+    static platform::Engine made(std::move(config));
+    return &made;
+  }();
+  return *engine;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Run();
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const bool parsed = Helper::Parse(input);
   for (std::string_view language : kLanguages)
