@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/PrefsStore.h"
 
@@ -39,10 +40,11 @@ class FilePrefsStore : public PrefsStore {
 
   // What the loader made of one file's text.
   struct ParseResult {
-    bool usable = false;  // false: the file as a whole cannot be used
-    PrefMap values;       // the entries kept, when usable
-    int dropped = 0;      // entries left out because they made no sense
-    std::string problem;  // why the file cannot be used, for the log
+    bool usable = false;                   // false: the file as a whole cannot be used
+    PrefMap values;                        // the entries kept, when usable
+    int dropped = 0;                       // entries left out because they made no sense
+    std::string problem;                   // why the file cannot be used, for the log
+    std::vector<std::string> droppedKeys;  // the keys of the dropped entries that could be read
   };
 
   // The folder is created by the first save if it does not exist.
@@ -53,6 +55,10 @@ class FilePrefsStore : public PrefsStore {
 
   // Reads the text of a preference file; never throws, whatever the bytes.
   static ParseResult Parse(std::string_view text);
+  // Reads what can be read of a text Parse cannot use: every entry that is whole, in order, with
+  // the broken ones dropped, up to where the text ends. Usable only when it kept an entry and the
+  // text claims no version but 1. Never throws and never recurses, whatever the bytes.
+  static ParseResult Salvage(std::string_view text);
   // Writes the text of a preference file. Entries Parse would drop are left out, so that
   // Parse(Serialize(m)) gives m back for any map of valid UTF-8.
   static std::string Serialize(const PrefMap& values);
