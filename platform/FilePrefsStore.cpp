@@ -2,11 +2,13 @@
 #include "platform/Log.h"
 #include "platform/Utf8.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
@@ -620,19 +622,24 @@ class PrefsSalvager {
 
 // The text of one file on disk, or why there is none.
 struct FileText {
-  enum class State { kMissing, kRead, kUnreadable };
+  enum class State { kMissing, kRead, kUnreadable, kDenied };
   State state = State::kMissing;
   std::string text;
   std::string problem;
 };
 
-FileText ReadPrefsFile(const fs::path& path) {
+FileText ReadPrefsFile(const fs::path& path, int injectedError) {
   FileText file;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
+  const int fd =
+      injectedError != 0 ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return file;
-    file.state = FileText::State::kUnreadable;
-    file.problem = ErrorText(errno);
+    const int error = injectedError != 0 ? injectedError : errno;
+    if (error == ENOENT || error == ENOTDIR) return file;
+    // A file kept from us is not a damaged one: it must stay as it is.
+    file.state =
+        error == EACCES || error == EPERM ? FileText::State::kDenied : FileText::State::kUnreadable;
+    file.problem = ErrorText(error);
     return file;
   }
   file.state = FileText::State::kUnreadable;
@@ -690,38 +697,74 @@ int WriteAll(int fd, const char* data, std::size_t size) {
   return 0;
 }
 
+// The current UTC time to the nanosecond, so that the names of copies made in a row sort in the
+// order they were made.
 std::string UtcStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         now.time_since_epoch() - std::chrono::seconds(seconds))
+                         .count();
   std::tm utc{};
-  ::gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  ::gmtime_r(&seconds, &utc);
+  char text[48];
+  const std::size_t length = std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &utc);
+  std::snprintf(text + length, sizeof text - length, ".%09lldZ",
+                static_cast<long long>(nanos < 0 ? 0 : nanos));
   return text;
 }
 
-// Gives an unusable file a new name beside it and says where it went, for the log. An existing
-// name is never reused, so earlier bad files are never overwritten.
-std::string MoveAside(const fs::path& path) {
+constexpr std::string_view kBadMark = ".bad-";
+
+// Removes the oldest copies of unusable files beyond kKeptBadCopies; `made`, the newest, stays
+// whatever the clock said when it was named. Folders moved aside are left to the player.
+void PruneBadCopies(const fs::path& folder, const fs::path& made) {
+  std::vector<std::pair<std::string, fs::path>> copies;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind("prefs.json", 0) != 0 || it->path() == made) continue;
+    const std::size_t mark = name.find(kBadMark);
+    struct stat info {};
+    if (mark == std::string::npos || ::lstat(it->path().c_str(), &info) != 0 ||
+        S_ISDIR(info.st_mode))
+      continue;
+    copies.emplace_back(name.substr(mark + kBadMark.size()), it->path());
+  }
+  std::sort(copies.begin(), copies.end(), std::greater<>());
+  for (std::size_t i = FilePrefsStore::kKeptBadCopies - 1; i < copies.size(); ++i)
+    ::unlink(copies[i].second.c_str());
+}
+
+// Gives a file a new name beside it, "<name>.bad-<UTC time>", and says where it went, for the
+// log. With `keep` the file also stays where it is (a second name for it), unless the file
+// system has no hard links, in which case it is moved. An existing name is never reused, so
+// earlier bad files are never overwritten. `error` is 0 once the file has its new name.
+std::string SetAside(const fs::path& path, bool keep, int& error) {
   const std::string stamp = UtcStamp();
-  int error = 0;
+  error = 0;
   for (int attempt = 1; attempt <= 1000; ++attempt) {
     fs::path target = path;
-    target += ".bad-" + stamp;
+    target += std::string(kBadMark) + stamp;
     if (attempt > 1) target += std::string("-").append(std::to_string(attempt));
     // link() refuses an existing name, which rename() would silently replace.
     if (::link(path.c_str(), target.c_str()) == 0) {
-      ::unlink(path.c_str());
+      if (!keep) ::unlink(path.c_str());
       SyncFolder(path.parent_path());
-      return "moved aside to " + target.string();
+      PruneBadCopies(path.parent_path(), target);
+      error = 0;
+      return (keep ? "copied aside to " : "moved aside to ") + target.string();
     }
     error = errno;
     if (error == EEXIST) continue;
-    // Without hard links (some file systems, or a folder in place of the file), rename to a name
-    // that is checked to be free.
+    // Without hard links (some file systems, a folder or a file of someone else's in place of the
+    // file), rename to a name that is checked to be free.
     struct stat info {};
     if (::lstat(target.c_str(), &info) == 0) continue;
     if (::rename(path.c_str(), target.c_str()) == 0) {
       SyncFolder(path.parent_path());
+      PruneBadCopies(path.parent_path(), target);
+      error = 0;
       return "moved aside to " + target.string();
     }
     error = errno;
@@ -730,13 +773,17 @@ std::string MoveAside(const fs::path& path) {
   return "could not move it aside (" + ErrorText(error) + ")";
 }
 
+std::string MoveAside(const fs::path& path) {
+  int error = 0;
+  return SetAside(path, false, error);
+}
+
 }  // namespace
 
 FilePrefsStore::FilePrefsStore(std::filesystem::path folder)
     : folder_(folder.empty() ? fs::path(".") : std::move(folder)),
       mainPath_(folder_ / "prefs.json"),
-      backupPath_(folder_ / "prefs.json.bak"),
-      tempPath_(folder_ / "prefs.json.tmp") {}
+      backupPath_(folder_ / "prefs.json.bak") {}
 
 FilePrefsStore::ParseResult FilePrefsStore::Parse(std::string_view text) {
   ParseResult result;
@@ -770,9 +817,29 @@ std::string FilePrefsStore::Serialize(const PrefMap& values) {
 
 void FilePrefsStore::SetFaultHook(FaultHook hook) { faultHook_ = std::move(hook); }
 
+void FilePrefsStore::SetOpenFaultHook(OpenFaultHook hook) { openFaultHook_ = std::move(hook); }
+
 int FilePrefsStore::InjectedError(SaveStep step) const { return faultHook_ ? faultHook_(step) : 0; }
 
+int FilePrefsStore::InjectedOpenError(const std::filesystem::path& path) const {
+  return openFaultHook_ ? openFaultHook_(path) : 0;
+}
+
+// Temporary files left by a save that was cut short; the folder lock makes this run the only
+// writer, and unlinking a link never touches what it points to.
+void FilePrefsStore::RemoveStaleTemporaries() const {
+  std::error_code error;
+  for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().filename().string().rfind("prefs.json.tmp", 0) != 0) continue;
+    struct stat info {};
+    if (::lstat(it->path().c_str(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)))
+      ::unlink(it->path().c_str());
+  }
+}
+
 PrefMap FilePrefsStore::Load() {
+  refusal_.clear();
+  RemoveStaleTemporaries();
   auto reportDropped = [](const fs::path& path, const ParseResult& parsed) {
     if (parsed.dropped > 0) {
       LogError("Preference file " + path.string() + ": ignored " + std::to_string(parsed.dropped) +
@@ -780,7 +847,14 @@ PrefMap FilePrefsStore::Load() {
     }
   };
 
-  FileText main = ReadPrefsFile(mainPath_);
+  std::string line = "Preference file " + mainPath_.string();
+  FileText main = ReadPrefsFile(mainPath_, InjectedOpenError(mainPath_));
+  if (main.state == FileText::State::kDenied) {
+    refusal_ = mainPath_.string() + " cannot be read (" + main.problem + ")";
+    LogError(line + " cannot be read (" + main.problem +
+             "); it is left as it is, and nothing is saved over it");
+    return {};
+  }
   if (main.state == FileText::State::kRead) {
     ParseResult parsed = Parse(main.text);
     if (parsed.usable) {
@@ -791,14 +865,18 @@ PrefMap FilePrefsStore::Load() {
     main.problem = std::move(parsed.problem);
   }
 
-  std::string line = "Preference file " + mainPath_.string();
   if (main.state == FileText::State::kMissing) {
     line += " is missing; ";
   } else {
     line += " is unreadable (" + main.problem + "); " + MoveAside(mainPath_) + "; ";
   }
 
-  FileText backup = ReadPrefsFile(backupPath_);
+  FileText backup = ReadPrefsFile(backupPath_, InjectedOpenError(backupPath_));
+  if (backup.state == FileText::State::kDenied) {
+    refusal_ = backupPath_.string() + " cannot be read (" + backup.problem + ")";
+    LogError(line + "backup " + refusal_ + "; it is left as it is, and nothing is saved over it");
+    return {};
+  }
   if (backup.state == FileText::State::kRead) {
     ParseResult parsed = Parse(backup.text);
     if (parsed.usable) {
@@ -824,12 +902,35 @@ PrefMap FilePrefsStore::Load() {
   return {};
 }
 
+std::string FilePrefsStore::ClearObstacle(const std::filesystem::path& path) const {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))
+    return "";
+  return "Something that is not a file stood at " + path.string() + ": " + MoveAside(path);
+}
+
+int FilePrefsStore::CreateTemporary(std::filesystem::path& path) const {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    path = mainPath_;
+    path += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    // O_EXCL also refuses a link at the name, even one that points nowhere.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 bool FilePrefsStore::Save(const PrefMap& values) {
   const std::string text = Serialize(values);
   const std::string head = "Cannot save preferences to " + mainPath_.string() + ": ";
   if (text.size() > kMaxPrefFileBytes) {
     LogError(head + std::to_string(text.size()) + " bytes is more than the limit of " +
              std::to_string(kMaxPrefFileBytes));
+    return false;
+  }
+  if (!refusal_.empty()) {
+    LogError(head + refusal_ + ", and is not saved over");
     return false;
   }
   std::error_code folderError;
@@ -844,18 +945,27 @@ bool FilePrefsStore::Save(const PrefMap& values) {
              ")");
     return false;
   }
+  for (const fs::path& name : {mainPath_, backupPath_}) {
+    const std::string moved = ClearObstacle(name);
+    if (!moved.empty()) LogError(moved);
+  }
 
+  fs::path tempPath;
   // Every failure leaves the acknowledged file in place; only the temporary file goes.
   auto fail = [&](const std::string& what, int error) {
     LogError(head + what + " (" + ErrorText(error) + ")");
-    ::unlink(tempPath_.c_str());
+    if (!tempPath.empty()) ::unlink(tempPath.c_str());
     return false;
   };
 
   int error = InjectedError(SaveStep::kOpenTemp);
-  const int fd =
-      error != 0 ? -1 : ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot create " + tempPath_.string(), error != 0 ? error : errno);
+  const int fd = error != 0 ? -1 : CreateTemporary(tempPath);
+  if (fd < 0) {
+    if (error == 0) error = errno;
+    const std::string what = "cannot create a temporary file in " + folder_.string();
+    tempPath.clear();
+    return fail(what, error);
+  }
 
   error = InjectedError(SaveStep::kWriteTemp);
   if (error != 0) {
@@ -865,15 +975,15 @@ bool FilePrefsStore::Save(const PrefMap& values) {
   }
   if (error != 0) {
     ::close(fd);
-    return fail("cannot write " + tempPath_.string(), error);
+    return fail("cannot write " + tempPath.string(), error);
   }
   error = InjectedError(SaveStep::kSyncTemp);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (error != 0) {
     ::close(fd);
-    return fail("cannot sync " + tempPath_.string(), error);
+    return fail("cannot sync " + tempPath.string(), error);
   }
-  if (::close(fd) != 0) return fail("cannot write " + tempPath_.string(), errno);
+  if (::close(fd) != 0) return fail("cannot write " + tempPath.string(), errno);
 
   struct stat info {};
   if (::lstat(mainPath_.c_str(), &info) == 0) {
@@ -894,11 +1004,10 @@ bool FilePrefsStore::Save(const PrefMap& values) {
   }
 
   error = InjectedError(SaveStep::kReplace);
-  if (error == 0 && ::rename(tempPath_.c_str(), mainPath_.c_str()) != 0) error = errno;
+  if (error == 0 && ::rename(tempPath.c_str(), mainPath_.c_str()) != 0) error = errno;
   if (error != 0) {
-    return fail("cannot rename " + tempPath_.string() + " to " + mainPath_.string(), error);
+    return fail("cannot rename " + tempPath.string() + " to " + mainPath_.string(), error);
   }
-
   error = InjectedError(SaveStep::kSyncFolder);
   if (error == 0) error = SyncFolder(folder_);
   if (error != 0) return fail("cannot sync folder " + folder_.string(), error);

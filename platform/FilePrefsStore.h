@@ -13,18 +13,23 @@ namespace platform {
 // Keeps the preferences in "prefs.json" inside one folder, so that a crash or a power cut at any
 // moment leaves the last acknowledged save readable.
 //
-// A save writes "prefs.json.tmp", syncs it, keeps the current file as "prefs.json.bak" (a hard
-// link, so "prefs.json" never goes missing), renames the new file over "prefs.json" and syncs the
-// folder. A load reads "prefs.json", or the backup when it is missing. A file that cannot be used
-// is never overwritten or deleted: it is moved aside to "<name>.bad-<UTC time>", and the backup
-// (or, failing that, an empty map) is used instead.
+// A save writes a temporary file under a name never used before ("prefs.json.tmp-..."), syncs
+// it, keeps the current file as "prefs.json.bak" (a hard link, so "prefs.json" never goes
+// missing), renames the new file over "prefs.json" and syncs the folder. A load reads
+// "prefs.json", or the backup when it is missing, and removes temporary files a killed save left.
+// A file that cannot be used is never overwritten or deleted: it is moved aside to
+// "<name>.bad-<UTC time>", and the backup (or, failing that, an empty map) is used instead; so is
+// a folder or anything else that is not a file standing at one of the names. Only the newest
+// kKeptBadCopies of those copies are kept. A file that exists but cannot be opened for lack of
+// permission is not damaged: it is left alone, and every save is refused.
 //
 // The file is one JSON object: {"version":1,"values":{"gold":{"i":5},"vol":{"f":0.5},
 // "name":{"s":"Tài"}}}. A file is unusable as a whole when it is not valid JSON (which includes
 // text that is not valid UTF-8), is larger than kMaxPrefFileBytes, or lacks the version and the
 // values object. Inside a usable file, single entries that make no sense (an "i" that does not fit
 // an int, a float beyond float range, a text over kMaxPrefTextBytes, a key over kMaxPrefKeyBytes,
-// an unknown or missing kind) are dropped with one log line, and the rest is kept.
+// an unknown or missing kind) are dropped with one log line, and the rest is kept. Salvage reads
+// what can be read of a file that is not valid JSON.
 class FilePrefsStore : public PrefsStore {
  public:
   // The steps of a save, named so that tests can make one of them fail.
@@ -37,6 +42,10 @@ class FilePrefsStore : public PrefsStore {
     kReplace,
     kSyncFolder
   };
+
+  // How many copies of unusable files are kept beside the preferences; each may be as large as a
+  // preference file, so the oldest go.
+  static constexpr int kKeptBadCopies = 5;
 
   // What the loader made of one file's text.
   struct ParseResult {
@@ -52,6 +61,7 @@ class FilePrefsStore : public PrefsStore {
 
   PrefMap Load() override;
   bool Save(const PrefMap& values) override;
+  std::string LoadRefusal() const override { return refusal_; }
 
   // Reads the text of a preference file; never throws, whatever the bytes.
   static ParseResult Parse(std::string_view text);
@@ -68,19 +78,29 @@ class FilePrefsStore : public PrefsStore {
   // does). An empty hook removes the faults.
   using FaultHook = std::function<int(SaveStep)>;
   void SetFaultHook(FaultHook hook);
+  // Called before a load opens each file; a non-zero result makes the open fail with that errno.
+  using OpenFaultHook = std::function<int(const std::filesystem::path&)>;
+  void SetOpenFaultHook(OpenFaultHook hook);
 
   const std::filesystem::path& MainPath() const { return mainPath_; }
   const std::filesystem::path& BackupPath() const { return backupPath_; }
-  const std::filesystem::path& TempPath() const { return tempPath_; }
 
  private:
   int InjectedError(SaveStep step) const;
+  int InjectedOpenError(const std::filesystem::path& path) const;
+  // Opens a new temporary file for writing, never one that exists or a link; -1 with errno set.
+  int CreateTemporary(std::filesystem::path& path) const;
+  void RemoveStaleTemporaries() const;
+  // Moves whatever is not a file at `path` aside so that a save can use the name; "" when the
+  // name is free or holds a file, or else what happened, for the log.
+  std::string ClearObstacle(const std::filesystem::path& path) const;
 
   std::filesystem::path folder_;
   std::filesystem::path mainPath_;
   std::filesystem::path backupPath_;
-  std::filesystem::path tempPath_;
   FaultHook faultHook_;
+  OpenFaultHook openFaultHook_;
+  std::string refusal_;
 };
 
 }  // namespace platform

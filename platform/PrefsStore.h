@@ -33,6 +33,10 @@ class PrefsStore {
   // Stores the whole map; true only once the data would survive the process being killed or the
   // device losing power.
   virtual bool Save(const PrefMap& values) = 0;
+
+  // Why the stored preferences exist but cannot be read at all (no permission), in which case
+  // every save is refused rather than written over them; empty when they could be read.
+  virtual std::string LoadRefusal() const { return {}; }
 };
 
 }  // namespace platform
