@@ -678,6 +678,59 @@ FileText ReadPrefsFile(const fs::path& path, int injectedError) {
   return file;
 }
 
+// What a file's text gave: its entries, and whether anything in it was lost.
+struct Reading {
+  FilePrefsStore::ParseResult parsed;
+  bool salvaged = false;
+  std::string problem;  // why it does not parse whole, when salvaged
+  bool damaged() const { return salvaged || parsed.dropped > 0; }
+};
+
+Reading ReadText(std::string_view text) {
+  Reading reading;
+  reading.parsed = FilePrefsStore::Parse(text);
+  if (reading.parsed.usable) return reading;
+  FilePrefsStore::ParseResult salvaged = FilePrefsStore::Salvage(text);
+  if (salvaged.usable) {
+    reading.problem = std::move(reading.parsed.problem);
+    reading.parsed = std::move(salvaged);
+    reading.salvaged = true;
+  }
+  return reading;
+}
+
+std::string Shortened(std::string_view key) {
+  constexpr std::size_t kShown = 40;
+  std::string shown(key.substr(0, kShown));
+  if (key.size() > kShown) shown += "...";
+  return "\"" + shown + "\"";
+}
+
+std::string Keys(const std::vector<std::string>& keys) {
+  std::string list;
+  for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + Shortened(key);
+  return list;
+}
+
+std::string Entries(int count) {
+  return std::to_string(count) + (count == 1 ? " unusable entry" : " unusable entries");
+}
+
+// What was lost from a damaged file, for the log.
+std::string Damage(const Reading& reading) {
+  std::string line;
+  if (reading.salvaged) {
+    line += "does not parse whole (" + reading.problem + "), salvaged " +
+            std::to_string(reading.parsed.values.size()) + " entries";
+  }
+  if (reading.parsed.dropped > 0) {
+    line += (line.empty() ? "ignored " : ", ignored ") + Entries(reading.parsed.dropped);
+    const std::vector<std::string>& keys = reading.parsed.droppedKeys;
+    if (!keys.empty()) line += " (" + Keys(keys) + ")";
+  }
+  return line;
+}
+
 int SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
@@ -825,6 +878,16 @@ int FilePrefsStore::InjectedOpenError(const std::filesystem::path& path) const {
   return openFaultHook_ ? openFaultHook_(path) : 0;
 }
 
+bool FilePrefsStore::WasUnreadable(std::string_view key) const {
+  return unreadable_.find(key) != unreadable_.end();
+}
+
+void FilePrefsStore::KeepLoadedAside() {
+  // Once saved over, the loaded generation is no longer there to keep.
+  if (source_ == Source::kMain) mainDamaged_ = true;
+  if (source_ == Source::kBackup) backupDamaged_ = true;
+}
+
 // Temporary files left by a save that was cut short; the folder lock makes this run the only
 // writer, and unlinking a link never touches what it points to.
 void FilePrefsStore::RemoveStaleTemporaries() const {
@@ -837,15 +900,42 @@ void FilePrefsStore::RemoveStaleTemporaries() const {
   }
 }
 
-PrefMap FilePrefsStore::Load() {
-  refusal_.clear();
-  RemoveStaleTemporaries();
-  auto reportDropped = [](const fs::path& path, const ParseResult& parsed) {
-    if (parsed.dropped > 0) {
-      LogError("Preference file " + path.string() + ": ignored " + std::to_string(parsed.dropped) +
-               (parsed.dropped == 1 ? " unusable entry" : " unusable entries"));
+PrefMap FilePrefsStore::LoadPrevious() {
+  if (previous_) return *previous_;
+  previous_.emplace();
+  // Only the main file has an earlier generation beside it.
+  if (source_ != Source::kMain) return *previous_;
+  FileText backup = ReadPrefsFile(backupPath_, InjectedOpenError(backupPath_));
+  const std::string name = "Backup " + backupPath_.string();
+  if (backup.state == FileText::State::kDenied) {
+    LogError(name + " cannot be read (" + backup.problem + "); it is moved aside at the next save");
+    backupDamaged_ = true;
+  } else if (backup.state == FileText::State::kRead) {
+    Reading reading = ReadText(backup.text);
+    if (reading.parsed.usable) {
+      if (reading.damaged()) {
+        LogError(name + ": " + Damage(reading));
+        backupDamaged_ = true;
+      }
+      *previous_ = std::move(reading.parsed.values);
+      return *previous_;
     }
-  };
+    LogError(name + " is unreadable (" + reading.parsed.problem + "); " + MoveAside(backupPath_));
+  } else if (backup.state == FileText::State::kUnreadable) {
+    LogError(name + " is unreadable (" + backup.problem + "); " + MoveAside(backupPath_));
+  }
+  return *previous_;
+}
+
+PrefMap FilePrefsStore::Load() {
+  source_ = Source::kNone;
+  mainDamaged_ = false;
+  mainCopied_ = false;
+  backupDamaged_ = false;
+  refusal_.clear();
+  previous_.reset();
+  unreadable_.clear();
+  RemoveStaleTemporaries();
 
   std::string line = "Preference file " + mainPath_.string();
   FileText main = ReadPrefsFile(mainPath_, InjectedOpenError(mainPath_));
@@ -856,13 +946,30 @@ PrefMap FilePrefsStore::Load() {
     return {};
   }
   if (main.state == FileText::State::kRead) {
-    ParseResult parsed = Parse(main.text);
-    if (parsed.usable) {
-      reportDropped(mainPath_, parsed);
-      return std::move(parsed.values);
+    Reading reading = ReadText(main.text);
+    if (reading.parsed.usable) {
+      source_ = Source::kMain;
+      if (!reading.damaged()) return std::move(reading.parsed.values);
+      // What the damaged file lacks, the generation before it may still hold.
+      mainDamaged_ = true;
+      line += ": " + Damage(reading);
+      PrefMap values = std::move(reading.parsed.values);
+      std::vector<std::string> taken;
+      for (auto& [key, value] : LoadPrevious()) {
+        if (values.emplace(key, value).second) taken.push_back(key);
+      }
+      if (!taken.empty()) {
+        line += "; took " + std::to_string(taken.size()) +
+                (taken.size() == 1 ? " value" : " values") + " from backup " +
+                backupPath_.string() + " (" + Keys(taken) + ")";
+      }
+      for (const std::string& key : reading.parsed.droppedKeys)
+        if (values.find(key) == values.end()) unreadable_.insert(key);
+      LogError(line + "; the file is kept aside at the next save");
+      return values;
     }
     main.state = FileText::State::kUnreadable;
-    main.problem = std::move(parsed.problem);
+    main.problem = std::move(reading.parsed.problem);
   }
 
   if (main.state == FileText::State::kMissing) {
@@ -878,14 +985,20 @@ PrefMap FilePrefsStore::Load() {
     return {};
   }
   if (backup.state == FileText::State::kRead) {
-    ParseResult parsed = Parse(backup.text);
-    if (parsed.usable) {
-      LogError(line + "using backup " + backupPath_.string());
-      reportDropped(backupPath_, parsed);
-      return std::move(parsed.values);
+    Reading reading = ReadText(backup.text);
+    if (reading.parsed.usable) {
+      source_ = Source::kBackup;
+      line += "using backup " + backupPath_.string();
+      if (reading.damaged()) {
+        backupDamaged_ = true;
+        line += ": " + Damage(reading);
+        unreadable_.insert(reading.parsed.droppedKeys.begin(), reading.parsed.droppedKeys.end());
+      }
+      LogError(line);
+      return std::move(reading.parsed.values);
     }
     backup.state = FileText::State::kUnreadable;
-    backup.problem = std::move(parsed.problem);
+    backup.problem = std::move(reading.parsed.problem);
   }
 
   // A first run has neither file and nothing to report.
@@ -986,7 +1099,29 @@ bool FilePrefsStore::Save(const PrefMap& values) {
   if (::close(fd) != 0) return fail("cannot write " + tempPath.string(), errno);
 
   struct stat info {};
-  if (::lstat(mainPath_.c_str(), &info) == 0) {
+  bool rotated = false;
+  if (::lstat(mainPath_.c_str(), &info) != 0) {
+    mainDamaged_ = false;
+  } else if (mainDamaged_) {
+    // The damaged file is kept for a later look under a name of its own, and the backup stays
+    // the good generation before it.
+    if (!mainCopied_) {
+      const std::string kept = SetAside(mainPath_, true, error);
+      if (error != 0)
+        return fail("cannot keep the damaged " + mainPath_.string() + ": " + kept, error);
+      LogError("Preference file " + mainPath_.string() + " had unreadable values; " + kept);
+      mainCopied_ = true;
+    }
+  } else {
+    if (backupDamaged_) {
+      struct stat backupInfo {};
+      if (::lstat(backupPath_.c_str(), &backupInfo) == 0) {
+        const std::string moved = SetAside(backupPath_, false, error);
+        if (error != 0) return fail("cannot keep the damaged backup: " + moved, error);
+        LogError("Backup " + backupPath_.string() + " had unreadable values; " + moved);
+      }
+      backupDamaged_ = false;
+    }
     // The current file becomes the backup under a second name, so "prefs.json" stays complete.
     ::unlink(backupPath_.c_str());
     error = InjectedError(SaveStep::kLinkBackup);
@@ -1001,6 +1136,7 @@ bool FilePrefsStore::Save(const PrefMap& values) {
                     error);
       }
     }
+    rotated = true;
   }
 
   error = InjectedError(SaveStep::kReplace);
@@ -1008,6 +1144,11 @@ bool FilePrefsStore::Save(const PrefMap& values) {
   if (error != 0) {
     return fail("cannot rename " + tempPath.string() + " to " + mainPath_.string(), error);
   }
+  mainDamaged_ = false;
+  mainCopied_ = false;
+  // The loaded generation has left the name it was loaded from.
+  if (source_ == Source::kMain || rotated) source_ = Source::kNone;
+
   error = InjectedError(SaveStep::kSyncFolder);
   if (error == 0) error = SyncFolder(folder_);
   if (error != 0) return fail("cannot sync folder " + folder_.string(), error);

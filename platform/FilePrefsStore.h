@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,16 +22,21 @@ namespace platform {
 // A file that cannot be used is never overwritten or deleted: it is moved aside to
 // "<name>.bad-<UTC time>", and the backup (or, failing that, an empty map) is used instead; so is
 // a folder or anything else that is not a file standing at one of the names. Only the newest
-// kKeptBadCopies of those copies are kept. A file that exists but cannot be opened for lack of
-// permission is not damaged: it is left alone, and every save is refused.
+// kKeptBadCopies of those copies are kept.
 //
 // The file is one JSON object: {"version":1,"values":{"gold":{"i":5},"vol":{"f":0.5},
-// "name":{"s":"Tài"}}}. A file is unusable as a whole when it is not valid JSON (which includes
-// text that is not valid UTF-8), is larger than kMaxPrefFileBytes, or lacks the version and the
-// values object. Inside a usable file, single entries that make no sense (an "i" that does not fit
-// an int, a float beyond float range, a text over kMaxPrefTextBytes, a key over kMaxPrefKeyBytes,
-// an unknown or missing kind) are dropped with one log line, and the rest is kept. Salvage reads
-// what can be read of a file that is not valid JSON.
+// "name":{"s":"Tài"}}}. Parse refuses a file as a whole when it is not valid JSON (which includes
+// text that is not valid UTF-8), or lacks the version and the values object; inside a usable file,
+// single entries that make no sense (an "i" that does not fit an int, a float beyond float range,
+// a text over kMaxPrefTextBytes, a key over kMaxPrefKeyBytes, an unknown or missing kind) are
+// dropped with one log line, and the rest is kept. A file Parse refuses is salvaged entry by entry
+// (Salvage) before it is given up; one larger than kMaxPrefFileBytes is never read.
+//
+// A file that lost entries, dropped or salvaged, or that the game reports it cannot fully use
+// (KeepLoadedAside), is damaged: entries it lacks are taken from the backup, and it stays in place
+// until the first save, which keeps a copy of it aside and leaves the backup as it was, so that a
+// damaged file never becomes the backup. A file that exists but cannot be opened for lack of
+// permission is not damaged: it is left alone, and every save is refused.
 class FilePrefsStore : public PrefsStore {
  public:
   // The steps of a save, named so that tests can make one of them fail.
@@ -61,6 +68,9 @@ class FilePrefsStore : public PrefsStore {
 
   PrefMap Load() override;
   bool Save(const PrefMap& values) override;
+  PrefMap LoadPrevious() override;
+  bool WasUnreadable(std::string_view key) const override;
+  void KeepLoadedAside() override;
   std::string LoadRefusal() const override { return refusal_; }
 
   // Reads the text of a preference file; never throws, whatever the bytes.
@@ -86,6 +96,9 @@ class FilePrefsStore : public PrefsStore {
   const std::filesystem::path& BackupPath() const { return backupPath_; }
 
  private:
+  // Which file the loaded values came from, while it still holds that role on disk.
+  enum class Source { kNone, kMain, kBackup };
+
   int InjectedError(SaveStep step) const;
   int InjectedOpenError(const std::filesystem::path& path) const;
   // Opens a new temporary file for writing, never one that exists or a link; -1 with errno set.
@@ -100,7 +113,15 @@ class FilePrefsStore : public PrefsStore {
   std::filesystem::path backupPath_;
   FaultHook faultHook_;
   OpenFaultHook openFaultHook_;
+  Source source_ = Source::kNone;
+  // The file at the main name lost values: kept aside by the next save, never made the backup.
+  bool mainDamaged_ = false;
+  bool mainCopied_ = false;  // its copy aside is made
+  // The backup lost values: moved aside before a save replaces it.
+  bool backupDamaged_ = false;
   std::string refusal_;
+  std::optional<PrefMap> previous_;
+  std::set<std::string, std::less<>> unreadable_;
 };
 
 }  // namespace platform

@@ -180,7 +180,6 @@ TEST(PrefsFileStoreTest, UnusableFileIsMovedAsideIntactAndTheBackupUsed) {
       {"ill-formed UTF-8 in a key", "{\"version\":1,\"values\":{\"\xC0\xAF\":{\"i\":1}}}"},
       {"lone surrogate escape", R"({"version":1,"values":{"a":{"s":"\ud800"}}})"},
       {"number beyond double range", R"({"version":1,"values":{"a":{"f":1e400}}})"},
-      {"trailing garbage", good + "x"},
       {"over the file size limit",
        R"({"version":1,"values":{"a":{"s":")" + std::string(10 * 1024 * 1024, 'a') + "\"}}}"},
   };
@@ -560,6 +559,98 @@ int CopiesOf(const fs::path& folder, const std::string& content) {
       ++found;
   }
   return found;
+}
+
+TEST(PrefsFileStoreTest, AFileThatDoesNotParseWholeIsSalvagedEntryByEntry) {
+  const std::string name = "Tài Xỉu " + std::string(200, 'x');
+  const std::string good = FilePrefsStore::Serialize({{"a", 1}, {"b", 2}, {"name", name}});
+  struct Case {
+    const char* what;
+    std::string content;
+    PrefMap backup;  // empty: no backup file
+    PrefMap loaded;
+  };
+  const std::string head = R"({"version":1,"values":{"a":{"i":1},)";
+  const Case cases[] = {
+      {"trailing garbage", good + "x", {{"a", 7}}, {{"a", 1}, {"b", 2}, {"name", name}}},
+      {"cut short in the last entry",
+       good.substr(0, good.size() - 40),
+       {{"name", std::string("n")}},
+       {{"a", 1}, {"b", 2}, {"name", std::string("n")}}},
+      {"cut short, no backup", good.substr(0, good.size() - 40), {}, {{"a", 1}, {"b", 2}}},
+      {"ill-formed UTF-8 in one text",
+       head + "\"b\":{\"s\":\"x\xFF\"},\"c\":{\"i\":3}}}",
+       {{"b", 9}},
+       {{"a", 1}, {"b", 9}, {"c", 3}}},
+      {"ill-formed UTF-8 in one key",
+       head + "\"\xC0\xAF\":{\"i\":2},\"c\":{\"i\":3}}}",
+       {},
+       {{"a", 1}, {"c", 3}}},
+      {"lone surrogate in one text",
+       head + R"("b":{"s":"\ud800"},"c":{"i":3}}})",
+       {},
+       {{"a", 1}, {"c", 3}}},
+      {"number beyond double range",
+       head + R"("b":{"f":1e400},"c":{"i":3}}})",
+       {{"b", 0.5f}},
+       {{"a", 1}, {"b", 0.5f}, {"c", 3}}},
+      {"control character in a text",
+       head + "\"b\":{\"s\":\"x\ny\"},\"c\":{\"i\":3}}}",
+       {},
+       {{"a", 1}, {"c", 3}}},
+      {"an entry's brackets broken",
+       head + R"("b":{"i":2,,"c":{"i":3}},"d":{"i":4}}})",
+       {},
+       {{"a", 1}, {"d", 4}}},
+      {"one senseless entry, the rest parses",
+       head + R"("b":{"i":null},"c":{"i":3}}})",
+       {{"b", 8}},
+       {{"a", 1}, {"b", 8}, {"c", 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir;
+    FilePrefsStore store(dir.path());
+    WriteFile(store.MainPath(), c.content);
+    const std::string backup = FilePrefsStore::Serialize(c.backup);
+    if (!c.backup.empty()) WriteFile(store.BackupPath(), backup);
+
+    testing::internal::CaptureStderr();
+    auto prefs = std::make_unique<PrefsService>(std::make_unique<FilePrefsStore>(dir.path()));
+    const std::string log = testing::internal::GetCapturedStderr();
+    const PrefMap& expected = c.loaded;
+    for (const auto& [key, value] : expected) {
+      SCOPED_TRACE(key);
+      EXPECT_TRUE(prefs->HasKey(key));
+      if (const auto* i = std::get_if<int>(&value)) {
+        EXPECT_EQ(prefs->GetInt(key), *i);
+      } else if (const auto* f = std::get_if<float>(&value)) {
+        EXPECT_EQ(prefs->GetFloat(key), *f);
+      } else {
+        EXPECT_EQ(prefs->GetString(key), std::get<std::string>(value));
+      }
+    }
+    EXPECT_FALSE(log.empty());
+    EXPECT_TRUE(ReadFile(store.MainPath()) == c.content) << "nothing is moved before a save";
+
+    // The first save keeps the damaged file aside; the backup stays the older good generation.
+    prefs->SetInt("a", 10);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(prefs->Save());
+    prefs->SetInt("a", 11);
+    ASSERT_TRUE(prefs->Save());
+    testing::internal::GetCapturedStderr();
+    const std::vector<fs::path> aside = MovedAside(dir.path(), "prefs.json");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadFile(aside[0]) == c.content);
+    EXPECT_EQ(CopiesOf(dir.path(), c.content), 1);
+    PrefMap afterFirst = expected;
+    afterFirst["a"] = 10;
+    EXPECT_EQ(FilePrefsStore::Parse(ReadFile(store.BackupPath())).values, afterFirst)
+        << "the damaged file never becomes the backup";
+    afterFirst["a"] = 11;
+    EXPECT_EQ(LoadCapturingLog(dir.path()).values, afterFirst);
+  }
 }
 
 TEST(PrefsFileStoreTest, AFifoIsReadAsUnreadableWithoutWaitingForAWriter) {
