@@ -5,6 +5,7 @@
 #include "GameCore/Manager/LoadSpriteManager.h"
 #include "GameCore/Model/ApplicationManager.h"
 #include "GameCore/Model/BackgroundMusic.h"
+#include "GameCore/View/StorageNotice.h"
 #include "Protocol/ProfileAutosave.h"
 #include "Scenes/Popups/PopupLayout.h"
 #include "TaiXiu/Object/FitCanvas.h"
@@ -41,6 +42,7 @@ Node* AddAppParts(Node* root) {
   source->loop = true;
   source->volume = kMusicVolume;
   music->AddComponent<Core::Model::BackgroundMusic>()->audio = source;
+  app->AddChild("StorageNotice")->AddComponent<Core::View::StorageNotice>();
   return app;
 }
 

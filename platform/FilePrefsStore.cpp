@@ -878,6 +878,12 @@ int FilePrefsStore::InjectedOpenError(const std::filesystem::path& path) const {
   return openFaultHook_ ? openFaultHook_(path) : 0;
 }
 
+std::string FilePrefsStore::Location() const {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(folder_, error);
+  return (error ? folder_ : absolute.lexically_normal()).string();
+}
+
 bool FilePrefsStore::WasUnreadable(std::string_view key) const {
   return unreadable_.find(key) != unreadable_.end();
 }

@@ -72,6 +72,7 @@ class FilePrefsStore : public PrefsStore {
   bool WasUnreadable(std::string_view key) const override;
   void KeepLoadedAside() override;
   std::string LoadRefusal() const override { return refusal_; }
+  std::string Location() const override;
 
   // Reads the text of a preference file; never throws, whatever the bytes.
   static ParseResult Parse(std::string_view text);

@@ -91,7 +91,11 @@ void PrefsService::DeleteKey(std::string_view key) {
 
 void PrefsService::DeleteAll() { values_.clear(); }
 
-bool PrefsService::Save() { return store_->Save(values_); }
+bool PrefsService::Save() {
+  if (store_->Save(values_)) return true;
+  ++failedSaves_;
+  return false;
+}
 
 bool PrefsService::IsUnreadable(std::string_view key) const {
   const std::optional<std::string> repaired = RepairUtf8(key);

@@ -49,6 +49,12 @@ class PrefsService {
   // it is instead of letting a save turn it into the backup. The caller logs what it was.
   void ReportUnreadable();
 
+  // What the player is told about: the stored preferences that cannot be read at all (empty
+  // when they could), how many saves failed this run, and where the store keeps its files.
+  std::string LoadRefusal() const { return store_->LoadRefusal(); }
+  int FailedSaves() const { return failedSaves_; }
+  std::string Location() const { return store_->Location(); }
+
  private:
   const PrefValue* Find(std::string_view key) const;
   void Set(std::string_view key, PrefValue value);
@@ -56,6 +62,7 @@ class PrefsService {
   std::unique_ptr<PrefsStore> store_;
   PrefMap values_;
   std::optional<PrefMap> previous_;
+  int failedSaves_ = 0;
 };
 
 // The static face of the current engine's preferences, in the style the game code calls them.

@@ -49,6 +49,9 @@ class PrefsStore {
   // Why the stored preferences exist but cannot be read at all (no permission), in which case
   // every save is refused rather than written over them; empty when they could be read.
   virtual std::string LoadRefusal() const { return {}; }
+
+  // Where the preferences are kept, to tell the player; empty when nowhere on disk.
+  virtual std::string Location() const { return {}; }
 };
 
 }  // namespace platform
