@@ -147,6 +147,12 @@ void LobbyScene::ShowNotifiPopup(std::string titler, std::string content, bool i
   notice->OpenNotifi(titler, content, isOne, isCloseParent);
 }
 
+bool LobbyScene::ShowNotice(const std::string& msg) {
+  if (!popupNotifi || popupNotifi->activeInHierarchy() || leaving_) return false;
+  ShowNotifiPopup(Helper::GetText("notifi"), msg, true, true);
+  return true;
+}
+
 void LobbyScene::PlayButtonSound(platform::Node* btn) {
   if (!btn) return;
   if (auto* button = btn->GetComponent<platform::Button>()) SoundManager::PlaySound(button->audio);

@@ -54,6 +54,8 @@ class LobbyScene : public ::Core::View::SceneBase {
   void LoadScene() override;
   void ShowNotifiPopup(std::string titler, std::string content, bool isOne,
                        bool isCloseParent) override;
+  // In the notice popup, once it is free and no table is loading.
+  bool ShowNotice(const std::string& msg) override;
   void PlayerInfoUpdate() override;
   void ResizeCamera() override;
   // The back key: closes the open popup, in the lobby's order, or offers to quit.

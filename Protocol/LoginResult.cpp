@@ -6,6 +6,9 @@
 #include "platform/PrefsStore.h"
 #include "platform/Utf8.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace Brivane::Protocol {
 
 bool LoginResult::Save(int playerIndex) {
@@ -22,25 +25,80 @@ bool LoginResult::SaveIfLoaded(int playerIndex) { return IsLoaded() && Save(play
 
 namespace {
 
-// A text that is not UTF-8, carries the replacement character the store puts in place of
-// broken bytes, or is longer than the store keeps, was damaged on the device: it reads as
-// missing, like one that is not there at all.
-std::string ReadText(const std::string& key) {
-  std::string text = platform::Prefs::GetString(key, "");
-  if (text.size() > platform::kMaxPrefTextBytes || !platform::IsValidUtf8(text) ||
-      text.find("\xEF\xBF\xBD") != std::string::npos)
-    return "";
-  return text;
+using platform::Prefs;
+
+// Why a stored gold text cannot be used, or "" when it can.
+std::string GoldProblem(const std::string& text) {
+  return ::Core::Util::Utils::IsLong(text) ? "" : "not a whole number";
+}
+
+// Why a stored name or avatar cannot be used, or "" when it can. A text carrying the
+// replacement character the store puts in place of broken bytes was damaged on the device.
+std::string TextProblem(const std::string& text) {
+  if (text.empty()) return "empty";
+  if (text.size() > platform::kMaxPrefTextBytes) return "too long";
+  if (!platform::IsValidUtf8(text) || text.find("\xEF\xBF\xBD") != std::string::npos)
+    return "not valid UTF-8";
+  return "";
+}
+
+// The profile's value under `key`, or nothing when there is none to use. A stored profile's
+// value that cannot be used is logged and reported to the store, and the one saved before it is
+// taken when that can be used.
+std::optional<std::string> ReadValue(const std::string& key, bool stored,
+                                     std::string (*problemOf)(const std::string&)) {
+  std::string why;
+  if (Prefs::HasKey(key)) {
+    const std::string text = Prefs::GetString(key, "");
+    // Another kind of value reads as each default given.
+    if (text != Prefs::GetString(key, "\x01")) {
+      why = "not a text";
+    } else {
+      why = problemOf(text);
+      if (why.empty()) return text;
+    }
+  } else if (!stored) {
+    return std::nullopt;
+  } else {
+    why = Prefs::IsUnreadable(key) ? "its entry cannot be read" : "it is missing";
+  }
+  Prefs::ReportUnreadable();
+  const std::string line = "The stored " + key + " cannot be used (" + why + "); ";
+  std::optional<std::string> previous = Prefs::GetPreviousString(key);
+  if (previous && problemOf(*previous).empty()) {
+    platform::Log::Error(line + "using the value saved before it");
+    return previous;
+  }
+  platform::Log::Error(line + "it takes its default");
+  return std::nullopt;
+}
+
+int64_t ClampedGold(const std::string& key, int64_t gold) {
+  const int64_t clamped = std::clamp<int64_t>(gold, 0, LoginResult::kMaxGold);
+  if (clamped != gold) {
+    platform::Log::Error("The stored " + key + " " + std::to_string(gold) + " is outside 0 to " +
+                         std::to_string(LoginResult::kMaxGold) + "; it is now " +
+                         std::to_string(clamped));
+  }
+  return clamped;
 }
 
 }  // namespace
 
 void LoginResult::Load(int playerIndex) {
   const std::string suffix = std::to_string(playerIndex);
+  const std::string goldKey = "gold" + suffix;
+  const std::string nameKey = "username" + suffix;
+  const std::string avatarKey = "avatar" + suffix;
   State& profile = state();
-  profile.gold = ::Core::Util::Utils::GetLong(platform::Prefs::GetString("gold" + suffix, ""));
-  profile.userName = ReadText("username" + suffix);
-  profile.pathAvatar = ReadText("avatar" + suffix);
+  profile.stored = false;
+  for (const std::string* key : {&goldKey, &nameKey, &avatarKey})
+    if (Prefs::HasKey(*key) || Prefs::IsUnreadable(*key)) profile.stored = true;
+
+  const std::optional<std::string> gold = ReadValue(goldKey, profile.stored, GoldProblem);
+  profile.gold = gold ? ClampedGold(goldKey, ::Core::Util::Utils::GetLong(*gold)) : 0;
+  profile.userName = ReadValue(nameKey, profile.stored, TextProblem).value_or("");
+  profile.pathAvatar = ReadValue(avatarKey, profile.stored, TextProblem).value_or("");
   if (profile.pathAvatar.find("avatar") != std::string::npos) profile.pathAvatar = "GUI_6";
   profile.loaded = true;
 }

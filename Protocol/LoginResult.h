@@ -21,6 +21,7 @@ class LoginResult {
     // Shown by the profile popup; never stored, so it reads 1 on every run.
     int level = 1;
     bool loaded = false;
+    bool stored = false;
   };
 
   // The fields, read and changed in place; the human seat at a table plays with `gold()` itself.
@@ -35,13 +36,23 @@ class LoginResult {
   // Saves only a profile this run has loaded or created: before that the fields are empty, and
   // saving them would overwrite the stored player.
   static bool SaveIfLoaded(int playerIndex);
-  // Reads the three keys; unreadable gold is 0, a missing name or avatar is "". An avatar name
-  // from older versions ("avatar...") becomes "GUI_6".
+  // Reads the three keys. When any of them is stored, a value that cannot be used (missing, of
+  // another kind, not a whole number, empty, not UTF-8, longer than the store keeps) is logged,
+  // the store is told to keep its file aside, and the value saved the time before is used when
+  // that one can be; failing that, gold is 0 and the name or avatar "". Gold outside 0 to
+  // kMaxGold is brought inside with a log line. An avatar name from older versions
+  // ("avatar...") becomes "GUI_6".
   static void Load(int playerIndex);
   // Whether this run has loaded or created the profile.
   static bool IsLoaded() { return state().loaded; }
+  // Whether the last Load found any part of a stored profile, however damaged: that player is
+  // not a new one.
+  static bool IsStored() { return state().stored; }
 
   static constexpr int64_t kStartGold = 5000;
+  // Far more gold than any play can win, and small enough that a stake of all of it, paid at
+  // the best odds on the board, still fits in 64 bits.
+  static constexpr int64_t kMaxGold = 1'000'000'000'000'000;
 
   // Forgets the profile, as at the start of the process.
   static void ResetForTests() { state() = State{}; }

@@ -5,6 +5,7 @@
 #include "GameCore/Manager/LoadSpriteManager.h"
 #include "GameCore/Model/ApplicationManager.h"
 #include "GameCore/Model/BackgroundMusic.h"
+#include "GameCore/View/StorageNotice.h"
 #include "Protocol/ProfileAutosave.h"
 #include "Scenes/ScreenKit.h"
 #include "platform/Node.h"
@@ -36,6 +37,7 @@ Node* AddAppParts(Node* root) {
   platform::AudioSource* source = AddSound(music, "music", kMusicVolume);
   source->loop = true;
   music->AddComponent<Core::Model::BackgroundMusic>()->audio = source;
+  app->AddChild("StorageNotice")->AddComponent<Core::View::StorageNotice>();
   return app;
 }
 

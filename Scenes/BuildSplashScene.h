@@ -12,10 +12,10 @@ namespace Scenes {
 // sprite sheets, the music and the app's life log.
 void BuildSplashScene(platform::Node* root);
 
-// The sprite sheets and the music, under one node "App" that leaves the screen when they wake
-// and lives for the rest of the run; the copies on later screens remove themselves. Add it last
-// to a screen: a node that leaves the screen while the screen wakes must have no siblings after
-// it, or they would not wake.
+// The sprite sheets, the music and the notice that progress is not being kept, under one node
+// "App" that leaves the screen when they wake and lives for the rest of the run; the copies on
+// later screens remove themselves. Add it last to a screen: a node that leaves the screen while
+// the screen wakes must have no siblings after it, or they would not wake.
 platform::Node* AddAppParts(platform::Node* root);
 void RegisterSplashScene(platform::SceneLoader& loader);
 

@@ -9,10 +9,13 @@
 #include "Scenes/SceneRegistry.h"
 #include "app/Options.h"
 #include "app/SimulationEntry.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/sdl/DataFolder.h"
+#include "platform/sdl/ErrorWindow.h"
 #include "platform/sdl/HeadlessRunner.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SystemLocale.h"
@@ -43,6 +46,26 @@ bool StartFirstScreen(platform::Engine& engine, const app::AppOptions& options) 
   else
     engine.scenes().LoadSceneAsync(first);
   return true;
+}
+
+// Exit code of a copy that finds the data folder taken by another.
+constexpr int kFolderTaken = 3;
+
+// Takes the data folder for this run; false, after telling the player, when another copy of the
+// game has it: two copies would save over each other's gold.
+bool TakeDataFolder(const platform::DataFolderLock& lock, const std::filesystem::path& folder,
+                    bool headless) {
+  using State = platform::DataFolderLock::State;
+  if (lock.state() == State::kUnavailable)
+    platform::Log::Error("No lock on the data folder, another copy is not kept out: " +
+                         lock.problem());
+  if (lock.state() != State::kHeldElsewhere) return true;
+  std::string text = "Tài Xỉu is already running on " + folder.string();
+  if (lock.holder() > 0) text += " (process " + std::to_string(lock.holder()) + ")";
+  text += ". Close that copy first, or start this one with another --data-dir.";
+  std::fprintf(stderr, "taixiu: %s\n", text.c_str());
+  if (!headless) platform::sdl::ErrorWindow::Show("Tài Xỉu", text);
+  return false;
 }
 
 }  // namespace
@@ -76,6 +99,9 @@ int main(int argc, char** argv) {
   host.dataDir = options.dataDir.empty() ? platform::sdl::DefaultDataFolder()
                                          : std::filesystem::path(options.dataDir);
   host.seed = seed;
+
+  const platform::DataFolderLock lock(host.dataDir);
+  if (!TakeDataFolder(lock, host.dataDir, options.headless)) return kFolderTaken;
 
   auto start = [&options](platform::Engine& engine) { return StartFirstScreen(engine, options); };
   if (options.headless) return platform::sdl::HeadlessRunner(host).Run(start);

@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the preference file reader, and to the service as a key and a text.
+// Feeds arbitrary bytes to the preference file reader and its salvager, and to the service as a
+// key and a text.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -49,6 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RequireRoundTrip(parsed.values);
   } else {
     Require(parsed.values.empty() && !parsed.problem.empty());
+  }
+
+  // The salvager keeps only entries the game could have written, and on a file that parses whole
+  // it reads exactly what the reader reads.
+  const FilePrefsStore::ParseResult salvaged = FilePrefsStore::Salvage(bytes);
+  if (salvaged.usable) {
+    Require(!salvaged.values.empty());
+    RequireWithinLimits(salvaged.values);
+    RequireRoundTrip(salvaged.values);
+    if (parsed.usable) Require(salvaged.values == parsed.values);
+  } else {
+    Require(salvaged.values.empty() && !salvaged.problem.empty());
+    Require(!parsed.usable || parsed.values.empty());
   }
 
   // Any bytes the game stores come back unchanged after a restart. The sizes stay under the

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/PrefsStore.h"
 
@@ -12,18 +15,28 @@ namespace platform {
 // Keeps the preferences in "prefs.json" inside one folder, so that a crash or a power cut at any
 // moment leaves the last acknowledged save readable.
 //
-// A save writes "prefs.json.tmp", syncs it, keeps the current file as "prefs.json.bak" (a hard
-// link, so "prefs.json" never goes missing), renames the new file over "prefs.json" and syncs the
-// folder. A load reads "prefs.json", or the backup when it is missing. A file that cannot be used
-// is never overwritten or deleted: it is moved aside to "<name>.bad-<UTC time>", and the backup
-// (or, failing that, an empty map) is used instead.
+// A save writes a temporary file under a name never used before ("prefs.json.tmp-..."), syncs
+// it, keeps the current file as "prefs.json.bak" (a hard link, so "prefs.json" never goes
+// missing), renames the new file over "prefs.json" and syncs the folder. A load reads
+// "prefs.json", or the backup when it is missing, and removes temporary files a killed save left.
+// A file that cannot be used is never overwritten or deleted: it is moved aside to
+// "<name>.bad-<UTC time>", and the backup (or, failing that, an empty map) is used instead; so is
+// a folder or anything else that is not a file standing at one of the names. Only the newest
+// kKeptBadCopies of those copies are kept.
 //
 // The file is one JSON object: {"version":1,"values":{"gold":{"i":5},"vol":{"f":0.5},
-// "name":{"s":"Tài"}}}. A file is unusable as a whole when it is not valid JSON (which includes
-// text that is not valid UTF-8), is larger than kMaxPrefFileBytes, or lacks the version and the
-// values object. Inside a usable file, single entries that make no sense (an "i" that does not fit
-// an int, a float beyond float range, a text over kMaxPrefTextBytes, a key over kMaxPrefKeyBytes,
-// an unknown or missing kind) are dropped with one log line, and the rest is kept.
+// "name":{"s":"Tài"}}}. Parse refuses a file as a whole when it is not valid JSON (which includes
+// text that is not valid UTF-8), or lacks the version and the values object; inside a usable file,
+// single entries that make no sense (an "i" that does not fit an int, a float beyond float range,
+// a text over kMaxPrefTextBytes, a key over kMaxPrefKeyBytes, an unknown or missing kind) are
+// dropped with one log line, and the rest is kept. A file Parse refuses is salvaged entry by entry
+// (Salvage) before it is given up; one larger than kMaxPrefFileBytes is never read.
+//
+// A file that lost entries, dropped or salvaged, or that the game reports it cannot fully use
+// (KeepLoadedAside), is damaged: entries it lacks are taken from the backup, and it stays in place
+// until the first save, which keeps a copy of it aside and leaves the backup as it was, so that a
+// damaged file never becomes the backup. A file that exists but cannot be opened for lack of
+// permission is not damaged: it is left alone, and every save is refused.
 class FilePrefsStore : public PrefsStore {
  public:
   // The steps of a save, named so that tests can make one of them fail.
@@ -37,12 +50,17 @@ class FilePrefsStore : public PrefsStore {
     kSyncFolder
   };
 
+  // How many copies of unusable files are kept beside the preferences; each may be as large as a
+  // preference file, so the oldest go.
+  static constexpr int kKeptBadCopies = 5;
+
   // What the loader made of one file's text.
   struct ParseResult {
-    bool usable = false;  // false: the file as a whole cannot be used
-    PrefMap values;       // the entries kept, when usable
-    int dropped = 0;      // entries left out because they made no sense
-    std::string problem;  // why the file cannot be used, for the log
+    bool usable = false;                   // false: the file as a whole cannot be used
+    PrefMap values;                        // the entries kept, when usable
+    int dropped = 0;                       // entries left out because they made no sense
+    std::string problem;                   // why the file cannot be used, for the log
+    std::vector<std::string> droppedKeys;  // the keys of the dropped entries that could be read
   };
 
   // The folder is created by the first save if it does not exist.
@@ -50,9 +68,18 @@ class FilePrefsStore : public PrefsStore {
 
   PrefMap Load() override;
   bool Save(const PrefMap& values) override;
+  PrefMap LoadPrevious() override;
+  bool WasUnreadable(std::string_view key) const override;
+  void KeepLoadedAside() override;
+  std::string LoadRefusal() const override { return refusal_; }
+  std::string Location() const override;
 
   // Reads the text of a preference file; never throws, whatever the bytes.
   static ParseResult Parse(std::string_view text);
+  // Reads what can be read of a text Parse cannot use: every entry that is whole, in order, with
+  // the broken ones dropped, up to where the text ends. Usable only when it kept an entry and the
+  // text claims no version but 1. Never throws and never recurses, whatever the bytes.
+  static ParseResult Salvage(std::string_view text);
   // Writes the text of a preference file. Entries Parse would drop are left out, so that
   // Parse(Serialize(m)) gives m back for any map of valid UTF-8.
   static std::string Serialize(const PrefMap& values);
@@ -62,19 +89,40 @@ class FilePrefsStore : public PrefsStore {
   // does). An empty hook removes the faults.
   using FaultHook = std::function<int(SaveStep)>;
   void SetFaultHook(FaultHook hook);
+  // Called before a load opens each file; a non-zero result makes the open fail with that errno.
+  using OpenFaultHook = std::function<int(const std::filesystem::path&)>;
+  void SetOpenFaultHook(OpenFaultHook hook);
 
   const std::filesystem::path& MainPath() const { return mainPath_; }
   const std::filesystem::path& BackupPath() const { return backupPath_; }
-  const std::filesystem::path& TempPath() const { return tempPath_; }
 
  private:
+  // Which file the loaded values came from, while it still holds that role on disk.
+  enum class Source { kNone, kMain, kBackup };
+
   int InjectedError(SaveStep step) const;
+  int InjectedOpenError(const std::filesystem::path& path) const;
+  // Opens a new temporary file for writing, never one that exists or a link; -1 with errno set.
+  int CreateTemporary(std::filesystem::path& path) const;
+  void RemoveStaleTemporaries() const;
+  // Moves whatever is not a file at `path` aside so that a save can use the name; "" when the
+  // name is free or holds a file, or else what happened, for the log.
+  std::string ClearObstacle(const std::filesystem::path& path) const;
 
   std::filesystem::path folder_;
   std::filesystem::path mainPath_;
   std::filesystem::path backupPath_;
-  std::filesystem::path tempPath_;
   FaultHook faultHook_;
+  OpenFaultHook openFaultHook_;
+  Source source_ = Source::kNone;
+  // The file at the main name lost values: kept aside by the next save, never made the backup.
+  bool mainDamaged_ = false;
+  bool mainCopied_ = false;  // its copy aside is made
+  // The backup lost values: moved aside before a save replaces it.
+  bool backupDamaged_ = false;
+  std::string refusal_;
+  std::optional<PrefMap> previous_;
+  std::set<std::string, std::less<>> unreadable_;
 };
 
 }  // namespace platform

@@ -91,7 +91,27 @@ void PrefsService::DeleteKey(std::string_view key) {
 
 void PrefsService::DeleteAll() { values_.clear(); }
 
-bool PrefsService::Save() { return store_->Save(values_); }
+bool PrefsService::Save() {
+  if (store_->Save(values_)) return true;
+  ++failedSaves_;
+  return false;
+}
+
+bool PrefsService::IsUnreadable(std::string_view key) const {
+  const std::optional<std::string> repaired = RepairUtf8(key);
+  return store_->WasUnreadable(repaired ? std::string_view(*repaired) : key);
+}
+
+std::optional<std::string> PrefsService::GetPreviousString(std::string_view key) {
+  if (!previous_) previous_ = store_->LoadPrevious();
+  const std::optional<std::string> repaired = RepairUtf8(key);
+  const auto it = previous_->find(repaired ? std::string_view(*repaired) : key);
+  if (it == previous_->end()) return std::nullopt;
+  const std::string* text = std::get_if<std::string>(&it->second);
+  return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+void PrefsService::ReportUnreadable() { store_->KeepLoadedAside(); }
 
 void Prefs::Bind(PrefsService* service) { current = service; }
 
@@ -132,5 +152,15 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() { return current && current->Save(); }
+
+bool Prefs::IsUnreadable(std::string_view key) { return current && current->IsUnreadable(key); }
+
+std::optional<std::string> Prefs::GetPreviousString(std::string_view key) {
+  return current ? current->GetPreviousString(key) : std::nullopt;
+}
+
+void Prefs::ReportUnreadable() {
+  if (current) current->ReportUnreadable();
+}
 
 }  // namespace platform

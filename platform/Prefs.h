@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,12 +40,29 @@ class PrefsService {
   // so the game goes on and a later save can still succeed.
   bool Save();
 
+  // Whether the store held `key` but could neither read its value nor find an earlier one.
+  bool IsUnreadable(std::string_view key) const;
+  // The text `key` held in the generation saved before the loaded one, for a value the game
+  // cannot use; nothing when there is none, or it is not a text.
+  std::optional<std::string> GetPreviousString(std::string_view key);
+  // The game cannot use what the store loaded for some key: the store keeps the loaded file as
+  // it is instead of letting a save turn it into the backup. The caller logs what it was.
+  void ReportUnreadable();
+
+  // What the player is told about: the stored preferences that cannot be read at all (empty
+  // when they could), how many saves failed this run, and where the store keeps its files.
+  std::string LoadRefusal() const { return store_->LoadRefusal(); }
+  int FailedSaves() const { return failedSaves_; }
+  std::string Location() const { return store_->Location(); }
+
  private:
   const PrefValue* Find(std::string_view key) const;
   void Set(std::string_view key, PrefValue value);
 
   std::unique_ptr<PrefsStore> store_;
   PrefMap values_;
+  std::optional<PrefMap> previous_;
+  int failedSaves_ = 0;
 };
 
 // The static face of the current engine's preferences, in the style the game code calls them.
@@ -66,6 +84,9 @@ class Prefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static bool Save();
+  static bool IsUnreadable(std::string_view key);
+  static std::optional<std::string> GetPreviousString(std::string_view key);
+  static void ReportUnreadable();
 };
 
 }  // namespace platform

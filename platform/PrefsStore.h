@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace platform {
@@ -33,6 +34,24 @@ class PrefsStore {
   // Stores the whole map; true only once the data would survive the process being killed or the
   // device losing power.
   virtual bool Save(const PrefMap& values) = 0;
+
+  // The generation saved before the one Load returned, for a value the game cannot read in the
+  // loaded one; empty when the store keeps no earlier generation.
+  virtual PrefMap LoadPrevious() { return {}; }
+
+  // Whether the last Load found `key` stored but could not read its value, nor an earlier one.
+  virtual bool WasUnreadable(std::string_view /*key*/) const { return false; }
+
+  // The game could not use part of what Load returned: what was loaded is kept as it is for a
+  // later look, and is never rotated into the backup.
+  virtual void KeepLoadedAside() {}
+
+  // Why the stored preferences exist but cannot be read at all (no permission), in which case
+  // every save is refused rather than written over them; empty when they could be read.
+  virtual std::string LoadRefusal() const { return {}; }
+
+  // Where the preferences are kept, to tell the player; empty when nowhere on disk.
+  virtual std::string Location() const { return {}; }
 };
 
 }  // namespace platform

@@ -153,6 +153,11 @@ platform::Node* Utils::Instantiate(const Prefab& prefab, platform::Node* parent,
 
 int Utils::Random(int min, int max) { return platform::Random::Range(min, max); }
 
+bool Utils::IsLong(std::string_view num) {
+  int64_t value = 0;
+  return ParseInteger(num, value);
+}
+
 int64_t Utils::GetLong(std::string_view num) {
   int64_t value = 0;
   return ParseInteger(num, value) ? value : 0;

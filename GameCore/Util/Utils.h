@@ -39,6 +39,7 @@ class Utils {
   static int Random(int min, int max);
 
   // Each reader trims white space first. A number that does not fit is no number.
+  static bool IsLong(std::string_view num);
   static int64_t GetLong(std::string_view num);
   static bool IsInt(std::string_view num);
   static int GetInt(std::string_view num);

@@ -31,6 +31,9 @@ class SceneBase : public platform::Component {
   // A notice with one button (`isOne`) or two; `isCloseParent` also hides its holder on close.
   virtual void ShowNotifiPopup(std::string titler, std::string content, bool isOne,
                                bool isCloseParent);
+  // A notice the player must not miss, shown the way this screen shows notices; false when it
+  // cannot be shown now (no place for notices, or one already on screen), to be asked again.
+  virtual bool ShowNotice(const std::string& /*msg*/) { return false; }
   virtual void PlayerInfoUpdate() {}
   virtual void ResizeCamera() {}
 

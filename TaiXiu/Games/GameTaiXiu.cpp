@@ -453,6 +453,12 @@ void GameTaiXiu::LoadScene() {
 
 void GameTaiXiu::ShowNotifySystem(const std::string& msg) { ShowNotify(msg, true); }
 
+bool GameTaiXiu::ShowNotice(const std::string& msg) {
+  if (!popupMessanger || popupMessanger->activeInHierarchy()) return false;
+  ShowNotifySystem(msg);
+  return true;
+}
+
 void GameTaiXiu::ShowNotify(const std::string& msg, bool isAutoFinish) {
   auto* message =
       popupMessanger ? popupMessanger->GetComponent<Brivane::Popups::PopupMessanger>() : nullptr;

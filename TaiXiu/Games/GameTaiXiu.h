@@ -106,6 +106,8 @@ class GameTaiXiu : public Brivane::Core::Game {
   // Scene controller.
   void LoadScene() override;
   void ShowNotifySystem(const std::string& msg) override;
+  // In the message popup once it is free: the pause between games uses it for its countdown.
+  bool ShowNotice(const std::string& msg) override;
   void PlayerInfoUpdate() override;
   void StartGame() override;
   void EndGame() override {}

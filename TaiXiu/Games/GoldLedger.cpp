@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameCore/Util/Saturating.h"
 #include "Protocol/LoginResult.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
@@ -9,8 +10,10 @@
 namespace TaiXiu::Game {
 
 namespace {
+using ::Core::Util::Saturating;
+
 constexpr size_t kMaxProblems = 20;
-}
+}  // namespace
 
 GoldLedger::GoldLedger(GameTaiXiu* game) : game_(game) {
   game_->_callbackGameStart = [this] { OnGameStart(); };
@@ -35,7 +38,7 @@ void GoldLedger::Poll() {
     if (!seat || seat->joinCount == joins_[k]) continue;
     // A new computer player: its account starts with the gold it sat down with.
     joins_[k] = seat->joinCount;
-    base_[k] = seat->Gold() + StakesOf(static_cast<int>(k));
+    base_[k] = Saturating::Add(seat->Gold(), StakesOf(static_cast<int>(k)));
   }
 }
 
@@ -60,11 +63,11 @@ void GoldLedger::OnSettled(const std::map<int, int64_t>& amounts) {
     int64_t gameStakes = 0;
     DoorTotals& totals = doors_[static_cast<size_t>(d)];
     for (const auto& [seat, bet] : round.BetsOn(d)) {
-      gameStakes += bet;
+      gameStakes = Saturating::Add(gameStakes, bet);
       totals.bets += 1;
-      if (wins(d)) totals.payouts += DoorUtil::Payout(d, bet);
+      if (wins(d)) totals.payouts = Saturating::Add(totals.payouts, DoorUtil::Payout(d, bet));
     }
-    totals.stakes += gameStakes;
+    totals.stakes = Saturating::Add(totals.stakes, gameStakes);
     totals.gameStakeSquares += static_cast<double>(gameStakes) * static_cast<double>(gameStakes);
   }
   for (size_t k = 0; k < base_.size(); ++k) {
@@ -76,19 +79,19 @@ void GoldLedger::OnSettled(const std::map<int, int64_t>& amounts) {
     for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
       const int64_t bet = round.BetOf(d, static_cast<int>(k));
       if (bet == 0) continue;
-      stakes += bet;
+      stakes = Saturating::Add(stakes, bet);
       if (wins(d))
-        payouts += DoorUtil::Payout(d, bet);
+        payouts = Saturating::Add(payouts, DoorUtil::Payout(d, bet));
       else
-        lost += bet;
+        lost = Saturating::Add(lost, bet);
     }
     // The settlement's amount: the payouts of the winning doors, or minus the stakes when every
     // bet lost. Only the payouts reach the gold: the stakes left it when they were placed.
     const int64_t amount = payouts > 0 ? payouts : -lost;
     const int64_t paid = std::max<int64_t>(amount, 0);
-    paid_ += paid;
+    paid_ = Saturating::Add(paid_, paid);
     const std::string who = game + "seat " + std::to_string(k) + ": ";
-    const int64_t expected = base_[k] - stakes + paid;
+    const int64_t expected = Saturating::Add(Saturating::Add(base_[k], -stakes), paid);
     if (seat->Gold() != expected)
       Report(who + "gold " + std::to_string(seat->Gold()) + ", expected " +
              std::to_string(base_[k]) + " - " + std::to_string(stakes) + " + " +

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "GameCore/Util/Saturating.h"
+
 namespace TaiXiu::Game {
 
 namespace {
+using ::Core::Util::Saturating;
+
 bool OnBoard(int door) { return door >= 0 && door < DoorUtil::kDoorCount; }
 }  // namespace
 
@@ -16,7 +20,8 @@ void Round::Clear() {
 
 bool Round::PlaceBet(int door, int seat, int64_t gold) {
   if (!OnBoard(door) || gold <= 0) return false;
-  bets_[static_cast<size_t>(door)][seat] += gold;
+  int64_t& bet = bets_[static_cast<size_t>(door)][seat];
+  bet = Saturating::Add(bet, gold);
   return true;
 }
 
@@ -34,13 +39,14 @@ const Round::SeatBets& Round::BetsOn(int door) const {
 
 int64_t Round::DoorTotal(int door) const {
   int64_t total = 0;
-  for (const auto& [seat, bet] : BetsOn(door)) total += bet;
+  for (const auto& [seat, bet] : BetsOn(door)) total = Saturating::Add(total, bet);
   return total;
 }
 
 int64_t Round::StakesOf(int seat) const {
   int64_t stakes = 0;
-  for (int door = 0; door < DoorUtil::kDoorCount; ++door) stakes += BetOf(door, seat);
+  for (int door = 0; door < DoorUtil::kDoorCount; ++door)
+    stakes = Saturating::Add(stakes, BetOf(door, seat));
   return stakes;
 }
 

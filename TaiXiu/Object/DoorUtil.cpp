@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "GameCore/Util/Saturating.h"
+
 namespace TaiXiu::Game {
 
 int64_t DoorUtil::Payout(int door, int64_t bet) {
   if (door < 0 || door >= kDoorCount) return 0;
-  return bet + bet * arrRatio[static_cast<size_t>(door)];
+  using ::Core::Util::Saturating;
+  return Saturating::Add(bet, Saturating::Multiply(bet, arrRatio[static_cast<size_t>(door)]));
 }
 
 std::vector<int> DoorUtil::CalculationResults(int value1, int value2, int value3) {
@@ -39,9 +42,9 @@ std::map<int, int64_t> DoorUtil::SendResult(const std::vector<int>& listResultsO
     for (const auto& [k, bet] : listValueBet[d]) {
       if (k < 0 || k >= seatCount) continue;
       if (wins[d])
-        paid[k] += Payout(static_cast<int>(d), bet);
+        paid[k] = ::Core::Util::Saturating::Add(paid[k], Payout(static_cast<int>(d), bet));
       else
-        lost[k] += bet;
+        lost[k] = ::Core::Util::Saturating::Add(lost[k], bet);
     }
   // Stakes left the seats' gold when the chips were placed: a seat with a winning bet is paid
   // its winning doors in full, and a seat without one is told what it lost.

@@ -4,6 +4,7 @@
 #include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
+#include "GameCore/Util/Saturating.h"
 #include "GameCore/View/SceneBase.h"
 #include "TaiXiu/Chips/Chips.h"
 #include "TaiXiu/Object/DoorBet.h"
@@ -139,7 +140,7 @@ void PlayerTaiXiu::RunChipToPlayer() {
 
 void PlayerTaiXiu::Win(int64_t money_win) {
   if (money_win == 0) return;
-  SetGold(Gold() + money_win);
+  SetGold(Core::Util::Saturating::Add(Gold(), money_win));
   UpdateViewGold();
   Core::Model::SoundManager::PlaySound(audioWin);
   std::string notice = "+";

@@ -61,15 +61,15 @@ TEST_F(LoginResultTest, FailedSaveIsReportedAndTheProfileStays) {
   EXPECT_EQ(Stored(world, "gold0"), "10");
 }
 
-TEST_F(LoginResultTest, LoadReadsGoldAsTrimmedDecimalText) {
+TEST_F(LoginResultTest, LoadReadsGoldAsTrimmedDecimalTextWithinItsRange) {
   const std::vector<std::pair<std::string, int64_t>> cases = {
       {"5000", 5000},
       {" 1234 ", 1234},
-      {"-7", -7},
+      {"-7", 0},
       {"12a", 0},
       {"", 0},
       {"1,000", 0},
-      {"9223372036854775807", INT64_MAX},
+      {"9223372036854775807", LoginResult::kMaxGold},
   };
   for (const auto& [text, gold] : cases) {
     StoredPrefsEngine world({{"gold0", text}});
@@ -170,11 +170,11 @@ TEST_F(LoginResultTest, ADamagedNameGetsANewNameButTheGoldStays) {
     EXPECT_EQ(Stored(world, "gold0"), "123456") << c.what;
     EXPECT_EQ(Stored(world, "username0"), LoginResult::userName()) << c.what;
   }
-  // A name stored empty is no player at all: a new one starts with 5000 gold.
+  // A name stored empty is a damaged name too: the stored gold stays.
   StoredPrefsEngine world({{"gold0", std::string("123456")}, {"username0", std::string()}});
   ASSERT_TRUE(PlayerProfile::CreateIfMissing());
-  EXPECT_EQ(LoginResult::gold(), 5000);
-  EXPECT_EQ(Stored(world, "gold0"), "5000");
+  EXPECT_EQ(LoginResult::gold(), 123456);
+  EXPECT_EQ(Stored(world, "gold0"), "123456");
 }
 
 TEST_F(LoginResultTest, StoredPlayerIsNeverReplacedWhateverItsGold) {
@@ -185,16 +185,41 @@ TEST_F(LoginResultTest, StoredPlayerIsNeverReplacedWhateverItsGold) {
     EXPECT_FALSE(PlayerProfile::LoadOrCreate(0));
     EXPECT_TRUE(LoginResult::IsLoaded());
     EXPECT_EQ(LoginResult::userName(), "Hùng");
-    EXPECT_EQ(LoginResult::gold(), Core::Util::Utils::GetLong(gold));
+    EXPECT_EQ(LoginResult::gold(), std::max<int64_t>(0, Core::Util::Utils::GetLong(gold)));
     EXPECT_EQ(world.store().SaveCount(), 0) << "nothing is written";
   }
 }
 
-TEST_F(LoginResultTest, EmptyStoredNameCountsAsNoProfile) {
-  StoredPrefsEngine world({{"gold0", std::string("999999")}, {"username0", std::string("")}});
-  EXPECT_TRUE(PlayerProfile::LoadOrCreate(0));
-  EXPECT_EQ(LoginResult::gold(), 5000);
-  EXPECT_EQ(Stored(world, "gold0"), "5000");
+TEST_F(LoginResultTest, AnyStoredPartOfTheProfileIsAPlayerWhoKeepsTheRest) {
+  struct Case {
+    const char* what;
+    platform::PrefMap stored;
+    int64_t gold;
+    std::string avatar;  // "": a random one of the list
+  };
+  const std::vector<Case> cases = {
+      {"empty name",
+       {{"gold0", std::string("999999")}, {"username0", std::string("")}},
+       999999,
+       ""},
+      {"gold alone", {{"gold0", std::string("777")}}, 777, ""},
+      {"avatar alone", {{"avatar0", std::string("GUI_9")}}, 0, "GUI_9"},
+      {"name of another kind", {{"username0", 5}, {"avatar0", std::string("GUI_9")}}, 0, "GUI_9"},
+  };
+  for (const Case& c : cases) {
+    StoredPrefsEngine world(c.stored);
+    EXPECT_TRUE(PlayerProfile::LoadOrCreate(0)) << c.what;
+    EXPECT_TRUE(std::regex_match(LoginResult::userName(), std::regex("Player\\d{4}"))) << c.what;
+    EXPECT_EQ(LoginResult::gold(), c.gold) << c.what;
+    EXPECT_EQ(Stored(world, "gold0"), std::to_string(c.gold)) << c.what;
+    if (!c.avatar.empty()) {
+      EXPECT_EQ(LoginResult::pathAvatar(), c.avatar) << c.what;
+    }
+    EXPECT_NE(std::find(PlayerInfoConfig::PlayerListAvatar.begin(),
+                        PlayerInfoConfig::PlayerListAvatar.end(), LoginResult::pathAvatar()),
+              PlayerInfoConfig::PlayerListAvatar.end())
+        << c.what;
+  }
 }
 
 TEST_F(LoginResultTest, LevelNeverSurvivesARestart) {

@@ -1,10 +1,23 @@
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -103,6 +116,100 @@ TEST_F(ProgramTest, TheWindowedGameRunsOnAnOffscreenDisplay) {
   EXPECT_EQ(png->w, 640);
   EXPECT_EQ(png->h, 400);
   SDL_FreeSurface(png);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> Names(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// The game started in the background on `data`, headless and with no end of its own; killed when
+// this goes.
+class BackgroundGame {
+ public:
+  explicit BackgroundGame(const std::filesystem::path& data) {
+    std::vector<std::string> words = {kProgram.string(), "--headless", "--window",
+                                      "320x200",         "--data-dir", data.string()};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawn(&pid_, kProgram.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+      pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~BackgroundGame() { Kill(); }
+  BackgroundGame(const BackgroundGame&) = delete;
+  BackgroundGame& operator=(const BackgroundGame&) = delete;
+
+  bool Running() {
+    int status = 0;
+    return pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == 0;
+  }
+  void Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesTheStoreAlone) {
+  const auto data = Folder("locked") / "data";
+  std::filesystem::create_directories(data);
+  // A first copy of the game holds the data folder.
+  const int held = ::open((data / "taixiu.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const std::string stored = R"({"values":{"gold0":{"s":"777"}},"version":1})";
+  std::ofstream(data / "prefs.json") << stored;
+
+  for (const char* how : {"--headless --frames 5", "--frames 5"}) {
+    SCOPED_TRACE(how);
+    const Outcome out =
+        RunProgram(headless, std::string(how) + " --data-dir '" + data.string() + "'");
+    EXPECT_EQ(out.code, 3) << out.output;
+    EXPECT_NE(out.output.find("already running on " + data.string()), std::string::npos)
+        << out.output;
+    EXPECT_EQ(ReadFile(data / "prefs.json"), stored);
+    EXPECT_EQ(Names(data), (std::set<std::string>{"prefs.json", "taixiu.lock"}));
+  }
+  ::close(held);
+  EXPECT_EQ(RunProgram(headless, "--headless --frames 5 --data-dir '" + data.string() + "'").code,
+            0);
+}
+
+TEST_F(ProgramTest, TheDataFolderIsFreeAgainWhenTheCopyHoldingItIsKilled) {
+  const auto data = Folder("killed") / "data";
+  BackgroundGame first(data);
+  // Its profile is saved only after it took the folder.
+  for (int i = 0; i < 600 && !std::filesystem::exists(data / "prefs.json"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(first.Running());
+  ASSERT_TRUE(std::filesystem::exists(data / "prefs.json"));
+
+  const Outcome second =
+      RunProgram(headless, "--headless --frames 5 --data-dir '" + data.string() + "'");
+  EXPECT_EQ(second.code, 3) << second.output;
+  EXPECT_NE(second.output.find("already running"), std::string::npos) << second.output;
+
+  first.Kill();
+  const Outcome third =
+      RunProgram(headless, "--headless --frames 5 --data-dir '" + data.string() + "'");
+  EXPECT_EQ(third.code, 0) << third.output;
 }
 
 }  // namespace

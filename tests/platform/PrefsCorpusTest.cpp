@@ -51,4 +51,35 @@ TEST(PrefsCorpusTest, EverySeedIsRefusedOrGivesASaneMapThatRoundTrips) {
   EXPECT_GT(refused, 0);
 }
 
+// The same seeds through the salvager, under the fuzzer's rules for it: what it keeps writes back
+// to the same map, and a file the reader takes whole reads exactly the same.
+TEST(PrefsCorpusTest, EverySeedIsSalvagedToWhatTheReaderReadsOrToASaneMap) {
+  const fs::path corpus = fs::path(TAIXIU_SOURCE_DIR) / "fuzz/corpus/prefs";
+  int salvagedOnly = 0;
+  for (const auto& entry : fs::directory_iterator(corpus)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const FilePrefsStore::ParseResult parsed = FilePrefsStore::Parse(bytes);
+    const FilePrefsStore::ParseResult salvaged = FilePrefsStore::Salvage(bytes);
+    if (!salvaged.usable) {
+      EXPECT_TRUE(salvaged.values.empty());
+      EXPECT_FALSE(salvaged.problem.empty());
+      EXPECT_TRUE(!parsed.usable || parsed.values.empty());
+      continue;
+    }
+    if (parsed.usable) {
+      EXPECT_EQ(salvaged.values, parsed.values);
+    } else {
+      ++salvagedOnly;
+    }
+    const FilePrefsStore::ParseResult again =
+        FilePrefsStore::Parse(FilePrefsStore::Serialize(salvaged.values));
+    EXPECT_TRUE(again.usable) << again.problem;
+    EXPECT_EQ(again.dropped, 0);
+    EXPECT_EQ(again.values, salvaged.values);
+  }
+  EXPECT_GT(salvagedOnly, 0);
+}
+
 }  // namespace

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -73,6 +75,16 @@ std::vector<fs::path> MovedAside(const fs::path& folder, const std::string& name
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.path().filename().string().rfind(name + ".bad-", 0) == 0)
       found.push_back(entry.path());
+  }
+  return found;
+}
+
+// The temporary files of saves left in the folder.
+std::vector<std::string> Temporaries(const fs::path& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("prefs.json.tmp", 0) == 0) found.push_back(name);
   }
   return found;
 }
@@ -141,7 +153,7 @@ TEST(PrefsFileStoreTest, EachSaveKeepsThePreviousGenerationAsBackup) {
     ASSERT_TRUE(store.Save({{"gold0", gold}}));
     EXPECT_EQ(GoldIn(store.MainPath()), gold);
     EXPECT_EQ(GoldIn(store.BackupPath()), gold == 1 ? std::nullopt : std::optional(gold - 1));
-    EXPECT_FALSE(fs::exists(store.TempPath()));
+    EXPECT_EQ(Temporaries(dir.path()), std::vector<std::string>{});
   }
 }
 
@@ -168,7 +180,6 @@ TEST(PrefsFileStoreTest, UnusableFileIsMovedAsideIntactAndTheBackupUsed) {
       {"ill-formed UTF-8 in a key", "{\"version\":1,\"values\":{\"\xC0\xAF\":{\"i\":1}}}"},
       {"lone surrogate escape", R"({"version":1,"values":{"a":{"s":"\ud800"}}})"},
       {"number beyond double range", R"({"version":1,"values":{"a":{"f":1e400}}})"},
-      {"trailing garbage", good + "x"},
       {"over the file size limit",
        R"({"version":1,"values":{"a":{"s":")" + std::string(10 * 1024 * 1024, 'a') + "\"}}}"},
   };
@@ -318,7 +329,7 @@ TEST(PrefsFileStoreTest, FailedStepOfASaveKeepsTheLastAcknowledgedGeneration) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(GoldIn(store.MainPath()), c.main);
     EXPECT_EQ(GoldIn(store.BackupPath()), c.backup);
-    EXPECT_FALSE(fs::exists(store.TempPath()));
+    EXPECT_EQ(Temporaries(dir.path()), std::vector<std::string>{});
     EXPECT_EQ(LoadCapturingLog(dir.path()).values, (PrefMap{{"gold0", c.loaded}}));
     if (c.saved) {
       EXPECT_EQ(log, "");
@@ -416,7 +427,7 @@ TEST(PrefsFileStoreTest, SaveRefusedBySystemFailsKeepsOldFileAndValuesInMemory) 
               std::string::npos)
         << run.err;
     EXPECT_EQ(ReadFile(data / "prefs.json"), before);
-    EXPECT_FALSE(fs::exists(data / "prefs.json.tmp"));
+    EXPECT_EQ(Temporaries(data), std::vector<std::string>{});
 
     fs::permissions(data, fs::perms(0755));
     prefs.SetInt("n", 43);
@@ -537,6 +548,260 @@ TEST(PrefsFileStoreTest, DeepNestingIsSkippedOrRefusedWithoutRecursion) {
     const FilePrefsStore::ParseResult parsed = FilePrefsStore::Parse(c.text);
     EXPECT_EQ(parsed.usable, c.usable) << parsed.problem;
     EXPECT_EQ(parsed.values.size(), c.kept);
+  }
+}
+
+// Every regular file under `folder` with this content, wherever it was moved.
+int CopiesOf(const fs::path& folder, const std::string& content) {
+  int found = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file() && !entry.is_symlink() && ReadFile(entry.path()) == content)
+      ++found;
+  }
+  return found;
+}
+
+TEST(PrefsFileStoreTest, AFileThatDoesNotParseWholeIsSalvagedEntryByEntry) {
+  const std::string name = "Tài Xỉu " + std::string(200, 'x');
+  const std::string good = FilePrefsStore::Serialize({{"a", 1}, {"b", 2}, {"name", name}});
+  struct Case {
+    const char* what;
+    std::string content;
+    PrefMap backup;  // empty: no backup file
+    PrefMap loaded;
+  };
+  const std::string head = R"({"version":1,"values":{"a":{"i":1},)";
+  const Case cases[] = {
+      {"trailing garbage", good + "x", {{"a", 7}}, {{"a", 1}, {"b", 2}, {"name", name}}},
+      {"cut short in the last entry",
+       good.substr(0, good.size() - 40),
+       {{"name", std::string("n")}},
+       {{"a", 1}, {"b", 2}, {"name", std::string("n")}}},
+      {"cut short, no backup", good.substr(0, good.size() - 40), {}, {{"a", 1}, {"b", 2}}},
+      {"ill-formed UTF-8 in one text",
+       head + "\"b\":{\"s\":\"x\xFF\"},\"c\":{\"i\":3}}}",
+       {{"b", 9}},
+       {{"a", 1}, {"b", 9}, {"c", 3}}},
+      {"ill-formed UTF-8 in one key",
+       head + "\"\xC0\xAF\":{\"i\":2},\"c\":{\"i\":3}}}",
+       {},
+       {{"a", 1}, {"c", 3}}},
+      {"lone surrogate in one text",
+       head + R"("b":{"s":"\ud800"},"c":{"i":3}}})",
+       {},
+       {{"a", 1}, {"c", 3}}},
+      {"number beyond double range",
+       head + R"("b":{"f":1e400},"c":{"i":3}}})",
+       {{"b", 0.5f}},
+       {{"a", 1}, {"b", 0.5f}, {"c", 3}}},
+      {"control character in a text",
+       head + "\"b\":{\"s\":\"x\ny\"},\"c\":{\"i\":3}}}",
+       {},
+       {{"a", 1}, {"c", 3}}},
+      {"an entry's brackets broken",
+       head + R"("b":{"i":2,,"c":{"i":3}},"d":{"i":4}}})",
+       {},
+       {{"a", 1}, {"d", 4}}},
+      {"one senseless entry, the rest parses",
+       head + R"("b":{"i":null},"c":{"i":3}}})",
+       {{"b", 8}},
+       {{"a", 1}, {"b", 8}, {"c", 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir;
+    FilePrefsStore store(dir.path());
+    WriteFile(store.MainPath(), c.content);
+    const std::string backup = FilePrefsStore::Serialize(c.backup);
+    if (!c.backup.empty()) WriteFile(store.BackupPath(), backup);
+
+    testing::internal::CaptureStderr();
+    auto prefs = std::make_unique<PrefsService>(std::make_unique<FilePrefsStore>(dir.path()));
+    const std::string log = testing::internal::GetCapturedStderr();
+    const PrefMap& expected = c.loaded;
+    for (const auto& [key, value] : expected) {
+      SCOPED_TRACE(key);
+      EXPECT_TRUE(prefs->HasKey(key));
+      if (const auto* i = std::get_if<int>(&value)) {
+        EXPECT_EQ(prefs->GetInt(key), *i);
+      } else if (const auto* f = std::get_if<float>(&value)) {
+        EXPECT_EQ(prefs->GetFloat(key), *f);
+      } else {
+        EXPECT_EQ(prefs->GetString(key), std::get<std::string>(value));
+      }
+    }
+    EXPECT_FALSE(log.empty());
+    EXPECT_TRUE(ReadFile(store.MainPath()) == c.content) << "nothing is moved before a save";
+
+    // The first save keeps the damaged file aside; the backup stays the older good generation.
+    prefs->SetInt("a", 10);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(prefs->Save());
+    prefs->SetInt("a", 11);
+    ASSERT_TRUE(prefs->Save());
+    testing::internal::GetCapturedStderr();
+    const std::vector<fs::path> aside = MovedAside(dir.path(), "prefs.json");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadFile(aside[0]) == c.content);
+    EXPECT_EQ(CopiesOf(dir.path(), c.content), 1);
+    PrefMap afterFirst = expected;
+    afterFirst["a"] = 10;
+    EXPECT_EQ(FilePrefsStore::Parse(ReadFile(store.BackupPath())).values, afterFirst)
+        << "the damaged file never becomes the backup";
+    afterFirst["a"] = 11;
+    EXPECT_EQ(LoadCapturingLog(dir.path()).values, afterFirst);
+  }
+}
+
+TEST(PrefsFileStoreTest, AFifoIsReadAsUnreadableWithoutWaitingForAWriter) {
+  struct Case {
+    const char* what;
+    const char* fifo;
+    bool backup;
+    PrefMap loaded;
+  };
+  const Case cases[] = {
+      {"main file", "prefs.json", true, {{"gold0", 7}}},
+      {"backup without a main file", "prefs.json.bak", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir;
+    const fs::path fifo = dir.path() / c.fifo;
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    if (c.backup) WriteFile(dir.path() / "prefs.json.bak", FileWithGold(7));
+
+    auto load = std::async(std::launch::async, [&] { return LoadCapturingLog(dir.path()); });
+    if (load.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+      ADD_FAILURE() << "the load waits for someone to write into the FIFO";
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    const LoadOutcome outcome = load.get();
+    EXPECT_EQ(outcome.values, c.loaded);
+    EXPECT_NE(outcome.log.find("not a regular file"), std::string::npos) << outcome.log;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(fifo))) << "the FIFO is moved aside";
+    EXPECT_EQ(MovedAside(dir.path(), c.fifo).size(), 1u);
+  }
+}
+
+TEST(PrefsFileStoreTest, SomethingElseAtTheBackupOrTemporaryNameDoesNotStopSaves) {
+  struct Case {
+    const char* what;
+    const char* name;
+    bool directory;
+  };
+  const Case cases[] = {
+      {"directory at the backup", "prefs.json.bak", true},
+      {"directory at the temporary file", "prefs.json.tmp", true},
+      {"FIFO at the backup", "prefs.json.bak", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir;
+    ASSERT_TRUE(FilePrefsStore(dir.path()).Save({{"gold0", 1}}));
+    const fs::path obstacle = dir.path() / c.name;
+    fs::remove(obstacle);
+    if (c.directory) {
+      fs::create_directory(obstacle);
+      WriteFile(obstacle / "kept.txt", "the player's own file");
+    } else {
+      ASSERT_EQ(::mkfifo(obstacle.c_str(), 0644), 0);
+    }
+
+    PrefsService prefs(std::make_unique<FilePrefsStore>(dir.path()));
+    testing::internal::CaptureStderr();
+    for (int gold = 2; gold <= 4; ++gold) {
+      prefs.SetInt("gold0", gold);
+      EXPECT_TRUE(prefs.Save()) << gold;
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(GoldIn(dir.path() / "prefs.json"), 4);
+    EXPECT_EQ(GoldIn(dir.path() / "prefs.json.bak"), 3);
+    if (c.directory) {
+      EXPECT_EQ(CopiesOf(dir.path(), "the player's own file"), 1) << log;
+    }
+  }
+}
+
+TEST(PrefsFileStoreTest, ALinkAtTheTemporaryNameIsNeverFollowedNorReused) {
+  struct Case {
+    const char* what;
+    bool symbolic;
+  };
+  const Case cases[] = {{"symbolic link", true}, {"hard link", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir;
+    const fs::path data = dir.path() / "data";
+    fs::create_directory(data);
+    const fs::path victim = dir.path() / "victim.txt";
+    WriteFile(victim, "not the game's to write");
+    if (c.symbolic)
+      fs::create_symlink(victim, data / "prefs.json.tmp");
+    else
+      fs::create_hard_link(victim, data / "prefs.json.tmp");
+
+    FilePrefsStore store(data);
+    ASSERT_TRUE(store.Save({{"gold0", 5}}));
+    ASSERT_TRUE(store.Save({{"gold0", 6}}));
+    EXPECT_EQ(ReadFile(victim), "not the game's to write");
+    EXPECT_EQ(GoldIn(data / "prefs.json"), 6);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "prefs.json")));
+  }
+}
+
+TEST(PrefsFileStoreTest, OnlyTheNewestCopiesOfUnusableFilesAreKept) {
+  TempFolder dir;
+  std::vector<std::string> written;
+  for (int i = 0; i < 12; ++i) {
+    const std::string bad = "corrupt #" + std::to_string(i);
+    WriteFile(dir.path() / (i % 3 == 0 ? "prefs.json.bak" : "prefs.json"), bad);
+    written.push_back(bad);
+    LoadCapturingLog(dir.path());
+  }
+  std::set<std::string> kept;
+  for (const std::string name : {"prefs.json", "prefs.json.bak"})
+    for (const fs::path& path : MovedAside(dir.path(), name)) kept.insert(ReadFile(path));
+  const std::set<std::string> newest(written.end() - FilePrefsStore::kKeptBadCopies, written.end());
+  EXPECT_EQ(kept, newest);
+}
+
+TEST(PrefsFileStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndNeverSavedOver) {
+  struct Case {
+    const char* what;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"main file", "prefs.json"},
+      {"backup without a main file", "prefs.json.bak"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder root;
+    TempFolder logs;
+    // The tool may run as an unprivileged user, who must reach the folder and could write in it.
+    fs::permissions(root.path(), fs::perms(0755));
+    const fs::path data = root.path() / "data";
+    fs::create_directory(data);
+    fs::permissions(data, fs::perms(0777));
+    const fs::path file = data / c.name;
+    const std::string content = FilePrefsStore::Serialize({{"n", 41}});
+    WriteFile(file, content);
+    fs::permissions(file, fs::perms::none);
+
+    const ToolRun run = RunTool("prefs_save_once", {data.string(), "read-only"}, logs.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "loaded=-1 saved=00 n=0 text=60000\n");
+    EXPECT_NE(run.err.find(file.string() + " cannot be read (Permission denied)"),
+              std::string::npos)
+        << run.err;
+    fs::permissions(file, fs::perms(0644));
+    EXPECT_EQ(ReadFile(file), content);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(data))
+      names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{c.name}) << "nothing is added, moved or replaced";
   }
 }
 

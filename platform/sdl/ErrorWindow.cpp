@@ -1,0 +1,34 @@
+#include "platform/sdl/ErrorWindow.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace platform::sdl {
+namespace {
+
+// Whether a display the player can see is named: not SDL's invisible ones, and on the Linux
+// desktop an X11 or Wayland display.
+bool DisplayNamed() {
+  if (const char* driver = std::getenv("SDL_VIDEODRIVER")) {
+    const std::string_view name(driver);
+    if (name == "offscreen" || name == "dummy") return false;
+  }
+#if defined(__linux__) && !defined(__ANDROID__)
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+bool ErrorWindow::Show(const std::string& title, const std::string& text) {
+  if (!DisplayNamed()) return false;
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
+}  // namespace platform::sdl

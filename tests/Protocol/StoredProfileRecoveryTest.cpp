@@ -1,0 +1,235 @@
+// The player's profile read from a real data folder whose preference file has been damaged: the
+// start-up profile step must keep what can be read, take the rest from the backup, and leave the
+// damaged file aside instead of saving over it or rotating the good backup away.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "BrivaneCore/Profile/PlayerProfile.h"
+#include "Protocol/LoginResult.h"
+#include "platform/FilePrefsStore.h"
+#include "support/FileStoreEngine.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Brivane::Core::Profile::PlayerProfile;
+using Brivane::Protocol::LoginResult;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, std::string_view content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+// A preference file with these entries, written as the game writes them.
+std::string Profile(const std::string& gold, const std::string& name, const std::string& avatar) {
+  return platform::FilePrefsStore::Serialize(
+      {{"gold0", gold}, {"username0", name}, {"avatar0", avatar}});
+}
+
+// A preference file with these raw entries inside its "values" object.
+std::string RawFile(const std::string& entries) {
+  return R"({"version":1,"values":{)" + entries + "}}\n";
+}
+
+std::vector<fs::path> BadCopies(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().rfind("prefs.json.bad-", 0) == 0)
+      found.push_back(entry.path());
+  return found;
+}
+
+struct Loaded {
+  int64_t gold = 0;
+  std::string name;
+  std::string avatar;
+};
+
+struct Launch {
+  bool madeName = false;
+  Loaded profile;
+  std::string log;
+};
+
+// One start of the game on `folder` up to its first save of the profile.
+Launch LaunchAndSave(const fs::path& folder) {
+  Launch launch;
+  testing::internal::CaptureStderr();
+  {
+    FileStoreEngine world(folder);
+    launch.madeName = PlayerProfile::CreateIfMissing();
+    launch.profile = {LoginResult::gold(), LoginResult::userName(), LoginResult::pathAvatar()};
+    LoginResult::Save(0);
+  }
+  launch.log = testing::internal::GetCapturedStderr();
+  return launch;
+}
+
+const std::string kGoodBackup = Profile("120000", "Lan", "GUI_9");
+
+TEST(StoredProfileRecoveryTest, ADamagedValueKeepsTheRestAndTakesTheBackupsValue) {
+  const std::string longName(platform::kMaxPrefTextBytes + 1, 'a');
+  struct Case {
+    const char* what;
+    std::string main;
+    std::optional<std::string> backup;
+    Loaded expected;  // an empty expected name: a new "Player" name
+    const char* logged;
+  };
+  const std::string gold = R"("gold0":{"s":"123456"})";
+  const std::string avatar = R"("avatar0":{"s":"GUI_8"})";
+  const std::string name = R"("username0":{"s":"Minh"})";
+  const std::vector<Case> cases = {
+      {"name is null",
+       RawFile(gold + "," + R"("username0":{"s":null},)" + avatar),
+       kGoodBackup,
+       {123456, "Lan", "GUI_8"},
+       "username0"},
+      {"name entry is null",
+       RawFile(gold + "," + R"("username0":null,)" + avatar),
+       kGoodBackup,
+       {123456, "Lan", "GUI_8"},
+       "username0"},
+      {"name over the text limit",
+       RawFile(gold + "," + R"("username0":{"s":")" + longName + R"("},)" + avatar),
+       kGoodBackup,
+       {123456, "Lan", "GUI_8"},
+       "username0"},
+      {"name entry of two kinds",
+       RawFile(gold + "," + R"("username0":{"s":"Minh","i":1},)" + avatar),
+       kGoodBackup,
+       {123456, "Lan", "GUI_8"},
+       "username0"},
+      {"flipped bit in the name's key, not UTF-8",
+       RawFile(gold + "," + "\"usern\xE1me0\":{\"s\":\"Minh\"}," + avatar),
+       kGoodBackup,
+       {123456, "Lan", "GUI_8"},
+       "username0"},
+      {"flipped bit in the name's key, another key",
+       RawFile(gold + "," + R"("usernamm0":{"s":"Minh"},)" + avatar),
+       kGoodBackup,
+       {123456, "Lan", "GUI_8"},
+       "username0"},
+      {"one bad byte in the name",
+       RawFile(gold + "," + "\"username0\":{\"s\":\"Minh\xC3\"}," + avatar),
+       kGoodBackup,
+       {123456, "Lan", "GUI_8"},
+       "username0"},
+      {"gold is not a number",
+       RawFile(R"("gold0":{"s":"12#456"},)" + name + "," + avatar),
+       kGoodBackup,
+       {120000, "Minh", "GUI_8"},
+       "gold0"},
+      {"gold of another kind",
+       RawFile(R"("gold0":{"i":123456},)" + name + "," + avatar),
+       kGoodBackup,
+       {120000, "Minh", "GUI_8"},
+       "gold0"},
+      {"one bad byte in the name, no backup",
+       RawFile(gold + "," + "\"username0\":{\"s\":\"Minh\xC3\"}," + avatar),
+       std::nullopt,
+       {123456, "", "GUI_8"},
+       "username0"},
+      {"name is null, no backup",
+       RawFile(gold + "," + R"("username0":{"s":null},)" + avatar),
+       std::nullopt,
+       {123456, "", "GUI_8"},
+       "username0"},
+      {"name is empty, no backup",
+       RawFile(gold + "," + R"("username0":{"s":""},)" + avatar),
+       std::nullopt,
+       {123456, "", "GUI_8"},
+       "username0"},
+      {"gold is not a number, no backup",
+       RawFile(R"("gold0":{"s":"12#456"},)" + name + "," + avatar),
+       std::nullopt,
+       {0, "Minh", "GUI_8"},
+       "gold0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir("taixiu-profile");
+    WriteFile(dir.path() / "prefs.json", c.main);
+    if (c.backup) WriteFile(dir.path() / "prefs.json.bak", *c.backup);
+
+    const Launch first = LaunchAndSave(dir.path());
+    const bool newName = c.expected.name.empty();
+    EXPECT_EQ(first.madeName, newName);
+    EXPECT_EQ(first.profile.gold, c.expected.gold);
+    if (newName) {
+      EXPECT_TRUE(std::regex_match(first.profile.name, std::regex("Player\\d{4}")))
+          << first.profile.name;
+    } else {
+      EXPECT_EQ(first.profile.name, c.expected.name);
+    }
+    EXPECT_EQ(first.profile.avatar, c.expected.avatar);
+    EXPECT_NE(first.log.find(c.logged), std::string::npos) << first.log;
+
+    // The damaged file is kept byte for byte and never becomes the backup, which stays the good
+    // generation while it is there.
+    const std::vector<fs::path> bad = BadCopies(dir.path());
+    ASSERT_EQ(bad.size(), 1u) << first.log;
+    EXPECT_TRUE(ReadFile(bad[0]) == c.main);
+    const fs::path backup = dir.path() / "prefs.json.bak";
+    if (c.backup) {
+      EXPECT_EQ(ReadFile(backup), *c.backup);
+    } else if (fs::exists(backup)) {
+      EXPECT_TRUE(newName) << "only the new name's save came before the first one of the game";
+      EXPECT_FALSE(ReadFile(backup) == c.main);
+    }
+
+    // The next launch finds the mended profile and nothing to complain about.
+    const Launch second = LaunchAndSave(dir.path());
+    EXPECT_FALSE(second.madeName);
+    EXPECT_EQ(second.log, "");
+    EXPECT_EQ(second.profile.gold, first.profile.gold);
+    EXPECT_EQ(second.profile.name, first.profile.name);
+    EXPECT_EQ(second.profile.avatar, first.profile.avatar);
+    EXPECT_EQ(BadCopies(dir.path()).size(), 1u);
+    EXPECT_EQ(ReadFile(dir.path() / "prefs.json.bak"), ReadFile(dir.path() / "prefs.json"))
+        << "from now on the backup is a mended generation";
+  }
+}
+
+TEST(StoredProfileRecoveryTest, OutOfRangeGoldIsClampedWithALogLine) {
+  struct Case {
+    const char* stored;
+    int64_t loaded;
+  };
+  const Case cases[] = {
+      {"-5", 0},
+      {"-9223372036854775808", 0},
+      {"9223372036854775807", LoginResult::kMaxGold},
+      {"1000000000000001", LoginResult::kMaxGold},
+      {"1000000000000000", LoginResult::kMaxGold},
+      {"0", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    TempFolder dir("taixiu-profile");
+    WriteFile(dir.path() / "prefs.json", Profile(c.stored, "Hùng", "GUI_8"));
+    testing::internal::CaptureStderr();
+    FileStoreEngine world(dir.path());
+    EXPECT_FALSE(PlayerProfile::CreateIfMissing());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(LoginResult::gold(), c.loaded);
+    EXPECT_EQ(LoginResult::userName(), "Hùng");
+    const bool clamped = std::to_string(c.loaded) != c.stored;
+    EXPECT_EQ(log.find("gold0") != std::string::npos, clamped) << log;
+  }
+}
+
+}  // namespace
