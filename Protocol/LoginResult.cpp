@@ -1,6 +1,7 @@
 #include "Protocol/LoginResult.h"
 
 #include "GameCore/Util/Utils.h"
+#include "Protocol/PlayerName.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/PrefsStore.h"
@@ -39,7 +40,11 @@ void LoginResult::Load(int playerIndex) {
   const std::string suffix = std::to_string(playerIndex);
   State& profile = state();
   profile.gold = ::Core::Util::Utils::GetLong(platform::Prefs::GetString("gold" + suffix, ""));
+  // A name the name field could not have taken was damaged or edited by hand, and reads as
+  // missing too: control characters, line breaks and what the fonts cannot draw never reach
+  // the panels that show it.
   profile.userName = ReadText("username" + suffix);
+  if (!PlayerName::IsValid(profile.userName)) profile.userName.clear();
   profile.pathAvatar = ReadText("avatar" + suffix);
   if (profile.pathAvatar.find("avatar") != std::string::npos) profile.pathAvatar = "GUI_6";
   profile.loaded = true;

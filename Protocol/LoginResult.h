@@ -35,8 +35,9 @@ class LoginResult {
   // Saves only a profile this run has loaded or created: before that the fields are empty, and
   // saving them would overwrite the stored player.
   static bool SaveIfLoaded(int playerIndex);
-  // Reads the three keys; unreadable gold is 0, a missing name or avatar is "". An avatar name
-  // from older versions ("avatar...") becomes "GUI_6".
+  // Reads the three keys; unreadable gold is 0, a missing name or avatar is "", and so is a
+  // name that breaks the rule of PlayerName. An avatar name from older versions ("avatar...")
+  // becomes "GUI_6".
   static void Load(int playerIndex);
   // Whether this run has loaded or created the profile.
   static bool IsLoaded() { return state().loaded; }

@@ -12,8 +12,9 @@ bool PlayerProfile::LoadOrCreate(int playerIndex) {
   using Brivane::Protocol::LoginResult;
   LoginResult::Load(playerIndex);
   if (!LoginResult::userName().empty()) return false;
-  // A name that is stored but could not be read (not text, broken UTF-8) was damaged on the
-  // device: the player gets a new name, and keeps the gold and avatar that could be read.
+  // A name that is stored but could not be read (not text, broken UTF-8, against the rule of
+  // PlayerName) was damaged on the device or by hand: the player gets a new name, and keeps the
+  // gold and avatar that could be read.
   const std::string nameKey = "username" + std::to_string(playerIndex);
   const bool damaged =
       platform::Prefs::HasKey(nameKey) && !platform::Prefs::GetString(nameKey, "\x01").empty();

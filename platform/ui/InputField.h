@@ -16,10 +16,15 @@ class InputField : public Selectable {
   Label* textComponent = nullptr;
   Label* placeholder = nullptr;
   int characterLimit = 0;  // in characters (code points); 0: no limit
+  // Whether a typed character may come after the text before it; unset, every character of a
+  // single line may. What it refuses is left out of the text and told to `onInputRefused`.
+  std::function<bool(const std::string& before, char32_t typed)> validateInput;
 
   std::vector<std::function<void(const std::string&)>> onValueChanged;
   std::vector<std::function<void(const std::string&)>> onEndEdit;
   std::vector<std::function<void(const std::string&)>> onSubmit;
+  // The typed characters that were left out, together.
+  std::vector<std::function<void(const std::string&)>> onInputRefused;
 
   const std::string& text() const { return text_; }
   // Sets the text as given (limited to characterLimit) and tells the change listeners.
@@ -40,6 +45,9 @@ class InputField : public Selectable {
 
  private:
   void Refresh();
+  // Keeps the characters of `typed` that `validateInput` lets follow `text`.
+  std::string Validated(const std::string& text, const std::string& typed,
+                        std::string& refused) const;
   std::string text_;
   std::string composition_;
   bool focused_ = false;

@@ -127,6 +127,31 @@ TEST(Input, TypedTextGoesToTheFocusedFieldWithinItsLimit) {
   EXPECT_EQ(ended, "Hùngữ");
 }
 
+TEST(Input, AFieldLeavesOutWhatItsValidationRefuses) {
+  TestWorld world;
+  InputField* field = nullptr;
+  std::vector<std::string> refused;
+  world.Build([&](Node* root) {
+    Node* n = root->AddChild("Name");
+    n->size = {300, 60};
+    n->AddComponent<Image>();
+    field = n->AddComponent<InputField>();
+    field->textComponent = n->AddChild("Text")->AddComponent<Label>();
+    // Digits only, and never two sevens in a row.
+    field->validateInput = [](const std::string& before, char32_t c) {
+      return c >= '0' && c <= '9' && !(c == '7' && !before.empty() && before.back() == '7');
+    };
+    field->onInputRefused.push_back([&](const std::string& s) { refused.push_back(s); });
+  });
+  field->SetText("12");
+  world.Tap("Name");
+  world.Type("3ab77ü4");
+  EXPECT_EQ(field->text(), "12374");
+  EXPECT_EQ(refused, std::vector<std::string>{"ab7ü"});
+  world.Type("5");
+  EXPECT_EQ(refused.size(), 1u) << "nothing refused, nothing told";
+}
+
 TEST(Input, SingleLineCleaningTable) {
   struct Case {
     const char* existing;
