@@ -32,6 +32,8 @@ void PopupPersional::Awake() {
       return PlayerName::MayFollow(before, typed);
     };
     inputFileName->onInputRefused.push_back([this](const std::string&) { ShowNameHint(true); });
+    // Escape gives the new name up: the name shown and stored stays as it was.
+    inputFileName->onCancel.push_back([this](const std::string&) { StopEditing(); });
   }
   if (txtUserName) nameSize_ = txtUserName->fontSize;
   if (inputFileName && inputFileName->textComponent) {
@@ -43,6 +45,7 @@ void PopupPersional::Awake() {
   if (txtTitler) txtTitler->text = Helper::GetText("profile_titler");
   if (txtNameHint) txtNameHint->text = Helper::GetText("name_char_refused");
   ShowNameHint(false);
+  SetEditName(isEditName);
   if (inputFileName) {
     if (inputFileName->placeholder)
       inputFileName->placeholder->text = Helper::GetText("input_name_hint");
@@ -71,7 +74,11 @@ void PopupPersional::FitName() {
                                      fieldSize_);
 }
 
-void PopupPersional::SetEditName(bool isEditName_) { isEditName = isEditName_; }
+void PopupPersional::SetEditName(bool isEditName_) {
+  isEditName = isEditName_;
+  // Another player's name is only shown: no button offers to change it.
+  if (btnEditName) btnEditName->node()->SetActive(isEditName);
+}
 
 void PopupPersional::ShowNameHint(bool shown) {
   if (txtNameHint) txtNameHint->node()->SetActive(shown);
@@ -98,8 +105,8 @@ void PopupPersional::OnQuitClick() {
 }
 
 void PopupPersional::OnEditName() {
-  SoundManager::PlaySound(btnEditName ? btnEditName->audio : nullptr);
   if (!isEditName || !inputFileName) return;
+  SoundManager::PlaySound(btnEditName ? btnEditName->audio : nullptr);
   ShowNameHint(false);
   inputFileName->node()->SetActive(true);
   inputFileName->SetText(Brivane::Protocol::LoginResult::userName());

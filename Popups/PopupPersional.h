@@ -18,7 +18,7 @@ namespace Brivane::Popups {
 // A player's profile: name, avatar, gold and level. The player may rename themself where the
 // opener allows it; a new name keeps the rule of Protocol::PlayerName, needs six characters
 // once the spaces around it are ignored, and is stored exactly as typed. The name field refuses
-// the characters the rule does not take, with a hint.
+// the characters the rule does not take, with a hint; Escape gives up the new name.
 class PopupPersional : public ::Core::Dialog::DialogHandler {
  public:
   static constexpr float kMoveSeconds = 0.3f;

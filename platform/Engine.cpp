@@ -251,7 +251,7 @@ void Engine::HandleKey(const InputEvent& e) {
         focusedField_->Submit();
         return;
       case Key::Back:
-        focusedField_->EndEdit();
+        focusedField_->Cancel();
         return;
       case Key::Tab:
         focusedField_->EndEdit();

@@ -13,6 +13,7 @@
 #include "Popups/PopupMenu.h"
 #include "Popups/PopupMessanger.h"
 #include "Popups/PopupNavigator.h"
+#include "Popups/PopupNotifi.h"
 #include "Popups/PopupPersional.h"
 #include "Protocol/LoginResult.h"
 #include "TaiXiu/Object/BatDia.h"
@@ -470,6 +471,19 @@ void GameTaiXiu::ShowNotify(const std::string& msg, bool isAutoFinish) {
   message->ShowNotify(msg);
 }
 
+void GameTaiXiu::ShowNotifiPopup(std::string titler, std::string content, bool isOne,
+                                 bool isCloseParent) {
+  auto* notice =
+      popupNotifi ? popupNotifi->GetComponent<SourthCard::Popups::PopupNotifi>() : nullptr;
+  if (!notice) return;
+  if (popupNotifi->activeInHierarchy()) {
+    notice->SetNotifiInfo(titler, content, isOne, isCloseParent);
+    return;
+  }
+  Activate(popupNotifi);
+  notice->OpenNotifi(titler, content, isOne, isCloseParent);
+}
+
 void GameTaiXiu::PlayerInfoUpdate() {
   if (PlayerTaiXiu* me = Seat(0))
     me->SetInfo(0, 0, LoginResult::userName(), LoginResult::pathAvatar(), me->Gold(), 0);
@@ -497,7 +511,9 @@ void GameTaiXiu::OpenPopupExit() {
 void GameTaiXiu::OnOptionClick() { ExitEvent(); }
 
 void GameTaiXiu::ExitEvent() {
-  if (popExitGame && popExitGame->activeInHierarchy()) {
+  if (popupNotifi && popupNotifi->activeInHierarchy()) {
+    if (auto* popup = popupNotifi->GetComponent<Core::Dialog::DialogHandler>()) popup->Close();
+  } else if (popExitGame && popExitGame->activeInHierarchy()) {
     if (auto* popup = popExitGame->GetComponent<Core::Dialog::DialogHandler>()) popup->Close();
   } else if (popupMenu && popupMenu->activeInHierarchy()) {
     if (auto* popup = popupMenu->GetComponent<Core::Dialog::DialogHandler>()) popup->Close();

@@ -63,6 +63,8 @@ class GameTaiXiu : public Brivane::Core::Game {
   platform::Node* popupNavigator = nullptr;
   platform::Node* popupThongKe = nullptr;
   platform::Node* popupSetting = nullptr;
+  // The notice over the other popups, for what they have to tell (a name too short).
+  platform::Node* popupNotifi = nullptr;
   platform::Node* clock = nullptr;
   platform::Button* btnNavigator = nullptr;
   std::vector<int> listResult;
@@ -102,6 +104,9 @@ class GameTaiXiu : public Brivane::Core::Game {
   // Scene controller.
   void LoadScene() override;
   void ShowNotifySystem(const std::string& msg) override;
+  // As in the lobby: a notice shown already only takes the new text.
+  void ShowNotifiPopup(std::string titler, std::string content, bool isOne,
+                       bool isCloseParent) override;
   void PlayerInfoUpdate() override;
   void StartGame() override;
   void EndGame() override {}

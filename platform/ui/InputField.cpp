@@ -73,6 +73,7 @@ void InputField::SetText(const std::string& text) {
 void InputField::Focus() {
   if (focused_) return;
   focused_ = true;
+  textBeforeEdit_ = text_;
   caretClock_ = 0;
   engine().SetFocusedField(this);
   Refresh();
@@ -85,6 +86,22 @@ void InputField::EndEdit() {
   if (engine().focusedField() == this) engine().SetFocusedField(nullptr);
   Refresh();
   auto listeners = onEndEdit;
+  for (auto& l : listeners) l(text_);
+}
+
+void InputField::Cancel() {
+  if (!focused_) return;
+  focused_ = false;
+  composition_.clear();
+  if (engine().focusedField() == this) engine().SetFocusedField(nullptr);
+  const bool changed = text_ != textBeforeEdit_;
+  text_ = textBeforeEdit_;
+  Refresh();
+  if (changed) {
+    auto listeners = onValueChanged;
+    for (auto& l : listeners) l(text_);
+  }
+  auto listeners = onCancel;
   for (auto& l : listeners) l(text_);
 }
 

@@ -25,6 +25,8 @@ class InputField : public Selectable {
   std::vector<std::function<void(const std::string&)>> onSubmit;
   // The typed characters that were left out, together.
   std::vector<std::function<void(const std::string&)>> onInputRefused;
+  // Editing was given up: the text is back to what it was when editing began.
+  std::vector<std::function<void(const std::string&)>> onCancel;
 
   const std::string& text() const { return text_; }
   // Sets the text as given (limited to characterLimit) and tells the change listeners.
@@ -33,6 +35,9 @@ class InputField : public Selectable {
   void Focus();
   void EndEdit();
   void Submit();
+  // Stops editing and puts the text back as it was when editing began; the cancel listeners
+  // run instead of the end-of-edit ones.
+  void Cancel();
 
   // Keyboard and IME input while focused.
   void InsertText(const std::string& utf8);
@@ -49,6 +54,7 @@ class InputField : public Selectable {
   std::string Validated(const std::string& text, const std::string& typed,
                         std::string& refused) const;
   std::string text_;
+  std::string textBeforeEdit_;
   std::string composition_;
   bool focused_ = false;
   float caretClock_ = 0;

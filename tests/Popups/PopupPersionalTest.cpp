@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
+#include "platform/headless/NullAudio.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -158,12 +159,49 @@ TEST_F(ProfileTest, LongNamesShrinkToStayOnTheirLineAndShortOnesKeepTheirSize) {
   EXPECT_FLOAT_EQ(name->fontSize, full);
 }
 
-TEST_F(ProfileTest, EditButtonDoesNothingWhenEditingIsNotAllowed) {
+TEST_F(ProfileTest, AnotherPlayersProfileOffersNoRenameAndEditingStaysShut) {
+  platform::Node* button = world.Find(kPath + "BtnEditName");
   OpenOwn(false);
-  StartEditing();
+  EXPECT_FALSE(button->activeInHierarchy()) << "a computer player's profile has no rename button";
+  // Reached all the same, the edit does nothing, not even a click.
+  const int clicks = world.audio().playCount();
+  profile->OnEditName();
+  EXPECT_EQ(world.audio().playCount(), clicks);
   EXPECT_FALSE(field->node()->activeSelf());
   world.Type("abcdefgh");
   EXPECT_EQ(LoginResult::userName(), "OldName");
+  profile->Close();
+  Past(0.3);
+
+  // The player's own profile, shown next, offers it again.
+  OpenOwn(true);
+  EXPECT_TRUE(button->activeInHierarchy());
+  StartEditing();
+  EXPECT_GT(world.audio().playCount(), clicks);
+  EXPECT_TRUE(field->node()->activeSelf());
+}
+
+TEST_F(ProfileTest, EscapeWhileTypingGivesUpTheNewName) {
+  OpenOwn();
+  StartEditing();
+  world.Type("Somebody Else");
+  world.Key(platform::Key::Back);
+  EXPECT_FALSE(field->node()->activeSelf());
+  EXPECT_EQ(field->text(), "OldName");
+  EXPECT_EQ(LoginResult::userName(), "OldName");
+  EXPECT_FALSE(platform::Prefs::HasKey("username0"));
+  EXPECT_EQ(world.TextOf(kPath + "TxtUserName"), "OldName");
+  EXPECT_EQ(scene->infoUpdates, 0);
+  EXPECT_TRUE(scene->notices.empty()) << "giving up is no mistake to point out";
+  EXPECT_TRUE(popup->activeSelf()) << "only the editing ends";
+
+  // A new edit starts again from the stored name, and Enter keeps what was typed.
+  StartEditing();
+  EXPECT_EQ(field->text(), "OldName");
+  world.Type("s Friend");
+  world.Key(platform::Key::Enter);
+  EXPECT_EQ(LoginResult::userName(), "OldNames Friend");
+  EXPECT_EQ(platform::Prefs::GetString("username0"), "OldNames Friend");
 }
 
 TEST_F(ProfileTest, FieldRefusesWhatTheFontsCannotDrawWithAHint) {
