@@ -91,6 +91,8 @@ void GameTaiXiu::Start() {
 void GameTaiXiu::Update(float) {
   if (loading_ && progressLoad && !loading_->isDone())
     progressLoad->localScale.x = loading_->progress();
+  // The window may close or the bets be settled while the player thinks it over.
+  if (popExitGame && popExitGame->activeInHierarchy()) ShowExitQuestion();
   if (platform::Input::BackPressed()) OnOptionClick();
 }
 
@@ -153,6 +155,7 @@ void GameTaiXiu::StartGame() {
 void GameTaiXiu::Reset() {
   StopResult(round_.Total());
   round_.Clear();
+  settled_ = false;
   if (bgOpentTimer) bgOpentTimer->SetActive(false);
   if (XucXacBig) {
     XucXacBig->SetActive(false);
@@ -358,6 +361,7 @@ void GameTaiXiu::RunAminToChuBan() {
 
 void GameTaiXiu::SendResult(int, int, int) {
   const auto amounts = round_.Settle(static_cast<int>(listPlayer.size()));
+  settled_ = true;
   for (const auto& [k, amount] : amounts) {
     PlayerTaiXiu* seat = Seat(k);
     if (!seat) continue;
@@ -506,6 +510,18 @@ void GameTaiXiu::OpenPopupExit() {
   if (!popup) return;
   popup->_okCallback = [this] { LoadScene(); };
   popup->Show();
+  ShowExitQuestion();
+}
+
+bool GameTaiXiu::HasBetsAtStake() const { return !settled_ && round_.StakesOf(0) > 0; }
+
+void GameTaiXiu::ShowExitQuestion() {
+  auto* popup =
+      popExitGame ? popExitGame->GetComponent<SourthCard::Popups::PopupExitGame>() : nullptr;
+  if (!popup || !popup->txtContent) return;
+  std::string question = Helper::GetText("dialog_pause");
+  if (HasBetsAtStake()) question += "\n" + Helper::GetText("leave_bets_lost");
+  popup->txtContent->text = question;
 }
 
 void GameTaiXiu::OnOptionClick() { ExitEvent(); }

@@ -160,6 +160,9 @@ class GameTaiXiu : public Brivane::Core::Game {
   DoorBet* Door(int index) const;
   BatDia* Bowl() const;
   bool leaving() const { return leaving_; }
+  // Whether the player has bets of this game on the board that are not settled yet: leaving
+  // now forfeits them.
+  bool HasBetsAtStake() const;
 
  private:
   platform::Routine RunClock();
@@ -168,9 +171,12 @@ class GameTaiXiu : public Brivane::Core::Game {
   platform::Routine PauseCountdown();
   static std::string TwoDigits(int value);
   void SaveProfile();
+  // The exit popup's question, with the warning while bets are at stake.
+  void ShowExitQuestion();
 
   Round round_;
   bool leaving_ = false;
+  bool settled_ = false;  // the bets of this game have been settled
   std::shared_ptr<platform::AsyncOperation> loading_;
 };
 
