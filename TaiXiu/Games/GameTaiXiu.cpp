@@ -520,7 +520,10 @@ void GameTaiXiu::ShowExitQuestion() {
       popExitGame ? popExitGame->GetComponent<SourthCard::Popups::PopupExitGame>() : nullptr;
   if (!popup || !popup->txtContent) return;
   std::string question = Helper::GetText("dialog_pause");
-  if (HasBetsAtStake()) question += "\n" + Helper::GetText("leave_bets_lost");
+  if (HasBetsAtStake()) {
+    question += '\n';
+    question += Helper::GetText("leave_bets_lost");
+  }
   popup->txtContent->text = question;
 }
 
