@@ -1,5 +1,7 @@
 #include "Lobby/LobbyManager.h"
 
+#include <algorithm>
+
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
@@ -23,9 +25,12 @@ void LobbyManager::Start() {
 }
 
 float LobbyManager::TierButtonWidth(int screenWidth, int screenHeight) {
-  return static_cast<float>(screenWidth) / (static_cast<float>(screenHeight) / kLayoutHeight) /
-         static_cast<float>(kTiers);
+  const float width =
+      static_cast<float>(screenWidth) / (static_cast<float>(screenHeight) / kLayoutHeight);
+  return std::max(width, platform::Engine::kDesignWidth) / static_cast<float>(kTiers);
 }
+
+float LobbyManager::CaptionSize(float buttonWidth) { return std::min(26.f, buttonWidth / 9.5f); }
 
 void LobbyManager::Update(float) {
   if (platform::Screen::width() != laidOutWidth_ || platform::Screen::height() != laidOutHeight_)
@@ -46,6 +51,7 @@ void LobbyManager::LayoutTierButtons() {
       platform::Node* caption = button->GetChild(0);
       caption->localPosition.x = (0.5f - button->pivot.x) * w;
       caption->size.x = w - kCaptionMargin;
+      if (auto* label = caption->GetComponent<platform::Label>()) label->fontSize = CaptionSize(w);
     }
   }
   if (btnBinhDan && btnBinhDan->parent())

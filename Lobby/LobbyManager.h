@@ -42,11 +42,15 @@ class LobbyManager : public platform::Component {
   // A window made larger or smaller gets its tier row spread again.
   void Update(float dt) override;
 
-  // A fifth of the screen's width, in units of a layout 720 high.
+  // A fifth of the screen's width in canvas units: in units of a layout 720 high, or, on a
+  // screen narrower than 16:10, where the canvas grows taller instead, of the 1152 units it
+  // shows across.
   static float TierButtonWidth(int screenWidth, int screenHeight);
-  // Spreads the five tier buttons over the width of the screen: button k at k widths from the
-  // row's left end. The row is centred and each caption kept in the middle of its button, which
-  // only shows on screens narrower than 16:10, where the five widths fall short of the screen.
+  // The tier captions' font size on buttons `buttonWidth` wide: smaller on narrow ones, so that
+  // the longest caption stays on its button.
+  static float CaptionSize(float buttonWidth);
+  // Spreads the five tier buttons over the width of the screen, edge to edge: button k at k
+  // widths from the row's left end, its caption in its middle and sized to fit.
   void LayoutTierButtons();
   void Init();
   void SetTableCallback();

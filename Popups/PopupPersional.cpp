@@ -16,63 +16,25 @@
 
 namespace Brivane::Popups {
 
+using Brivane::Protocol::PlayerName;
 using ::Core::Model::EventListener;
 using ::Core::Model::Helper;
 using ::Core::Model::SoundManager;
-
-namespace {
-// Decodes the code point at s[i] and the length of its UTF-8 sequence (1 for a stray byte).
-char32_t Decode(std::string_view s, size_t i, size_t& length) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 1;
-  if (i + length > s.size()) length = 1;
-  if (length == 1) return c;
-  char32_t cp = c & (0x7f >> length);
-  for (size_t k = 1; k < length; ++k)
-    cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
-  return cp;
-}
-
-bool IsWhiteSpace(char32_t c) {
-  return c == ' ' || (c >= 0x09 && c <= 0x0d) || c == 0x85 || c == 0xa0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f ||
-         c == 0x3000;
-}
-}  // namespace
-
-std::string_view PopupPersional::Trim(std::string_view text) {
-  size_t begin = 0;
-  while (begin < text.size()) {
-    size_t n = 0;
-    if (!IsWhiteSpace(Decode(text, begin, n))) break;
-    begin += n;
-  }
-  size_t end = begin;
-  for (size_t i = begin; i < text.size();) {
-    size_t n = 0;
-    if (!IsWhiteSpace(Decode(text, i, n))) end = i + n;
-    i += n;
-  }
-  return text.substr(begin, end - begin);
-}
-
-int PopupPersional::Utf16Length(std::string_view utf8) {
-  int units = 0;
-  for (size_t i = 0; i < utf8.size();) {
-    size_t n = 0;
-    units += Decode(utf8, i, n) >= 0x10000 ? 2 : 1;
-    i += n;
-  }
-  return units;
-}
 
 void PopupPersional::Awake() {
   DialogHandler::Awake();
   if (btnQuit) EventListener::AddEvent(btnQuit, [this] { OnQuitClick(); });
   if (btnEditName) EventListener::AddEvent(btnEditName, [this] { OnEditName(); });
-  if (inputFileName)
+  if (inputFileName) {
     EventListener::AddEditEvent(inputFileName,
                                 [this](const std::string& name) { OnEndEditName(name); });
+    inputFileName->validateInput = [](const std::string& before, char32_t typed) {
+      return PlayerName::MayFollow(before, typed);
+    };
+    inputFileName->onInputRefused.push_back([this](const std::string&) { ShowNameHint(true); });
+    // Escape gives the new name up: the name shown and stored stays as it was.
+    inputFileName->onCancel.push_back([this](const std::string&) { StopEditing(); });
+  }
   if (txtUserName) nameSize_ = txtUserName->fontSize;
   if (inputFileName && inputFileName->textComponent) {
     fieldSize_ = inputFileName->textComponent->fontSize;
@@ -81,6 +43,9 @@ void PopupPersional::Awake() {
   }
   Helper::Init();
   if (txtTitler) txtTitler->text = Helper::GetText("profile_titler");
+  if (txtNameHint) txtNameHint->text = Helper::GetText("name_char_refused");
+  ShowNameHint(false);
+  SetEditName(isEditName);
   if (inputFileName) {
     if (inputFileName->placeholder)
       inputFileName->placeholder->text = Helper::GetText("input_name_hint");
@@ -109,7 +74,20 @@ void PopupPersional::FitName() {
                                      fieldSize_);
 }
 
-void PopupPersional::SetEditName(bool isEditName_) { isEditName = isEditName_; }
+void PopupPersional::SetEditName(bool isEditName_) {
+  isEditName = isEditName_;
+  // Another player's name is only shown: no button offers to change it.
+  if (btnEditName) btnEditName->node()->SetActive(isEditName);
+}
+
+void PopupPersional::ShowNameHint(bool shown) {
+  if (txtNameHint) txtNameHint->node()->SetActive(shown);
+}
+
+void PopupPersional::StopEditing() {
+  ShowNameHint(false);
+  if (inputFileName) inputFileName->node()->SetActive(false);
+}
 
 void PopupPersional::Open() {
   RunAnimationY(0, kMoveSeconds);
@@ -127,18 +105,21 @@ void PopupPersional::OnQuitClick() {
 }
 
 void PopupPersional::OnEditName() {
-  SoundManager::PlaySound(btnEditName ? btnEditName->audio : nullptr);
   if (!isEditName || !inputFileName) return;
+  SoundManager::PlaySound(btnEditName ? btnEditName->audio : nullptr);
+  ShowNameHint(false);
   inputFileName->node()->SetActive(true);
   inputFileName->SetText(Brivane::Protocol::LoginResult::userName());
   inputFileName->Focus();
 }
 
 void PopupPersional::OnEndEditName(const std::string& name) {
-  if (Utf16Length(Trim(name)) < kMinNameLength) {
+  const bool longEnough = PlayerName::Utf16Length(PlayerName::Trim(name)) >= kMinNameLength;
+  if (!longEnough || !PlayerName::IsValid(name)) {
     if (auto* scene = ::Core::View::SceneBase::Instance())
-      scene->ShowNotifiPopup(Helper::GetText("notifi"), Helper::GetText("user_lenght"), true,
-                             false);
+      scene->ShowNotifiPopup(Helper::GetText("notifi"),
+                             Helper::GetText(longEnough ? "name_char_refused" : "user_lenght"),
+                             true, false);
     // The field stays open with what was typed, for the player to correct.
     if (inputFileName) inputFileName->SetText(inputFileName->text());
     return;
@@ -146,13 +127,13 @@ void PopupPersional::OnEndEditName(const std::string& name) {
   Brivane::Protocol::LoginResult::userName() = name;
   if (txtUserName) txtUserName->text = name;
   FitName();
-  if (inputFileName) inputFileName->node()->SetActive(false);
+  StopEditing();
   Brivane::Protocol::LoginResult::Save(0);
   if (auto* scene = ::Core::View::SceneBase::Instance()) scene->PlayerInfoUpdate();
 }
 
 void PopupPersional::Finish() {
-  if (inputFileName) inputFileName->node()->SetActive(false);
+  StopEditing();
   if (platform::Node* holder = node()->parent()) holder->SetActive(false);
   node()->SetActive(false);
 }

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "GameCore/Dialog/DialogHandler.h"
+#include "Protocol/PlayerName.h"
 
 namespace platform {
 class Button;
@@ -15,15 +15,16 @@ class Node;
 
 namespace Brivane::Popups {
 
-// A player's profile: name, avatar, gold and level. From the lobby the player may rename
-// themself; a new name needs six characters once the spaces around it are ignored, and is
-// stored exactly as typed.
+// A player's profile: name, avatar, gold and level. The player may rename themself where the
+// opener allows it; a new name keeps the rule of Protocol::PlayerName, needs six characters
+// once the spaces around it are ignored, and is stored exactly as typed. The name field refuses
+// the characters the rule does not take, with a hint; Escape gives up the new name.
 class PopupPersional : public ::Core::Dialog::DialogHandler {
  public:
   static constexpr float kMoveSeconds = 0.3f;
   static constexpr float kParkedY = 2000;
-  static constexpr int kMinNameLength = 6;   // in UTF-16 units, after trimming
-  static constexpr int kMaxNameLength = 20;  // in characters, kept by the name field
+  static constexpr int kMinNameLength = Brivane::Protocol::PlayerName::kMinLength;
+  static constexpr int kMaxNameLength = Brivane::Protocol::PlayerName::kMaxLength;
 
   platform::Label* txtTitler = nullptr;
   platform::Label* txtUserName = nullptr;
@@ -33,6 +34,8 @@ class PopupPersional : public ::Core::Dialog::DialogHandler {
   platform::Button* btnEditName = nullptr;
   platform::InputField* inputFileName = nullptr;
   platform::Node* avatar = nullptr;  // carries the avatar image
+  // Shown while editing once the field has refused a character.
+  platform::Label* txtNameHint = nullptr;
 
   void Awake() override;
 
@@ -46,13 +49,10 @@ class PopupPersional : public ::Core::Dialog::DialogHandler {
   void OnEndEditName(const std::string& name);
   void Finish();
 
-  // White space at both ends removed, as a name is judged.
-  static std::string_view Trim(std::string_view text);
-  // Length in UTF-16 units, as the minimum name length counts.
-  static int Utf16Length(std::string_view utf8);
-
  private:
   void FitName();
+  void ShowNameHint(bool shown);
+  void StopEditing();
 
   bool isEditName = false;
   float nameSize_ = 0;   // the name's font size when it fits

@@ -1,6 +1,7 @@
 #include "Protocol/LoginResult.h"
 
 #include "GameCore/Util/Utils.h"
+#include "Protocol/PlayerName.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/PrefsStore.h"
@@ -98,6 +99,10 @@ void LoginResult::Load(int playerIndex) {
   const std::optional<std::string> gold = ReadValue(goldKey, profile.stored, GoldProblem);
   profile.gold = gold ? ClampedGold(goldKey, ::Core::Util::Utils::GetLong(*gold)) : 0;
   profile.userName = ReadValue(nameKey, profile.stored, TextProblem).value_or("");
+  // A name the name field could not have taken was damaged or edited by hand, and reads as
+  // missing too: control characters, line breaks and what the fonts cannot draw never reach
+  // the panels that show it.
+  if (!PlayerName::IsValid(profile.userName)) profile.userName.clear();
   profile.pathAvatar = ReadValue(avatarKey, profile.stored, TextProblem).value_or("");
   if (profile.pathAvatar.find("avatar") != std::string::npos) profile.pathAvatar = "GUI_6";
   profile.loaded = true;

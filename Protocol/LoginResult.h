@@ -39,8 +39,9 @@ class LoginResult {
   // Reads the three keys. When any of them is stored, a value that cannot be used (missing, of
   // another kind, not a whole number, empty, not UTF-8, longer than the store keeps) is logged,
   // the store is told to keep its file aside, and the value saved the time before is used when
-  // that one can be; failing that, gold is 0 and the name or avatar "". Gold outside 0 to
-  // kMaxGold is brought inside with a log line. An avatar name from older versions
+  // that one can be; failing that, gold is 0 and the name or avatar "". A name that breaks the rule
+  // of PlayerName reads as "". Gold outside 0 to kMaxGold is brought inside with a log line. An
+  // avatar name from older versions
   // ("avatar...") becomes "GUI_6".
   static void Load(int playerIndex);
   // Whether this run has loaded or created the profile.

@@ -469,6 +469,7 @@ void BuildDiskShakeScene(Node* root) {
   game->popupPersional = Scenes::Popups::BuildPopupPersional(popups);
   game->popupMenu = Scenes::Popups::BuildPopupMenu(popups);
   game->popExitGame = Scenes::Popups::BuildPopupExitGame(popups);
+  game->popupNotifi = Scenes::Popups::BuildPopupNotifi(popups);
   // Shown while the lobby loads.
   game->popupLoadScene = MakeLoadOverlay(popups, 0.8f, game->progressLoad);
 

@@ -1,6 +1,5 @@
 #include "Scenes/BuildLobbyScene.h"
 
-#include <algorithm>
 #include <string>
 
 #include "BrivaneCore/Config/GameConfig.h"
@@ -180,8 +179,7 @@ void BuildTierRow(Node* screen, LobbyManager* manager) {
       LobbyManager::TierButtonWidth(platform::Screen::width(), platform::Screen::height());
   Node* row =
       MakeNode(screen, "TierRow", {-LobbyManager::kTiers * w / 2, kTierY}, {0, kTierHeight});
-  // Narrow screens get narrower buttons, and their captions a smaller size to fit.
-  const float fontSize = std::min(26.f, w / 9.5f);
+  const float fontSize = LobbyManager::CaptionSize(w);
   const char* names[] = {"BtnBinhDan", "BtnThieuGia", "BtnDaiGia", "BtnTaDien", "BtnDiaChu"};
   Node* buttons[LobbyManager::kTiers];
   for (int k = 0; k < LobbyManager::kTiers; ++k) {
@@ -238,13 +236,14 @@ void BuildTables(Node* screen, LobbyManager* manager) {
   const float legendX = left + kLegendWidth / 2;
   MakeImage(area, "Legend", Gui("panel"), {legendX, (kStakeY + kEntryY) / 2},
             {kLegendWidth, kStakeY - kEntryY + 70});
+  // A caption longer than the panel is wide ("Vàng vào bàn") is drawn smaller to stay on it.
   const Vec2 caption{kLegendWidth - 16, 30};
   manager->txtLabMucCuoc =
-      Text(area, "TxtLabMucCuoc", "", {legendX, kStakeY}, caption, 20, kMuted, true);
+      Shrinking(Text(area, "TxtLabMucCuoc", "", {legendX, kStakeY}, caption, 20, kMuted, true));
   manager->txtLabCountPlayer =
-      Text(area, "TxtLabCountPlayer", "", {legendX, kCountY}, caption, 20, kMuted, true);
+      Shrinking(Text(area, "TxtLabCountPlayer", "", {legendX, kCountY}, caption, 20, kMuted, true));
   manager->txtLabTienVaoBan =
-      Text(area, "TxtLabTienVaoBan", "", {legendX, kEntryY}, caption, 20, kMuted, true);
+      Shrinking(Text(area, "TxtLabTienVaoBan", "", {legendX, kEntryY}, caption, 20, kMuted, true));
 
   for (int i = 0; i < LobbyManager::kTiles; ++i) {
     const float x = left + kLegendWidth + kTileGap + kTileSize.x / 2 +

@@ -116,7 +116,7 @@ void InputRouter::HandleKey(const InputEvent& e) {
         focusedField_->Submit();
         return;
       case Key::Back:
-        focusedField_->EndEdit();
+        focusedField_->Cancel();
         return;
       case Key::Tab:
         focusedField_->EndEdit();

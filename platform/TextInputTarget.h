@@ -18,6 +18,8 @@ class TextInputTarget {
   virtual void Submit() = 0;
   // Gives the focus up.
   virtual void EndEdit() = 0;
+  // Gives the focus up and the typing too: the text is as it was when editing began.
+  virtual void Cancel() = 0;
 
  protected:
   ~TextInputTarget() = default;

@@ -42,7 +42,8 @@ platform::Node* BuildPopupNavigator(platform::Node* parent) {
   platform::Node* popup = holder->AddChild("PopupNavigator");
   popup->pivot = {0.5f, 1};
   popup->size = kPanelSize;
-  popup->AddComponent<platform::Image>()->sprite = Gui("panel");
+  // Solid, so that the table's messages under it do not show through the menu.
+  popup->AddComponent<platform::Image>()->sprite = Gui("panel_solid");
   auto* navigator = popup->AddComponent<Brivane::Popups::PopupNavigator>();
   const float step = kEntrySize.y + 12;
   navigator->btnLogout =

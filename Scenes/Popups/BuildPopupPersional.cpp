@@ -68,6 +68,12 @@ platform::Node* BuildPopupPersional(platform::Node* parent) {
                                     {200, 64}, Helper::GetText("edit_name"));
   // Drawn over the name while the player edits it.
   profile->inputFileName = MakeNameField(popup, nameY);
+  // Why a typed character did not appear, in the room between the level and the button.
+  const float levelBottom = nameY - 130 - line.y / 2, buttonTop = bottom + 52 + 32;
+  profile->txtNameHint =
+      MakeLabel(popup, "TxtNameHint", "", {x, (levelBottom + buttonTop) / 2},
+                {kColumnWidth, levelBottom - buttonTop - 8}, 21, kGold, false, 0, HAlign::Left);
+  profile->txtNameHint->wrap = true;
   return Park(popup, PopupPersional::kParkedY);
 }
 

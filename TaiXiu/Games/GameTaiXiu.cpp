@@ -13,6 +13,7 @@
 #include "Popups/PopupMenu.h"
 #include "Popups/PopupMessanger.h"
 #include "Popups/PopupNavigator.h"
+#include "Popups/PopupNotifi.h"
 #include "Popups/PopupPersional.h"
 #include "Protocol/LoginResult.h"
 #include "TaiXiu/Object/BatDia.h"
@@ -90,6 +91,8 @@ void GameTaiXiu::Start() {
 void GameTaiXiu::Update(float) {
   if (loading_ && progressLoad && !loading_->isDone())
     progressLoad->localScale.x = loading_->progress();
+  // The window may close or the bets be settled while the player thinks it over.
+  if (popExitGame && popExitGame->activeInHierarchy()) ShowExitQuestion();
   if (platform::Input::BackPressed()) OnOptionClick();
 }
 
@@ -152,6 +155,7 @@ void GameTaiXiu::StartGame() {
 void GameTaiXiu::Reset() {
   StopResult(round_.Total());
   round_.Clear();
+  settled_ = false;
   if (bgOpentTimer) bgOpentTimer->SetActive(false);
   if (XucXacBig) {
     XucXacBig->SetActive(false);
@@ -357,6 +361,7 @@ void GameTaiXiu::RunAminToChuBan() {
 
 void GameTaiXiu::SendResult(int, int, int) {
   const auto amounts = round_.Settle(static_cast<int>(listPlayer.size()));
+  settled_ = true;
   for (const auto& [k, amount] : amounts) {
     PlayerTaiXiu* seat = Seat(k);
     if (!seat) continue;
@@ -476,6 +481,19 @@ void GameTaiXiu::ShowNotify(const std::string& msg, bool isAutoFinish) {
   message->ShowNotify(msg);
 }
 
+void GameTaiXiu::ShowNotifiPopup(std::string titler, std::string content, bool isOne,
+                                 bool isCloseParent) {
+  auto* notice =
+      popupNotifi ? popupNotifi->GetComponent<SourthCard::Popups::PopupNotifi>() : nullptr;
+  if (!notice) return;
+  if (popupNotifi->activeInHierarchy()) {
+    notice->SetNotifiInfo(titler, content, isOne, isCloseParent);
+    return;
+  }
+  Activate(popupNotifi);
+  notice->OpenNotifi(titler, content, isOne, isCloseParent);
+}
+
 void GameTaiXiu::PlayerInfoUpdate() {
   if (PlayerTaiXiu* me = Seat(0))
     me->SetInfo(0, 0, LoginResult::userName(), LoginResult::pathAvatar(), me->Gold(), 0);
@@ -498,6 +516,21 @@ void GameTaiXiu::OpenPopupExit() {
   if (!popup) return;
   popup->_okCallback = [this] { LoadScene(); };
   popup->Show();
+  ShowExitQuestion();
+}
+
+bool GameTaiXiu::HasBetsAtStake() const { return !settled_ && round_.StakesOf(0) > 0; }
+
+void GameTaiXiu::ShowExitQuestion() {
+  auto* popup =
+      popExitGame ? popExitGame->GetComponent<SourthCard::Popups::PopupExitGame>() : nullptr;
+  if (!popup || !popup->txtContent) return;
+  std::string question = Helper::GetText("dialog_pause");
+  if (HasBetsAtStake()) {
+    question += '\n';
+    question += Helper::GetText("leave_bets_lost");
+  }
+  popup->txtContent->text = question;
 }
 
 void GameTaiXiu::OnOptionClick() { ExitEvent(); }
@@ -509,7 +542,9 @@ void GameTaiXiu::ExitEvent() {
     front->Close();
     return;
   }
-  if (popExitGame && popExitGame->activeInHierarchy()) {
+  if (popupNotifi && popupNotifi->activeInHierarchy()) {
+    if (auto* popup = popupNotifi->GetComponent<Core::Dialog::DialogHandler>()) popup->Close();
+  } else if (popExitGame && popExitGame->activeInHierarchy()) {
     if (auto* popup = popExitGame->GetComponent<Core::Dialog::DialogHandler>()) popup->Close();
   } else if (popupMenu && popupMenu->activeInHierarchy()) {
     if (auto* popup = popupMenu->GetComponent<Core::Dialog::DialogHandler>()) popup->Close();

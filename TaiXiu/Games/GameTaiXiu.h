@@ -67,6 +67,8 @@ class GameTaiXiu : public Brivane::Core::Game {
   platform::Node* popupNavigator = nullptr;
   platform::Node* popupThongKe = nullptr;
   platform::Node* popupSetting = nullptr;
+  // The notice over the other popups, for what they have to tell (a name too short).
+  platform::Node* popupNotifi = nullptr;
   platform::Node* clock = nullptr;
   platform::Button* btnNavigator = nullptr;
   std::vector<int> listResult;
@@ -108,6 +110,9 @@ class GameTaiXiu : public Brivane::Core::Game {
   void ShowNotifySystem(const std::string& msg) override;
   // In the message popup once it is free: the pause between games uses it for its countdown.
   bool ShowNotice(const std::string& msg) override;
+  // As in the lobby: a notice shown already only takes the new text.
+  void ShowNotifiPopup(std::string titler, std::string content, bool isOne,
+                       bool isCloseParent) override;
   void PlayerInfoUpdate() override;
   void StartGame() override;
   void EndGame() override {}
@@ -161,6 +166,9 @@ class GameTaiXiu : public Brivane::Core::Game {
   DoorBet* Door(int index) const;
   BatDia* Bowl() const;
   bool leaving() const { return leaving_; }
+  // Whether the player has bets of this game on the board that are not settled yet: leaving
+  // now forfeits them.
+  bool HasBetsAtStake() const;
 
  private:
   // The open profile, settings or statistics popup that is drawn on top, if any.
@@ -171,9 +179,12 @@ class GameTaiXiu : public Brivane::Core::Game {
   platform::Routine PauseCountdown();
   static std::string TwoDigits(int value);
   void SaveProfile();
+  // The exit popup's question, with the warning while bets are at stake.
+  void ShowExitQuestion();
 
   Round round_;
   bool leaving_ = false;
+  bool settled_ = false;  // the bets of this game have been settled
   std::shared_ptr<platform::AsyncOperation> loading_;
 };
 

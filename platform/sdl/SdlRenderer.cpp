@@ -161,7 +161,11 @@ void SdlRenderer::DrawFan(SDL_Texture* texture, const Affine& m, const std::vect
   indices_.clear();
   for (const FanPoint& p : fan) {
     const Vec2 px = m.Apply(p.local);
-    vertices_.push_back({{px.x, px.y}, c, {p.uv.x, p.uv.y}});
+    // SDL refuses the whole shape if one texture coordinate lies outside 0..1, and a point on
+    // the edge worked out in floats can miss by a rounding error: a radial fill whose sweep
+    // passed a corner vanished for that frame.
+    vertices_.push_back(
+        {{px.x, px.y}, c, {std::clamp(p.uv.x, 0.f, 1.f), std::clamp(p.uv.y, 0.f, 1.f)}});
   }
   for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
     indices_.push_back(0);

@@ -15,6 +15,15 @@ size_t SequenceLength(const std::string& s, size_t i) {
   if (n == 2 && c < 0xc2) return 0;  // overlong
   return n;
 }
+
+// The code point of the valid sequence of `n` bytes at s[i].
+char32_t CodePointAt(const std::string& s, size_t i, size_t n) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  if (n == 1) return lead;
+  char32_t cp = lead & (0x7f >> n);
+  for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+  return cp;
+}
 }  // namespace
 
 int CountCodePoints(const std::string& utf8) {
@@ -64,6 +73,7 @@ void InputField::SetText(const std::string& text) {
 void InputField::Focus() {
   if (focused_) return;
   focused_ = true;
+  textBeforeEdit_ = text_;
   caretClock_ = 0;
   engine().SetFocusedField(this);
   Refresh();
@@ -79,15 +89,52 @@ void InputField::EndEdit() {
   for (auto& l : listeners) l(text_);
 }
 
+void InputField::Cancel() {
+  if (!focused_) return;
+  focused_ = false;
+  composition_.clear();
+  if (engine().focusedField() == this) engine().SetFocusedField(nullptr);
+  const bool changed = text_ != textBeforeEdit_;
+  text_ = textBeforeEdit_;
+  Refresh();
+  if (changed) {
+    auto listeners = onValueChanged;
+    for (auto& l : listeners) l(text_);
+  }
+  auto listeners = onCancel;
+  for (auto& l : listeners) l(text_);
+}
+
 void InputField::Submit() {
   auto listeners = onSubmit;
   EndEdit();
   for (auto& l : listeners) l(text_);
 }
 
+std::string InputField::Validated(const std::string& text, const std::string& typed,
+                                  std::string& refused) const {
+  const std::string line = AppendSingleLine("", typed, 0);
+  if (!validateInput) return line;
+  std::string kept;
+  for (size_t i = 0; i < line.size();) {
+    const size_t n = SequenceLength(line, i);
+    if (validateInput(text + kept, CodePointAt(line, i, n)))
+      kept.append(line, i, n);
+    else
+      refused.append(line, i, n);
+    i += n;
+  }
+  return kept;
+}
+
 void InputField::InsertText(const std::string& utf8) {
   composition_.clear();
-  const std::string next = AppendSingleLine(text_, utf8, characterLimit);
+  std::string refused;
+  const std::string next = AppendSingleLine(text_, Validated(text_, utf8, refused), characterLimit);
+  if (!refused.empty()) {
+    auto listeners = onInputRefused;
+    for (auto& l : listeners) l(refused);
+  }
   if (next == text_) {
     Refresh();
     return;
@@ -99,7 +146,9 @@ void InputField::InsertText(const std::string& utf8) {
 }
 
 void InputField::SetComposition(const std::string& utf8) {
-  composition_ = AppendSingleLine("", utf8, 0);
+  // What is being composed is shown only as far as it could be typed.
+  std::string refused;
+  composition_ = Validated(text_, utf8, refused);
   Refresh();
 }
 

@@ -120,5 +120,70 @@ TEST_F(LobbyRenderTest, TheStageCoversTheWholeScreenAndThePlayerPanelShowsTheAva
   EXPECT_GT(Luma(world.PixelAt(avatar->WorldMatrix().Apply({0, 8}))), 0.3f);
 }
 
+struct Shape {
+  int width, height;
+  const char* lang;
+};
+
+void PrintTo(const Shape& s, std::ostream* os) {
+  *os << s.width << "x" << s.height << " " << s.lang;
+}
+
+class LobbyShapeTest : public ::testing::TestWithParam<Shape> {};
+
+// On every window shape, in both languages, the tier row runs from one edge of the screen to the
+// other with each caption inside its own button, and the row captions of the tiles stay on their
+// panel.
+TEST_P(LobbyShapeTest, TheTierRowSpansTheScreenAndEveryCaptionFitsItsPlace) {
+  const Shape shape = GetParam();
+  SoftwareWorld world(shape.width, shape.height);
+  ASSERT_TRUE(world.target().ok());
+  Core::Model::LaunchOptions::lang() = shape.lang;
+  Scenes::RegisterAll(world.engine().scenes());
+  platform::Prefs::SetString("gold0", "5000");
+  platform::Prefs::SetString("username0", "Tester42");
+  Protocol::LoginResult::Load(0);
+  world.Load("LobbyScene");
+  world.Frames(2);
+  world.Save(std::string("lobby_") + std::to_string(shape.width) + "x" +
+             std::to_string(shape.height) + "_" + shape.lang + ".png");
+  auto* manager = world.Find("Lobby/Tables")->GetComponent<LobbyManager>();
+  auto measure = [&](platform::Label* label) {
+    return world.renderer().MeasureText(label->text, label->fontSize, label->bold).x;
+  };
+  auto worldSpan = [](platform::Node* node) {
+    const platform::Rect r = node->LocalRect();
+    return std::pair{node->WorldMatrix().Apply({r.x, 0}).x,
+                     node->WorldMatrix().Apply({r.x + r.w, 0}).x};
+  };
+
+  const float half = world.engine().canvasSize().x / 2;
+  const auto buttons = manager->TierButtons();
+  EXPECT_NEAR(worldSpan(buttons.front()).first, -half, 0.5f);
+  EXPECT_NEAR(worldSpan(buttons.back()).second, half, 0.5f);
+  for (size_t k = 0; k < buttons.size(); ++k) {
+    auto* caption = buttons[k]->GetChild(0)->GetComponent<platform::Label>();
+    SCOPED_TRACE(caption->text);
+    if (k > 0) {
+      EXPECT_NEAR(worldSpan(buttons[k - 1]).second, worldSpan(buttons[k]).first, 0.5f);
+    }
+    EXPECT_LE(measure(caption), caption->node()->size.x) << "inside its button";
+  }
+
+  platform::Node* legend = world.Find("Lobby/Tables/Legend");
+  ASSERT_NE(legend, nullptr);
+  for (platform::Label* caption :
+       {manager->txtLabMucCuoc, manager->txtLabCountPlayer, manager->txtLabTienVaoBan}) {
+    SCOPED_TRACE(caption->text);
+    EXPECT_LE(measure(caption), legend->size.x - 8) << "on its panel";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, LobbyShapeTest,
+                         ::testing::Values(Shape{1280, 720, "vi"}, Shape{1280, 720, "en"},
+                                           Shape{960, 720, "vi"}, Shape{960, 720, "en"},
+                                           Shape{500, 700, "vi"}, Shape{500, 700, "en"},
+                                           Shape{2400, 1080, "vi"}));
+
 }  // namespace
 }  // namespace lobby_test

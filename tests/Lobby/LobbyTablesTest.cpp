@@ -73,13 +73,16 @@ TEST_F(LobbyTest, EveryTierShowsItsFourTablesAndOnlyItsOwnLabelInTheSelectionCol
   EXPECT_EQ(manager->txtLabTienVaoBan->text, Helper::GetText("gold_enter_table"));
 }
 
-TEST_F(LobbyTest, TierButtonsShareTheScreenWidthInFifthsOfALayout720High) {
+// Fifths of the screen's width in units of a layout 720 high; a screen narrower than 16:10 shows
+// 1152 units across, and its five buttons share those.
+TEST_F(LobbyTest, TierButtonsShareTheScreenWidthInFifths) {
   struct Screen {
     platform::Vec2 pixels;
     float width;
   };
   for (const Screen screen :
-       {Screen{{1280, 720}, 256}, Screen{{2160, 1080}, 288}, Screen{{2400, 1080}, 320}}) {
+       {Screen{{1280, 720}, 256}, Screen{{2160, 1080}, 288}, Screen{{2400, 1080}, 320},
+        Screen{{960, 720}, 230.4f}, Screen{{500, 700}, 230.4f}, Screen{{800, 1280}, 230.4f}}) {
     SCOPED_TRACE(screen.width);
     world.engine().SetViewport(screen.pixels);
     StartLobby(5000);

@@ -24,6 +24,7 @@ inline const char* kTexts = R"({
          "dice": "en:dice", "help_titler": "en:help_titler", "profile_titler": "en:profile_titler",
          "input_name_hint": "en:input_name_hint", "user_lenght": "en:user_lenght",
          "notifi": "en:notifi", "gold": "en:gold", "level": "en:level",
+         "name_char_refused": "en:name_char_refused",
          "help_content": "en:help_content"},
   "vi": {"help_titler": "vi:help_titler", "help_content": "vi:help_content"}
 })";

@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
+#include "platform/headless/NullAudio.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -61,6 +62,7 @@ TEST_F(ProfileTest, NameNeedsSixCharactersOnceTrimmedAndIsStoredExactlyAsTyped) 
   struct Case {
     const char* typed;
     bool accepted;
+    const char* notice = "en:user_lenght";  // of a refused name
   };
   const Case cases[] = {
       {"  abc  ", false},
@@ -72,8 +74,10 @@ TEST_F(ProfileTest, NameNeedsSixCharactersOnceTrimmedAndIsStoredExactlyAsTyped) 
       {"\xe3\x80\x80"
        "abcde"
        "\xe3\x80\x80",
-       false},  // ideographic spaces are spaces too
-      {"\xf0\x9f\x8e\xb2\xf0\x9f\x8e\xb2\xf0\x9f\x8e\xb2", true},  // three dice: six UTF-16 units
+       false},                           // ideographic spaces are spaces too
+      {"Nguye\xcc\x82\xcc\x83n", true},  // the accents as separate characters, as typed
+      // Long enough, but emoji would be drawn as boxes: a name the game cannot show.
+      {"\xf0\x9f\x8e\xb2\xf0\x9f\x8e\xb2\xf0\x9f\x8e\xb2", false, "en:name_char_refused"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -104,7 +108,7 @@ TEST_F(ProfileTest, NameNeedsSixCharactersOnceTrimmedAndIsStoredExactlyAsTyped) 
       EXPECT_EQ(scene->infoUpdates, 0);
       ASSERT_EQ(scene->notices.size(), 1u);
       EXPECT_EQ(scene->notices[0].titler, "en:notifi");
-      EXPECT_EQ(scene->notices[0].content, "en:user_lenght");
+      EXPECT_EQ(scene->notices[0].content, c.notice);
       EXPECT_TRUE(scene->notices[0].isOne);
       EXPECT_FALSE(scene->notices[0].isCloseParent);
     }
@@ -155,12 +159,105 @@ TEST_F(ProfileTest, LongNamesShrinkToStayOnTheirLineAndShortOnesKeepTheirSize) {
   EXPECT_FLOAT_EQ(name->fontSize, full);
 }
 
-TEST_F(ProfileTest, EditButtonDoesNothingWhenEditingIsNotAllowed) {
+TEST_F(ProfileTest, AnotherPlayersProfileOffersNoRenameAndEditingStaysShut) {
+  platform::Node* button = world.Find(kPath + "BtnEditName");
   OpenOwn(false);
-  StartEditing();
+  EXPECT_FALSE(button->activeInHierarchy()) << "a computer player's profile has no rename button";
+  // Reached all the same, the edit does nothing, not even a click.
+  const int clicks = world.audio().playCount();
+  profile->OnEditName();
+  EXPECT_EQ(world.audio().playCount(), clicks);
   EXPECT_FALSE(field->node()->activeSelf());
   world.Type("abcdefgh");
   EXPECT_EQ(LoginResult::userName(), "OldName");
+  profile->Close();
+  Past(0.3);
+
+  // The player's own profile, shown next, offers it again.
+  OpenOwn(true);
+  EXPECT_TRUE(button->activeInHierarchy());
+  StartEditing();
+  EXPECT_GT(world.audio().playCount(), clicks);
+  EXPECT_TRUE(field->node()->activeSelf());
+}
+
+TEST_F(ProfileTest, EscapeWhileTypingGivesUpTheNewName) {
+  OpenOwn();
+  StartEditing();
+  world.Type("Somebody Else");
+  world.Key(platform::Key::Back);
+  EXPECT_FALSE(field->node()->activeSelf());
+  EXPECT_EQ(field->text(), "OldName");
+  EXPECT_EQ(LoginResult::userName(), "OldName");
+  EXPECT_FALSE(platform::Prefs::HasKey("username0"));
+  EXPECT_EQ(world.TextOf(kPath + "TxtUserName"), "OldName");
+  EXPECT_EQ(scene->infoUpdates, 0);
+  EXPECT_TRUE(scene->notices.empty()) << "giving up is no mistake to point out";
+  EXPECT_TRUE(popup->activeSelf()) << "only the editing ends";
+
+  // A new edit starts again from the stored name, and Enter keeps what was typed.
+  StartEditing();
+  EXPECT_EQ(field->text(), "OldName");
+  world.Type("s Friend");
+  world.Key(platform::Key::Enter);
+  EXPECT_EQ(LoginResult::userName(), "OldNames Friend");
+  EXPECT_EQ(platform::Prefs::GetString("username0"), "OldNames Friend");
+}
+
+TEST_F(ProfileTest, FieldRefusesWhatTheFontsCannotDrawWithAHint) {
+  auto* hint = world.Find(kPath + "TxtNameHint");
+  ASSERT_NE(hint, nullptr);
+  OpenOwn();
+  StartEditing();
+  field->SetText("");
+  EXPECT_FALSE(hint->activeInHierarchy());
+  // Every letter of the Vietnamese alphabet, with every tone, in both cases.
+  const std::string vietnamese[] = {"aàáảãạăằắẳẵặâầấẩẫậbcdđeèéẻẽẹêềếểễệghiìíỉĩịklmn",
+                                    "oòóỏõọôồốổỗộơờớởỡợpqrstuùúủũụưừứửữựvxyỳýỷỹỵ",
+                                    "AÀÁẢÃẠĂẰẮẲẴẶÂẦẤẨẪẬBCDĐEÈÉẺẼẸÊỀẾỂỄỆGHIÌÍỈĨỊKLMN",
+                                    "OÒÓỎÕỌÔỒỐỔỖỘƠỜỚỞỠỢPQRSTUÙÚỦŨỤƯỪỨỬỮỰVXYỲÝỶỸỴ"};
+  for (const std::string& letters : vietnamese) {
+    for (size_t i = 0; i < letters.size();) {
+      size_t n = 1;
+      while (i + n < letters.size() && (static_cast<unsigned char>(letters[i + n]) & 0xc0) == 0x80)
+        ++n;
+      const std::string letter = letters.substr(i, n);
+      i += n;
+      field->SetText("");
+      world.Type(letter);
+      EXPECT_EQ(field->text(), letter);
+    }
+  }
+  EXPECT_FALSE(hint->activeInHierarchy());
+
+  struct Refused {
+    const char* what;
+    const char* typed;
+  };
+  const Refused refused[] = {
+      {"replacement character", "\xef\xbf\xbd"},
+      {"emoji", "\xf0\x9f\x8e\xb2"},
+      {"Arabic, written right to left", "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85"},
+      {"Hebrew", "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d"},
+      {"Chinese", "\xe4\xb8\xad"},
+      {"a right-to-left mark", "\xe2\x80\x8f"},
+      {"a zero-width joiner", "\xe2\x80\x8d"},
+      {"an accent with no letter under it", "\xcc\x81"},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.what);
+    field->SetText("");
+    OpenOwn();
+    StartEditing();
+    field->SetText("");
+    world.Type(std::string("Lan ") + r.typed + "Anh");
+    EXPECT_EQ(field->text(), "Lan Anh");
+    EXPECT_TRUE(hint->activeInHierarchy());
+    EXPECT_EQ(world.TextOf(kPath + "TxtNameHint"), "en:name_char_refused");
+    world.Key(platform::Key::Enter);
+    EXPECT_EQ(LoginResult::userName(), "Lan Anh");
+    EXPECT_FALSE(hint->activeInHierarchy()) << "the hint goes with the editing";
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
 #include "Popups/PopupHelp.h"
+#include "Popups/PopupPersional.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/ui/AudioSource.h"
@@ -17,8 +18,14 @@ using Builder = platform::Node* (*)(platform::Node*);
 
 struct Press {
   Builder build;
-  const char* button;  // path from the screen root
+  const char* button;                                // path from the screen root
+  void (*prepare)(platform::Node* popup) = nullptr;  // what the opener hands the popup
 };
+
+// The lobby's showing of the player's own profile, which may be renamed.
+void AllowRename(platform::Node* popup) {
+  popup->GetComponent<Brivane::Popups::PopupPersional>()->SetEditName(true);
+}
 
 void PrintTo(const Press& p, std::ostream* os) { *os << p.button; }
 
@@ -33,6 +40,7 @@ TEST_P(ButtonClick, PlaysItsClickThroughTheSoundGate) {
     platform::Node* popup = nullptr;
     fresh.Build([&](platform::Node* root) { popup = p.build(root); });
     Show(popup);
+    if (p.prepare) p.prepare(popup);
     fresh.Advance(0.5);
     auto* button = fresh.Find(p.button)->GetComponent<platform::Button>();
     ASSERT_NE(button, nullptr);
@@ -57,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Press{BuildPopupSetting, "PopupSettingHolder/PopupSetting/BtnMusic"},
                       Press{BuildPopupHelp, "PopupHelpHolder/PopupHelp/BtnQuit"},
                       Press{BuildPopupPersional, "PopupPersionalHolder/PopupPersional/BtnQuit"},
-                      Press{BuildPopupPersional, "PopupPersionalHolder/PopupPersional/BtnEditName"},
+                      Press{BuildPopupPersional, "PopupPersionalHolder/PopupPersional/BtnEditName",
+                            AllowRename},
                       Press{BuildPopupThongKe, "PopupThongKeHolder/PopupThongKe/BtnQuit"}));
 
 class SilentButton : public PopupTest, public ::testing::WithParamInterface<Press> {};

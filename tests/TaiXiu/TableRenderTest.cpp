@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "BrivaneCore/Config/GameStatic.h"
+#include "GameCore/Dialog/DialogHandler.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/LaunchOptions.h"
 #include "GameCore/Model/SoundManager.h"
@@ -349,6 +350,67 @@ TEST_F(TableRenderTest, LongAmountsAndThePulsingCaptionStayInsideTheirDoors) {
   Node* door = DoorNode(game->round().Total() < 11 ? DoorUtil::kSmall : DoorUtil::kBig);
   ASSERT_TRUE(RunUntil([&] { return caption->localScale.x > 1.45f; }, 1));
   EXPECT_LE(drawnWidth(caption->GetComponent<platform::Label>()), door->size.x);
+}
+
+// Popups lie over everything of the table: the seats' win and loss notices are dimmed with the
+// rest behind a popup's backdrop, and the pause message does not show through the open menu.
+TEST_F(TableRenderTest, PopupsLieOverTheSeatsNoticesAndTheMenuOverThePauseMessage) {
+  // At 16:10 the menu reaches well over the message.
+  Open(1152, 720);
+  RunToWindow(false);
+  std::map<int, int64_t> amounts;
+  game->_callbackSettled = [&](const std::map<int, int64_t>& a) { amounts = a; };
+  ASSERT_TRUE(RunUntil([&] { return !amounts.empty(); }, 40));
+  std::vector<Node*> notices;
+  for (const auto& [k, amount] : amounts)
+    if (amount != 0) notices.push_back(game->Seat(k)->txtNotify->node());
+  ASSERT_FALSE(notices.empty());
+  // The brightest point of the notices: their gold figures.
+  auto brightest = [&] {
+    float most = 0;
+    for (Node* notice : notices)
+      for (const Color& c : Grid(notice, 0.05f, 24)) most = std::max(most, Luma(c));
+    return most;
+  };
+  RunUntil([] { return false; }, 0.1);
+  EXPECT_GT(brightest(), 0.6f) << "the figures are bright on their own";
+  game->ShowPlayerPersional("Tester", "GUI_8", 1000, 1, false);
+  RunUntil([] { return false; }, 0.35);
+  world->Save("table_notices_under_profile.png");
+  EXPECT_LT(brightest(), 0.45f) << "dimmed by the backdrop";
+  game->popupPersional->GetComponent<Core::Dialog::DialogHandler>()->Close();
+
+  // The countdown before the next game, and the menu opened over it.
+  ASSERT_TRUE(RunUntil([&] { return game->popupMessanger->activeInHierarchy(); }, 20));
+  RunUntil([] { return false; }, 0.5);
+  Tap(game->btnNavigator->node());
+  RunUntil([] { return false; }, 0.4);
+  world->Save("table_menu_over_message.png");
+  Node* pill = game->popupMessanger;
+  Rect menu = WorldRect(game->popupNavigator);
+  // Clear of the menu's rounded corners.
+  menu = {menu.x + 20, menu.y + 20, menu.w - 40, menu.h - 40};
+  const Rect message = WorldRect(pill);
+  const Rect both{std::max(menu.x, message.x), std::max(menu.y, message.y),
+                  std::min(menu.x + menu.w, message.x + message.w) - std::max(menu.x, message.x),
+                  std::min(menu.y + menu.h, message.y + message.h) - std::max(menu.y, message.y)};
+  ASSERT_GT(both.w, 10);
+  ASSERT_GT(both.h, 10);
+  auto sample = [&] {
+    std::vector<Color> colours;
+    for (float x = both.x + 2; x < both.x + both.w - 2; x += 3)
+      for (float y = both.y + 2; y < both.y + both.h - 2; y += 3)
+        colours.push_back(world->PixelAt({x, y}));
+    return colours;
+  };
+  const std::vector<Color> over = sample();
+  pill->SetActive(false);
+  world->Draw();
+  const std::vector<Color> bare = sample();
+  pill->SetActive(true);
+  float shows = 0;
+  for (size_t i = 0; i < over.size(); ++i) shows = std::max(shows, Distance(over[i], bare[i]));
+  EXPECT_LT(shows, 0.02f) << "the message shows through the menu";
 }
 
 }  // namespace

@@ -127,6 +127,48 @@ TEST(Input, TypedTextGoesToTheFocusedFieldWithinItsLimit) {
   EXPECT_EQ(ended, "Hùngữ");
 }
 
+TEST(Input, AFieldLeavesOutWhatItsValidationRefusesAndEscapeGivesTheEditUp) {
+  TestWorld world;
+  InputField* field = nullptr;
+  std::vector<std::string> refused, ended, cancelled;
+  world.Build([&](Node* root) {
+    Node* n = root->AddChild("Name");
+    n->size = {300, 60};
+    n->AddComponent<Image>();
+    field = n->AddComponent<InputField>();
+    field->textComponent = n->AddChild("Text")->AddComponent<Label>();
+    // Digits only, and never two sevens in a row.
+    field->validateInput = [](const std::string& before, char32_t c) {
+      return c >= '0' && c <= '9' && !(c == '7' && !before.empty() && before.back() == '7');
+    };
+    field->onInputRefused.push_back([&](const std::string& s) { refused.push_back(s); });
+    field->onEndEdit.push_back([&](const std::string& s) { ended.push_back(s); });
+    field->onCancel.push_back([&](const std::string& s) { cancelled.push_back(s); });
+  });
+  field->SetText("12");
+  world.Tap("Name");
+  world.Type("3ab77ü4");
+  EXPECT_EQ(field->text(), "12374");
+  EXPECT_EQ(refused, std::vector<std::string>{"ab7ü"});
+  world.Type("5");
+  EXPECT_EQ(refused.size(), 1u) << "nothing refused, nothing told";
+
+  world.Key(Key::Back);
+  EXPECT_FALSE(field->focused());
+  EXPECT_EQ(field->text(), "12") << "as it was when the editing began";
+  EXPECT_EQ(field->textComponent->text, "12");
+  EXPECT_EQ(cancelled, std::vector<std::string>{"12"});
+  EXPECT_TRUE(ended.empty());
+  EXPECT_FALSE(Input::BackPressed()) << "the field took the key";
+
+  // Ended the usual way, the edit keeps what was typed.
+  world.Tap("Name");
+  world.Type("9");
+  world.Key(Key::Enter);
+  EXPECT_EQ(ended, std::vector<std::string>{"129"});
+  EXPECT_EQ(cancelled.size(), 1u);
+}
+
 TEST(Input, SingleLineCleaningTable) {
   struct Case {
     const char* existing;

@@ -13,11 +13,19 @@
 using namespace platform;
 
 TestWorld::TestWorld(uint64_t seed, float frameSeconds) : frameSeconds_(frameSeconds) {
-  EngineConfig config;
-  config.assetRoot = TAIXIU_ASSET_DIR;
   auto store = std::make_unique<MemoryPrefsStore>();
   store_ = store.get();
-  config.prefs = std::move(store);
+  Start(std::move(store), seed);
+}
+
+TestWorld::TestWorld(std::unique_ptr<PrefsStore> prefs, uint64_t seed) : frameSeconds_(1.f / 60.f) {
+  Start(std::move(prefs), seed);
+}
+
+void TestWorld::Start(std::unique_ptr<PrefsStore> prefs, uint64_t seed) {
+  EngineConfig config;
+  config.assetRoot = TAIXIU_ASSET_DIR;
+  config.prefs = std::move(prefs);
   auto audio = std::make_unique<NullAudio>();
   audio_ = audio.get();
   config.audio = std::move(audio);

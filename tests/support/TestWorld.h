@@ -11,12 +11,16 @@ namespace platform {
 class MemoryPrefsStore;
 class NullAudio;
 class NullRenderer;
+class PrefsStore;
 }  // namespace platform
 
 // A headless engine for one test: in-memory preferences, a fixed seed, virtual time.
 class TestWorld {
  public:
   explicit TestWorld(uint64_t seed = 1, float frameSeconds = 1.f / 60.f);
+  // The same with the preferences in `prefs` instead (the file store, for what must survive a
+  // restart); store() is then not there to call.
+  explicit TestWorld(std::unique_ptr<platform::PrefsStore> prefs, uint64_t seed = 1);
   ~TestWorld();
 
   platform::Engine& engine() { return *engine_; }
@@ -42,6 +46,8 @@ class TestWorld {
   std::string TextOf(const std::string& path) const;
 
  private:
+  void Start(std::unique_ptr<platform::PrefsStore> prefs, uint64_t seed);
+
   platform::MemoryPrefsStore* store_ = nullptr;
   platform::NullAudio* audio_ = nullptr;
   platform::NullRenderer* renderer_ = nullptr;

@@ -542,13 +542,23 @@ def avatar_frame():
 
 # ---------------------------------------------------------------- panels and frames
 
-@image("GUI", "panel")
-def panel():
+def panel_art(body_opacity):
     s = Svg(400, 300)
-    s.add(path(rrect_d(0, 0, 400, 300, 22), fill="#04100f", opacity=0.78))
+    s.add(path(rrect_d(0, 0, 400, 300, 22), fill="#04100f", opacity=body_opacity))
     s.add(path(rrect_d(1, 1, 398, 298, 21), stroke="#ffffff", sw=1.5, opacity=0.16))
     s.add(path(rrect_d(6, 4, 388, 60, 18), fill=s.linear([(0, "#ffffff", 0.08), (1, "#ffffff", 0)])))
     return s
+
+
+@image("GUI", "panel")
+def panel():
+    return panel_art(0.78)
+
+
+@image("GUI", "panel_solid")
+def panel_solid():
+    """The panel with a body that hides what lies under it, for a menu over the table."""
+    return panel_art(1)
 
 
 @image("GUI", "notice")

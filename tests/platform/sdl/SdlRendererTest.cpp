@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -89,6 +90,33 @@ TEST_F(SdlRendererTest, RadialFillFollowsTheAmountAroundTheCircle) {
   EXPECT_TRUE(Lit(onRay(100)));
   EXPECT_FALSE(Lit(onRay(115)));
   EXPECT_FALSE(Lit(onRay(355)));
+}
+
+// A radial fill drawn as a fan of triangles (turned, as here, or by a window's renderer, which
+// draws every radial fill so) is there in every frame of the betting clock's 15-second drain,
+// also when its sweep passes a corner of the image.
+TEST_F(SdlRendererTest, ARadialFillDrawnAsAFanNeverDropsOutWhileItDrains) {
+  const Sprite* ring = world.engine().resources().LoadSheet("GUI")->Find("white");
+  ASSERT_NE(ring, nullptr);
+  world.Build([&](Node* root) {
+    Node* n = root->AddChild("Ring");
+    n->size = {104, 104};
+    n->localPosition = {-330, 272, 0};
+    n->localRotation = 0.5f;
+    square = n->AddComponent<Image>();
+    square->sprite = ring;
+    square->fillMethod = FillMethod::Radial360;
+  });
+  int blank = 0, drawn = 0;
+  // Down to the last few degrees: the probe lies 6 degrees clockwise of the top, in the part of
+  // the ring that drains last.
+  for (int frame = 1; 360 * square->fillAmount > 10; ++frame, ++drawn) {
+    square->fillAmount = 1 - static_cast<float>(frame) / (15 * 60);
+    world.Draw();
+    if (!Lit(world.PixelAt({-330 + 30 * std::sin(0.1f), 272 + 30 * std::cos(0.1f)}))) ++blank;
+  }
+  EXPECT_GT(drawn, 800);
+  EXPECT_EQ(blank, 0);
 }
 
 TEST_F(SdlRendererTest, ColourAndAlphaTintTheSquare) {
