@@ -35,6 +35,9 @@ platform::Node* BuildPopupSetting(platform::Node* parent);
 platform::Node* BuildPopupHelp(platform::Node* parent);
 // PopupPersional, parked at y 2000; its name field takes at most 20 characters.
 platform::Node* BuildPopupPersional(platform::Node* parent);
+// PopupGameResult, parked at y 2000: the four places of a card game and the button that deals
+// the next one.
+platform::Node* BuildPopupGameResult(platform::Node* parent);
 // TaiXiuThongKe with its ThongKe1 chart panel (21 columns). The holder and the popup are
 // ACTIVE from the start, the popup parked at y 2000 and the holder's backdrop switched off,
 // so the charts record every game from the moment the table screen opens; Open() and the
