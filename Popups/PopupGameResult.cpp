@@ -36,7 +36,10 @@ void PopupGameResult::Awake() {
   if (txtTitler) txtTitler->text = Helper::GetText("card_result_titler");
   ::Core::Util::Utils::SetText(btnReady ? btnReady->node() : nullptr,
                                Helper::GetText("card_play_again"));
+  ::Core::Util::Utils::SetText(btnLobby ? btnLobby->node() : nullptr,
+                               Helper::GetText("exit_lobby"));
   ::Core::Model::EventListener::AddEvent(btnReady, [this] { OnReadyClick(); });
+  ::Core::Model::EventListener::AddEvent(btnLobby, [this] { OnLobbyClick(); });
 }
 
 void PopupGameResult::Open() {
@@ -77,6 +80,13 @@ void PopupGameResult::SetResult(const std::vector<Row>& result) {
 
 void PopupGameResult::OnReadyClick() {
   ::Core::Model::SoundManager::PlaySound(btnReady ? btnReady->audio : nullptr);
+  _okCallback = _callbackReady;
+  Close();
+}
+
+void PopupGameResult::OnLobbyClick() {
+  ::Core::Model::SoundManager::PlaySound(btnLobby ? btnLobby->audio : nullptr);
+  _okCallback = _callbackLobby;
   Close();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class Node;
 namespace Brivane::Popups {
 
 // The end of a card game: the seats in their places with the cards they kept and what they won
-// or paid, and the button that deals the next game (through `_okCallback`, once it has gone).
+// or paid. One button deals the next game, the other goes back to the lobby; each runs its
+// action once the popup has gone.
 class PopupGameResult : public ::Core::Dialog::DialogHandler {
  public:
   static constexpr float kMoveSeconds = 0.3f;
@@ -43,12 +45,17 @@ class PopupGameResult : public ::Core::Dialog::DialogHandler {
   platform::Label* txtTitler = nullptr;
   std::vector<RowView> rows;
   platform::Button* btnReady = nullptr;
+  platform::Button* btnLobby = nullptr;
+  // What the two buttons do.
+  std::function<void()> _callbackReady;
+  std::function<void()> _callbackLobby;
 
   void Awake() override;
   void Open() override;
   void Close() override;
   void SetResult(const std::vector<Row>& result);
   void OnReadyClick();
+  void OnLobbyClick();
   void Finish();
 };
 

@@ -54,7 +54,9 @@ platform::Node* BuildPopupGameResult(platform::Node* parent) {
                             Palette::kCream, true, 1.5f, HAlign::Right));
     result->rows.push_back(view);
   }
-  result->btnReady = MakeButton(popup, "BtnReady", "btn_gold", {0, AnswersY(popup)}, {260, 68});
+  const Answers answers = MakeAnswers(popup, "BtnReady", "BtnLobby");
+  result->btnReady = answers.yes;
+  result->btnLobby = answers.no;
   return Park(popup, Brivane::Popups::PopupGameResult::kParkedY);
 }
 

@@ -16,6 +16,7 @@
 #include "Popups/PopupMessanger.h"
 #include "Protocol/LoginResult.h"
 #include "SourthCard/Game/Card.h"
+#include "SourthCard/Game/GameManager.h"
 #include "SourthCard/Game/Player.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -433,7 +434,10 @@ void TableManager::ShowResult(const GameResult& result) {
                       result.cardsLeft[static_cast<size_t>(seatIndex)],
                       result.amounts[static_cast<size_t>(seatIndex)], seat->isMe});
     }
-    popup->_okCallback = [this] { OnReadyClick(); };
+    popup->_callbackReady = [this] { OnReadyClick(); };
+    popup->_callbackLobby = [] {
+      if (GameManager* game = GameManager::Instance()) game->LoadScene();
+    };
     popup->Show([&] { popup->SetResult(rows); });
   }
   if (Core::Model::LaunchOptions::autoplay())

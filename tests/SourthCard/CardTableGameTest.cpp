@@ -206,3 +206,19 @@ TEST_F(CardTableGameTest, TheResultShowsThePlacesAndTheWinnerOpensTheNextGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CardTableGameTest, TheResultLeadsBackToTheLobby) {
+  NewWorld(6, true);
+  StoreProfile(5000);
+  Open();
+  ASSERT_TRUE(RunUntil([this] { return !results.empty(); }, 600));
+  ASSERT_TRUE(RunUntil([this] { return table->popupResult->activeInHierarchy(); }, 3));
+  world->Advance(0.5);
+  ASSERT_TRUE(world->Tap("Popups/PopupGameResultHolder/PopupGameResult/BtnLobby"));
+  ASSERT_TRUE(RunUntil([this] { return world->Find("StandInLobby") != nullptr; }, 10));
+  EXPECT_EQ(FlushedGold(), 5000 + results.back().amounts[0]) << "leaving between games is free";
+}
+
+}  // namespace
