@@ -53,6 +53,8 @@ constexpr SeatPlace kSeats[4] = {
 // The count badge sits on the corner of a computer's stack.
 constexpr Vec2 kBadgeAt{24, 34};
 constexpr float kBadgeSize = 38;
+const Color kTurn = Color::Hex(0x5dff9d);
+constexpr float kRingSize = 130;
 
 // The play buttons, over the hand and clear of a raised card.
 constexpr float kButtonsY = -112;
@@ -75,9 +77,10 @@ SourthCard::Game::Player* BuildSeat(Node* seats, Node* anchors, Node* badges, in
   platform::Image* avatar = MakeImage(seat, "Avatar", Gui("GUI_6"), {0, 23}, {84, 84});
   player->objAvatar = avatar->node();
   MakeImage(avatar->node(), "Frame", Gui("avatar_frame"), {0, 0}, {90, 90});
-  // The turn ring runs down round the avatar while the seat is to play.
+  // The turn ring runs down round the avatar's frame while the seat is to play, in a colour of
+  // its own beside the gold.
   platform::Image* ring =
-      MakeImage(seat, "TurnRing", Gui("clock_ring"), {0, 23}, {110, 110}, kGold);
+      MakeImage(seat, "TurnRing", Gui("clock_ring"), {0, 23}, {kRingSize, kRingSize}, kTurn);
   ring->fillMethod = platform::FillMethod::Radial360;
   player->bgCountTime = ring;
   player->txtUserName =
@@ -179,6 +182,8 @@ void BuildSourthCardScene(Node* root) {
   Node* badges = MakeNode(table, "Badges", {0, 0}, kDesignArea);
   auto* manager = cards->AddComponent<SourthCard::Game::TableManager>();
   manager->cardTemplate = MakeCard;
+  manager->audioWin = AddSound(cards, "win");
+  manager->audioLose = AddSound(cards, "lose", 0.8f);
   for (int k = 0; k < 4; ++k)
     manager->listObjectPlayer.push_back(BuildSeat(seats, anchors, badges, k)->node());
 
@@ -218,7 +223,7 @@ void BuildSourthCardScene(Node* root) {
 
 void RegisterSourthCardScene(platform::SceneLoader& loader) {
   loader.Register(Brivane::Config::GameConfig::CardScene,
-                  {BuildSourthCardScene, {"GUI"}, {"click", "win", "lose", "coin"}});
+                  {BuildSourthCardScene, {"GUI"}, {"click", "win", "lose"}});
 }
 
 }  // namespace Scenes

@@ -49,11 +49,15 @@ void Card::MoveCard(Vec2 target, float duration, std::function<void()> _callback
 }
 
 void Card::MoveCardPlay(Vec2 target, float duration) {
-  // A computer's card is turned over once it has landed.
-  MoveTo(target, duration, [this] {
-    Tween::Scale(node(), kPlayedScale, kShrinkSeconds).OnComplete([this] {
-      if (!isShow) OpenCard();
-    });
+  MoveTo(target, duration, nullptr);
+  if (isShow) {
+    Tween::Scale(node(), kPlayedScale, duration);
+    return;
+  }
+  // A computer's card turns over on its way, so that it lands face up.
+  Tween::Scale(node(), Vec3(0, kPlayedScale, 1), duration / 2).OnComplete([this, duration] {
+    SetOpenFace();
+    Tween::Scale(node(), kPlayedScale, duration / 2);
   });
 }
 

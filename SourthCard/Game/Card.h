@@ -44,6 +44,7 @@ class Card : public platform::Component {
   // Takes the card with deck id `deckId`: its back, its face, and its game id.
   void Init(int deckId);
   void MoveCard(platform::Vec2 target, float duration, std::function<void()> _callback);
+  // To the table, where it lies face up at the played scale when it lands.
   void MoveCardPlay(platform::Vec2 target, float duration);
   void MoveGetCard(platform::Vec2 target, float duration, int _layer, bool _isMe,
                    std::function<void()> _callback);

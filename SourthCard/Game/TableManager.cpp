@@ -10,6 +10,7 @@
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/LaunchOptions.h"
+#include "GameCore/Model/SoundManager.h"
 #include "GameLogic/CardId.h"
 #include "GameLogic/PlayRules.h"
 #include "Popups/PopupGameResult.h"
@@ -415,6 +416,7 @@ void TableManager::EndGame(int winner) {
     }
   // What the game paid is kept whatever happens to the process next.
   SaveProfile();
+  Core::Model::SoundManager::PlaySound(result.winner == 0 ? audioWin : audioLose);
   ShowTurnButtons();
   Show(btnReady, false);
   if (_callbackGameOver) _callbackGameOver(result);

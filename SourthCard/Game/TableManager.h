@@ -16,6 +16,7 @@
 #include "platform/RunState.h"
 
 namespace platform {
+class AudioSource;
 class Button;
 class Label;
 class Node;
@@ -81,6 +82,9 @@ class TableManager : public platform::Component {
   platform::Node* popupMessanger = nullptr;
   platform::Node* popupResult = nullptr;
   platform::Label* txtStake = nullptr;
+  // What the human player hears at the end of a game they won or lost.
+  platform::AudioSource* audioWin = nullptr;
+  platform::AudioSource* audioLose = nullptr;
 
   // Every play and pass as the turn is handed on, and the end of each game: for the tests.
   std::function<void(int seat, const std::vector<int>& ids, TYPE_CARD type, bool passed)>
