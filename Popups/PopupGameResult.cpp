@@ -71,8 +71,9 @@ void PopupGameResult::SetResult(const std::vector<Row>& result) {
       view.txtCards->text = row.place == 1 ? Helper::GetText("card_out")
                                            : Filled(Helper::GetText("card_left"), row.cardsLeft);
     if (view.txtAmount) {
-      const std::string money = Brivane::Utility::BrivaneUtility::ConvertMoney(row.amount);
-      view.txtAmount->text = row.amount > 0 ? "+" + money : money;
+      std::string money = row.amount > 0 ? "+" : "";
+      money += Brivane::Utility::BrivaneUtility::ConvertMoney(row.amount);
+      view.txtAmount->text = money;
       view.txtAmount->color = row.amount > 0 ? kWon : (row.amount < 0 ? kPaid : kEven);
     }
   }

@@ -54,7 +54,9 @@ void Player::Win(int64_t money_win) {
   if (money_win == 0) return;
   SetGold(Gold() + money_win);
   UpdateViewGold();
-  ShowNotify("+" + Brivane::Utility::BrivaneUtility::ConvertMoney(money_win));
+  std::string notice = "+";
+  notice += Brivane::Utility::BrivaneUtility::ConvertMoney(money_win);
+  ShowNotify(notice);
 }
 
 void Player::Lose(int64_t money_lose) {
