@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "SourthCard/Game/TYPE_CARD.h"
+#include "GameLogic/TYPE_CARD.h"
 #include "platform/Math.h"
 
 namespace SourthCard::Game {

@@ -9,7 +9,7 @@
 #include "GameCore/Util/Utils.h"
 #include "GameLogic/Combination.h"
 #include "GameLogic/GameResult.h"
-#include "SourthCard/Game/TYPE_CARD.h"
+#include "GameLogic/TYPE_CARD.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
