@@ -40,6 +40,7 @@ void Player::SetInfo(const std::string& _userName, int64_t _gold) {
   name = _userName;
   SetGold(_gold);
   if (txtUserName) txtUserName->text = name;
+  UpdateViewGold();
 }
 
 void Player::SetAvatar(const std::string& path) {

@@ -97,8 +97,8 @@ void TableManager::SeatPlayers() {
     seat->autoPlay = !seat->isMe || Core::Model::LaunchOptions::autoplay();
     if (seat->isMe) {
       seat->UseProfileGold();
-      seat->SetInfo(0, 0, LoginResult::userName(), LoginResult::pathAvatar(), LoginResult::gold(),
-                    0);
+      seat->SetInfo(LoginResult::userName(), LoginResult::gold());
+      seat->SetAvatar(LoginResult::pathAvatar());
     } else {
       seat->Join();
     }

@@ -16,6 +16,22 @@ using SourthCard::Game::TableManager;
 
 class CardDealTest : public CardTableFixture {};
 
+TEST_F(CardDealTest, TheHumanSitsWithTheProfileAndTheOthersWithMadeUpPlayers) {
+  NewWorld(5);
+  StoreProfile(5000);
+  Open();
+  EXPECT_EQ(Seat(0)->txtUserName->text, "Tester");
+  EXPECT_EQ(Seat(0)->txtGold->text, "5K");
+  EXPECT_EQ(Seat(0)->PathAvatar(), "GUI_7");
+  for (int k = 1; k < 4; ++k) {
+    EXPECT_FALSE(Seat(k)->UserName().empty()) << "seat " << k;
+    // The entry gold of 600 times 500 to 999.
+    EXPECT_GE(Seat(k)->Gold(), 600 * 500) << "seat " << k;
+    EXPECT_LE(Seat(k)->Gold(), 600 * 999) << "seat " << k;
+    EXPECT_EQ(Seat(k)->Gold() % 600, 0) << "seat " << k;
+  }
+}
+
 TEST_F(CardDealTest, DealsThirteenDistinctCardsToEachSeatOneAtATime) {
   NewWorld(5);
   StoreProfile(5000);
