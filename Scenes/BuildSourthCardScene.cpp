@@ -61,6 +61,7 @@ constexpr float kButtonsY = -112;
 constexpr Vec2 kButtonSize{150, 54};
 constexpr Vec2 kReady{0, -40};
 constexpr Vec2 kReadySize{240, 76};
+constexpr float kMessageY = 140;
 
 std::string Text(const std::string& key) { return Core::Model::Helper::GetText(key); }
 
@@ -209,6 +210,8 @@ void BuildSourthCardScene(Node* root) {
 
   Node* popups = MakeNode(root, "Popups", {0, 0}, kDesignArea);
   manager->popupMessanger = Popups::BuildPopupMessanger(popups);
+  // Messages come up between the top seat and the cards on the table, not over them.
+  manager->popupMessanger->parent()->localPosition.y = kMessageY;
   manager->popupResult = Popups::BuildPopupGameResult(popups);
   game->popupSetting = Popups::BuildPopupSetting(popups);
   game->popupLeaveGame = Popups::BuildPopupLeaveGame(popups);
