@@ -41,7 +41,6 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
   bool isMe = false;
   // The seat's play is chosen by the computer: the other seats, and the human's with --autoplay.
   bool autoPlay = false;
-  int64_t goldCuoc = 0;
   std::vector<Card*> listCard;
   std::vector<Card*> listCardPlay;
   platform::Node* posCard = nullptr;

@@ -93,7 +93,6 @@ void TableManager::SeatPlayers() {
     Player* seat = Seat(k);
     if (!seat) continue;
     seat->tableManager = this;
-    seat->goldCuoc = goldCuoc;
     seat->autoPlay = !seat->isMe || Core::Model::LaunchOptions::autoplay();
     if (seat->isMe) {
       seat->UseProfileGold();
