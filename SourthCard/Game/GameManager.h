@@ -35,8 +35,6 @@ class GameManager : public ::Core::View::SceneBase {
   void OnPauseClick();
   void OnSettingClick();
 
-  bool leaving() const { return leaving_; }
-
  private:
   bool leaving_ = false;
 };
