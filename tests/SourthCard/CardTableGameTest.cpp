@@ -174,7 +174,7 @@ class CardTableGameTest : public CardTableFixture {
 };
 
 TEST_F(CardTableGameTest, FourComputerSeatsPlayWholeGamesByTheRules) {
-  for (uint64_t seed : {1, 2, 3}) {
+  for (uint64_t seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     NewWorld(seed, true);
     StoreProfile(5000);
