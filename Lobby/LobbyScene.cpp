@@ -14,6 +14,7 @@
 #include "GameCore/Util/WallClock.h"
 #include "Popups/PopupGift.h"
 #include "Popups/PopupLuckyWheel.h"
+#include "Lobby/LobbyTableConfig.h"
 #include "Popups/PopupNotifi.h"
 #include "Popups/PopupPersional.h"
 #include "Protocol/LoginResult.h"
@@ -89,6 +90,7 @@ void LobbyScene::Init() {
   onTap(btnHelp, [this] { OnHelpClick(); });
   onTap(btnSetting, [this] { OnSettingClick(); });
   onTap(btnExit, [this] { OnExitClick(); });
+  onTap(btnCardTable, [this] { OnCardTableClick(); });
   using Core::Util::Utils;
   Utils::SetText(btnMission, "+2000 " + Helper::GetText("coin"));
   Utils::SetText(btnLuckyWheel, Helper::GetText("lucky_wheel"));
@@ -114,7 +116,19 @@ void LobbyScene::SaveTimeOnline() {
   platform::Prefs::Save();
 }
 
-void LobbyScene::LoadScene() {
+void LobbyScene::LoadScene() { LoadTable(GameConfig::GameScene); }
+
+void LobbyScene::OnCardTableClick() {
+  // A table already on its way keeps what the lobby handed it.
+  if (leaving_) return;
+  PlayButtonSound(btnCardTable);
+  using CardTable = LobbyTableConfig::TienLen::Table1;
+  GameStatic::goldBet() = CardTable::goldCuoc;
+  GameStatic::goldEnterTable() = CardTable::goldIntoTable;
+  LoadTable(GameConfig::CardScene);
+}
+
+void LobbyScene::LoadTable(const std::string& sceneName) {
   if (LoginResult::gold() < GameStatic::goldEnterTable()) {
     if (SceneBase* scene = SceneBase::Instance())
       scene->ShowNotifiPopup(Helper::GetText("notifi"), Helper::GetText("enought_not_enter_table"),
@@ -126,11 +140,11 @@ void LobbyScene::LoadScene() {
   leaving_ = true;
   if (popupLoadScene) popupLoadScene->SetActive(true);
   SceneBase::LoadScene();
-  FillThenLoad(progress, [this] { StartRoutine(LoadGame()); });
+  FillThenLoad(progress, [this, sceneName] { StartRoutine(LoadGame(sceneName)); });
 }
 
-platform::Routine LobbyScene::LoadGame() {
-  return LoadWithBar(progress ? progress->ref() : platform::NodeRef(), GameConfig::GameScene);
+platform::Routine LobbyScene::LoadGame(std::string sceneName) {
+  return LoadWithBar(progress ? progress->ref() : platform::NodeRef(), std::move(sceneName));
 }
 
 void LobbyScene::ShowNotifiPopup(std::string titler, std::string content, bool isOne,

@@ -26,6 +26,7 @@ class LobbyScene : public ::Core::View::SceneBase {
   platform::Node* btnHelp = nullptr;
   platform::Node* btnExit = nullptr;  // its click also answers the back key
   platform::Node* btnSetting = nullptr;
+  platform::Node* btnCardTable = nullptr;  // the way to the Southern card table
   platform::Label* txtName = nullptr;
   platform::Label* txtGold = nullptr;
   platform::Node* popupSetting = nullptr;
@@ -63,7 +64,7 @@ class LobbyScene : public ::Core::View::SceneBase {
 
   void Init();
   void SaveTimeOnline();
-  platform::Routine LoadGame();
+  platform::Routine LoadGame(std::string sceneName);
   // The confirmed exit: the overlay's bar fills, then the app ends.
   void QuitGame();
   // Shows the badges of the rewards that wait to be taken.
@@ -77,6 +78,8 @@ class LobbyScene : public ::Core::View::SceneBase {
   void OnHelpClick();
   void OnSettingClick();
   void OnExitClick();
+  // Sits the player at the card table, with its stake, if they have its entry gold.
+  void OnCardTableClick();
 
   bool leaving() const { return leaving_; }
 
@@ -85,6 +88,8 @@ class LobbyScene : public ::Core::View::SceneBase {
   void ShowPopup(platform::Node* popup);
   void ClosePopup(platform::Node* popup);
   void OpenExitPopup();
+  // The way into a table screen: only with the entry gold of the table chosen, else a notice.
+  void LoadTable(const std::string& sceneName);
 
   bool leaving_ = false;
 };

@@ -54,6 +54,11 @@ class LobbyTableConfig {
     using Table3 = TableData<10, 6, 200000000>;
     using Table4 = TableData<10, 6, 200000000>;
   };
+  // The Southern card table: four seats; the entry gold is what the last place pays.
+  class TienLen {
+   public:
+    using Table1 = TableData<200, 4, 600>;
+  };
 };
 
 constexpr int64_t LobbyTableConfig::EntryGoldOfTier(int tier) {

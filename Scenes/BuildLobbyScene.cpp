@@ -13,6 +13,7 @@
 #include "TaiXiu/Table/TableTaiXiu.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -253,6 +254,33 @@ void BuildTables(Node* screen, LobbyManager* manager) {
   (void)screen;
 }
 
+// The way to the card table, in the tiles' row under their captions: a fan of cards and the
+// game's name.
+void BuildCardEntry(Node* area, SourthCard::Lobby::LobbyScene* lobby) {
+  using Core::Model::Helper;
+  const float top = kEntryY - 35 - 6;
+  const float bottom = -kTileSize.y / 2;
+  const Vec2 size{kLegendWidth, top - bottom};
+  Node* entry = MakeNode(area, "BtnCardTable",
+                         {-area->size.x / 2 + kLegendWidth / 2, (top + bottom) / 2}, size);
+  auto* face = entry->AddComponent<platform::Image>();
+  face->sprite = Gui("tier_tab");
+  AddButton(entry, face);
+  const char* fan[] = {"40", "0", "51"};
+  for (int k = 0; k < 3; ++k) {
+    platform::Image* card =
+        MakeImage(entry, "Card" + std::to_string(k), platform::Resources::LoadSprite(fan[k]),
+                  {-52 + static_cast<float>(k) * 8, 0}, {28, 39});
+    card->node()->localRotation = 18 - static_cast<float>(k) * 18;
+  }
+  const float textX = -22, textWidth = size.x / 2 - textX - 8;
+  Shrinking(Text(entry, "Text", Helper::GetText("card_table"), {textX + textWidth / 2, 10},
+                 {textWidth, 28}, 21, kGold, true, HAlign::Left));
+  Shrinking(Text(entry, "Hint", Helper::GetText("card_table_hint"), {textX + textWidth / 2, -14},
+                 {textWidth, 18}, 13, kCream, false, HAlign::Left));
+  lobby->btnCardTable = entry;
+}
+
 }  // namespace
 
 void BuildLobbyScene(Node* root) {
@@ -271,6 +299,7 @@ void BuildLobbyScene(Node* root) {
   BuildTierRow(screen, manager);
   BuildTables(screen, manager);
   BuildRewardRow(screen, lobby);
+  BuildCardEntry(tables, lobby);
 
   lobby->popupSetting = Popups::BuildPopupSetting(root);
   lobby->popupGift = Popups::BuildPopupGift(root);

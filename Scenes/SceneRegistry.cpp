@@ -2,6 +2,7 @@
 
 #include "Scenes/BuildDiskShakeScene.h"
 #include "Scenes/BuildLobbyScene.h"
+#include "Scenes/BuildSourthCardScene.h"
 #include "Scenes/BuildSplashScene.h"
 #include "platform/SceneManager.h"
 
@@ -12,6 +13,7 @@ void RegisterAll(platform::SceneLoader& loader) {
   RegisterSplashScene(loader);
   RegisterLobbyScene(loader);
   RegisterDiskShakeScene(loader);
+  RegisterSourthCardScene(loader);
 }
 
 }  // namespace Scenes

@@ -9,6 +9,8 @@ class GameConfig {
  public:
   static inline const std::string GameScene = "DiskShakeScene";
   static inline const std::string LobbyScene = "LobbyScene";
+  // The Southern card table.
+  static inline const std::string CardScene = "SourthCardScene";
   // The first screen of the app: loads the profile and then the lobby.
   static inline const std::string SplashScene = "SplashScene";
 };

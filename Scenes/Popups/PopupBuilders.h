@@ -41,6 +41,9 @@ platform::Node* BuildPopupGift(platform::Node* parent);
 // PopupLuckyWheel, parked at y 2000: the two wheels with their named segments, the needles, the
 // rim's lights and the spin button in the hub. The wheels start at a random angle.
 platform::Node* BuildPopupLuckyWheel(platform::Node* parent);
+// PopupGameResult, parked at y 2000: the four places of a card game and the button that deals
+// the next one.
+platform::Node* BuildPopupGameResult(platform::Node* parent);
 // TaiXiuThongKe with its ThongKe1 chart panel (21 columns). The holder and the popup are
 // ACTIVE from the start, the popup parked at y 2000 and the holder's backdrop switched off,
 // so the charts record every game from the moment the table screen opens; Open() and the

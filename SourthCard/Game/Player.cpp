@@ -1,0 +1,353 @@
+#include "SourthCard/Game/Player.h"
+
+#include <algorithm>
+
+#include "BrivaneCore/Utility/BrivaneUtility.h"
+#include "GameCore/Manager/LoadSpriteManager.h"
+#include "GameCore/Model/Helper.h"
+#include "GameLogic/Algorithm.h"
+#include "GameLogic/CardBot.h"
+#include "GameLogic/PlayRules.h"
+#include "SourthCard/Game/Card.h"
+#include "SourthCard/Game/TableManager.h"
+#include "SourthCardUtil/SourthCardUti.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace SourthCard::Game {
+
+using platform::Vec2;
+
+void Player::Awake() { Init(); }
+
+void Player::Init() {
+  tableManager = TableManager::Instance();
+  if (bgCountTime) bgCountTime->node()->SetActive(false);
+}
+
+void Player::SetPlayer(int _id, bool _isMe) {
+  id = _id;
+  isMe = _isMe;
+}
+
+Vec2 Player::GetTarget() const { return posCard ? posCard->localPosition.xy() : Vec2{}; }
+
+void Player::SetInfo(const std::string& _userName, int64_t _gold) {
+  name = _userName;
+  SetGold(_gold);
+  if (txtUserName) txtUserName->text = name;
+  UpdateViewGold();
+}
+
+void Player::SetAvatar(const std::string& path) {
+  pathAvatar = path;
+  if (!objAvatar) return;
+  if (auto* image = objAvatar->GetComponent<platform::Image>())
+    image->sprite = ::Core::Manager::LoadSpriteManager::getSpriteLoaded(
+        path, ::Core::Manager::LoadSpriteManager::GUI_SHEET);
+}
+
+void Player::Win(int64_t money_win) {
+  if (money_win == 0) return;
+  SetGold(Gold() + money_win);
+  UpdateViewGold();
+  std::string notice = "+";
+  notice += Brivane::Utility::BrivaneUtility::ConvertMoney(money_win);
+  ShowNotify(notice);
+}
+
+void Player::Lose(int64_t money_lose) {
+  if (money_lose == 0) return;
+  SetGold(Gold() + money_lose);
+  UpdateViewGold();
+  ShowNotify(Brivane::Utility::BrivaneUtility::ConvertMoney(money_lose));
+}
+
+// --- The hand -------------------------------------------------------------------------------
+
+void Player::AddCard(Card* card) {
+  listCard.push_back(card);
+  card->_callbackChoosen = [this](Card* c) { AddCardForPlay(c); };
+  card->_callbackLeftChoosen = [this](Card* c) { RemoveCardForPlay(c); };
+}
+
+void Player::AddCardForPlay(Card* card) {
+  const auto at = std::find(listCard.begin(), listCard.end(), card);
+  if (at == listCard.end()) return;
+  listCard.erase(at);
+  listCardPlay.push_back(card);
+  platform::Log::Debug("Add to list card==================== : " +
+                       std::to_string(listCardPlay.size()));
+}
+
+void Player::RemoveCardForPlay(Card* card) {
+  const auto at = std::find(listCardPlay.begin(), listCardPlay.end(), card);
+  if (at == listCardPlay.end()) return;
+  listCardPlay.erase(at);
+  listCard.push_back(card);
+}
+
+void Player::LeftChoosen() {
+  platform::Log::Debug("left choosen " + std::to_string(listCardPlay.size()));
+  for (size_t k = 0; k < listCardPlay.size(); ++k) {
+    platform::Log::Debug("left choosen " + std::to_string(k));
+    listCard.push_back(listCardPlay[k]);
+    listCardPlay[k]->LeftChoosen();
+  }
+  listCardPlay.clear();
+}
+
+std::vector<int> Player::HandIds() const {
+  std::vector<int> ids;
+  for (const Card* c : listCard) ids.push_back(c->id);
+  for (const Card* c : listCardPlay) ids.push_back(c->id);
+  return ids;
+}
+
+void Player::OrderHand() {
+  // Exchange sort by game id, lower first.
+  for (size_t a = 0; a + 1 < listCard.size(); ++a)
+    for (size_t b = a + 1; b < listCard.size(); ++b)
+      if (listCard[b]->id < listCard[a]->id) std::swap(listCard[a], listCard[b]);
+}
+
+void Player::Sort() {
+  // The whole hand is laid out again, so nothing stays raised over it.
+  if (isMe) LeftChoosen();
+  OrderHand();
+  const Vec2 anchor = GetTarget();
+  const float n = static_cast<float>(listCard.size());
+  for (size_t k = 0; k < listCard.size(); ++k) {
+    Card* card = listCard[k];
+    const float x = static_cast<float>(k);
+    if (isMe) {
+      // The hand stays centred on its anchor as it shrinks.
+      card->Place({anchor.x + (x - (n - 1) / 2) * kCardStep, anchor.y});
+    } else {
+      card->Place({anchor.x + x * kStackStep, anchor.y});
+    }
+    if (platform::Node* table = card->node()->parent())
+      card->SetSortLayer(table->childCount() - static_cast<int>(listCard.size()) +
+                         static_cast<int>(k));
+  }
+  UpdateCountCard();
+}
+
+void Player::UpdateCountCard() {
+  if (!txtCountCard) return;
+  const size_t left = listCard.size() + listCardPlay.size();
+  txtCountCard->text = std::to_string(left);
+  txtCountCard->node()->parent()->SetActive(!isMe && left > 0);
+}
+
+void Player::ClearHand() {
+  StopTurn();
+  listCard.clear();
+  listCardPlay.clear();
+  Reset();
+  UpdateCountCard();
+}
+
+void Player::ShowHand() {
+  if (isMe) return;
+  // The cards speak for themselves now; the badge would cover one.
+  if (txtCountCard) txtCountCard->node()->parent()->SetActive(false);
+  const Vec2 anchor = GetTarget();
+  const float away = anchor.x < node()->localPosition.x ? -1.f : 1.f;
+  OrderHand();
+  for (size_t k = 0; k < listCard.size(); ++k) {
+    Card* card = listCard[k];
+    card->MoveCard({anchor.x + away * static_cast<float>(k) * kShownStep, anchor.y}, kPlaySeconds,
+                   [card] { card->OpenCard(); });
+    card->SetSortLayer(card->node()->parent()->childCount() - 1);
+  }
+}
+
+std::vector<int> Player::CheckDay(int id, std::vector<int>& listIdCard) {
+  std::vector<int> run{id};
+  SourthCard::Util::SourthCardUti::SortArray(listIdCard);
+  const auto at = std::find(listIdCard.begin(), listIdCard.end(), id);
+  const bool found = at != listIdCard.end();
+  const size_t i = found ? static_cast<size_t>(at - listIdCard.begin()) : 0;
+  if (found && i > 0) {
+    int a = id;
+    for (size_t j = i; j-- > 0;) {
+      const int b = listIdCard[j];
+      if (b / 4 == a / 4 - 1) {
+        run.push_back(b);
+        a = b;
+      } else if (b / 4 != a / 4) {
+        break;
+      }
+    }
+  }
+  int a = id;
+  for (size_t j = found ? i + 1 : 1; j < listIdCard.size(); ++j) {
+    const int b = listIdCard[j];
+    if (b / 4 == a / 4 + 1) {
+      run.push_back(b);
+      a = b;
+    } else if (b / 4 != a / 4) {
+      break;
+    }
+  }
+  return run;
+}
+
+// --- The turn -------------------------------------------------------------------------------
+
+bool Player::StartPlay() {
+  const std::vector<int> ids = HandIds();
+  if (std::none_of(ids.begin(), ids.end(), Algorithm::Check3Bich)) return false;
+  platform::Log::Debug("Da tim thay quan 3 bich roi nha");
+  ChanBai({}, TYPE_CARD::Single, false);
+  return true;
+}
+
+void Player::ChanBai(const std::vector<int>& listCardId, TYPE_CARD, bool) {
+  isVongMoi = listCardId.empty();
+  StartCountTime();
+  if (autoPlay) think_ = StartRoutine(IEThink());
+}
+
+void Player::Reset() {
+  isLefturn = false;
+  isVongMoi = false;
+}
+
+void Player::StartCountTime() {
+  if (turn_) StopRoutine(turn_);
+  turn_ = StartRoutine(IETurn());
+  if (!bgCountTime) return;
+  bgCountTime->node()->SetActive(true);
+  platform::Tweens::Kill(bgCountTime->node());
+  bgCountTime->fillAmount = 1;
+  platform::Tween::Fill(bgCountTime, 0, kTurnSeconds).SetEase(platform::Ease::Linear);
+}
+
+void Player::EndCountTime() {
+  if (turn_) StopRoutine(turn_);
+  turn_ = 0;
+  if (!bgCountTime) return;
+  platform::Tweens::Kill(bgCountTime->node());
+  bgCountTime->fillAmount = 1;
+  bgCountTime->node()->SetActive(false);
+}
+
+void Player::StopTurn() {
+  EndCountTime();
+  if (think_) StopRoutine(think_);
+  think_ = 0;
+}
+
+platform::Routine Player::IETurn() {
+  co_await platform::WaitForSeconds(kTurnSeconds);
+  turn_ = 0;
+  EndCountTime();
+  TimeOut();
+}
+
+platform::Routine Player::IEThink() {
+  co_await platform::WaitForSeconds(
+      static_cast<float>(platform::Random::Range(kThinkMinMs, kThinkMaxMs)) / 1000.f);
+  think_ = 0;
+  Think();
+}
+
+void Player::Think() {
+  if (!tableManager || !tableManager->IsTurnOf(id)) return;
+  CardBot::Situation situation;
+  situation.hand = HandIds();
+  situation.onTable = tableManager->OnTable();
+  situation.mustPlay = tableManager->MustPlay();
+  situation.fewestOthers = tableManager->FewestCardsBesides(id);
+  const std::optional<std::vector<int>> choice = CardBot::Choose(situation);
+  if (!choice) {
+    ChuyenLuot();
+    return;
+  }
+  // The choice becomes the seat's selection, as the human player's taps would make it.
+  for (Card* card : std::vector<Card*>(listCardPlay)) RemoveCardForPlay(card);
+  for (int cardId : *choice)
+    for (Card* card : std::vector<Card*>(listCard))
+      if (card->id == cardId) AddCardForPlay(card);
+  if (!PlaySelection()) ChuyenLuot();
+}
+
+void Player::TimeOut() {
+  if (!tableManager || !tableManager->IsTurnOf(id)) return;
+  if (!isVongMoi) {
+    ChuyenLuot();
+    return;
+  }
+  // Leading, the seat cannot pass: its lowest card goes (at the opening, the three of spades).
+  LeftChoosen();
+  Card* lowest = nullptr;
+  for (Card* card : listCard)
+    if (!lowest || card->id < lowest->id) lowest = card;
+  if (!lowest) return;
+  if (isMe)
+    lowest->OnClick();
+  else
+    AddCardForPlay(lowest);
+  PlaySelection();
+}
+
+void Player::PlayCard() {
+  if (listCardPlay.empty()) return;
+  PlaySelection();
+}
+
+bool Player::PlaySelection() {
+  if (!tableManager) return false;
+  std::vector<int> ids;
+  for (const Card* c : listCardPlay) ids.push_back(c->id);
+  const std::string refusal = tableManager->CheckPlay(id, ids);
+  if (!refusal.empty()) {
+    Say(refusal);
+    return false;
+  }
+  const Combination play = *PlayRules::Classify(ids);
+  StopTurn();
+  tableManager->CoverPlayed();
+  // The play lies across the middle of the table, in the order it was selected.
+  const float n = static_cast<float>(listCardPlay.size());
+  for (size_t k = 0; k < listCardPlay.size(); ++k) {
+    Card* card = listCardPlay[k];
+    const float x = static_cast<float>(k);
+    card->MoveCardPlay({targetMid.x + (x - (n - 1) / 2) * kPlayedStep, targetMid.y}, kPlaySeconds);
+    card->LockCard();
+    card->SetSortLayer(card->node()->parent()->childCount() - 1);
+    tableManager->listCardPlayed.push_back(card);
+  }
+  listCardPlay.clear();
+  Sort();
+  tableManager->ChanQuanBai(ids, id, play.type, false);
+  return true;
+}
+
+void Player::ChuyenLuot() {
+  if (!tableManager || !tableManager->IsTurnOf(id)) {
+    Say("card_not_turn");
+    return;
+  }
+  if (isVongMoi) {
+    Say("card_must_lead");
+    return;
+  }
+  isLefturn = true;
+  StopTurn();
+  if (isMe) LeftChoosen();
+  tableManager->ChanQuanBai(tableManager->listIdOnTable, id, tableManager->typeOnTable, true);
+}
+
+void Player::Say(const std::string& key) {
+  if (isMe && !autoPlay && tableManager)
+    tableManager->ShowMessage(::Core::Model::Helper::GetText(key));
+}
+
+}  // namespace SourthCard::Game

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameCore/Util/Utils.h"
+#include "GameLogic/Combination.h"
+#include "GameLogic/GameResult.h"
+#include "GameLogic/TYPE_CARD.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
+#include "platform/RunState.h"
+
+namespace platform {
+class AudioSource;
+class Button;
+class Label;
+class Node;
+}  // namespace platform
+
+namespace SourthCard::Game {
+
+class Card;
+class IPlayer;
+class Player;
+
+// The card table: deals 52 cards to four seats, hands the turn round the table, checks every
+// play against the one it has to beat, ends a trick when everyone else has passed and a game
+// when a seat has played its last card, and pays the stakes by the places.
+class TableManager : public platform::Component {
+ public:
+  static constexpr int kCardsEach = 13;
+  static constexpr float kDealStep = 0.1f;
+  // Between the last card dealt and the first play: the hand turns over and is sorted.
+  static constexpr float kAfterDealSeconds = 1.0f;
+  // The last card lands before the result shows.
+  static constexpr float kResultDelay = 1.2f;
+  // With --autoplay the next game starts by itself after this long.
+  static constexpr float kAutoReadySeconds = 3;
+
+  platform::Button* btnReady = nullptr;
+  platform::Button* btnSortCard = nullptr;
+  platform::Button* btnLeftChoosen = nullptr;
+  platform::Button* btnLeftTurn = nullptr;
+  platform::Button* btnPlayCard = nullptr;
+  std::vector<IPlayer*> listPlayer;
+  std::vector<platform::Node*> listObjectPlayer;
+  platform::Vec2 posMid{4, 37};
+  // The deck ids not dealt yet.
+  std::vector<int> listID;
+  // The card objects of the game, in the order they are made, until the deal ends.
+  std::vector<Card*> listCard;
+  Core::Util::Prefab cardTemplate;
+  // The cards played in the current trick.
+  std::vector<Card*> listCardPlayed;
+  bool isChiaBai = false;
+  int indexChia = 0;
+  int layerSort = 0;
+  int countChia = 0;
+  // The deal is over and the game is being played.
+  bool StartGame = false;
+  int countPlayer = 4;
+  int i = 0;
+
+  // The stake of a game; every seat puts it up.
+  int64_t goldCuoc = 0;
+  // What lies on the table to be beaten, and who played it; empty when a trick starts.
+  std::vector<int> listIdOnTable;
+  TYPE_CARD typeOnTable = TYPE_CARD::Single;
+  int indexLastPlayed = -1;
+  // Whose turn it is; -1 outside a game.
+  int indexTurn = -1;
+  // The first play of a table's first game must hold the three of spades; later games are
+  // opened by the last winner.
+  bool isFirstPlay = false;
+  int indexWinner = -1;
+
+  platform::Node* popupMessanger = nullptr;
+  platform::Node* popupResult = nullptr;
+  platform::Label* txtStake = nullptr;
+  // What the human player hears at the end of a game they won or lost.
+  platform::AudioSource* audioWin = nullptr;
+  platform::AudioSource* audioLose = nullptr;
+
+  // Every play and pass as the turn is handed on, and the end of each game: for the tests.
+  std::function<void(int seat, const std::vector<int>& ids, TYPE_CARD type, bool passed)>
+      _callbackPlayed;
+  std::function<void(const GameResult&)> _callbackGameOver;
+
+  static TableManager*& Instance() {
+    return platform::RunState::Current().Instance<TableManager>();
+  }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  void OnReadyClick();
+  void OnSortCardClick();
+  void OnLeftChoosenClick();
+  void OnLeftTurnClick();
+  void OnPlayCardClick();
+
+  void CreateGame();
+  void CreateId();
+  void CreateQuanBai(int countCard);
+  void ChiaBai();
+  void ProcessCard();
+  void CheckPlayerStartPlay();
+  platform::Vec2 GetTarget(int index) const;
+  void AddCardToList(int index, Card* card);
+  // Hands the turn on after seat `indexPlayed` played `listCardId` of kind `type`, or passed.
+  void ChanQuanBai(const std::vector<int>& listCardId, int indexPlayed, TYPE_CARD type,
+                   bool isLeftturn);
+
+  // Draws one deck id uniformly from every one left in `pool` and takes it out.
+  static int DrawCard(std::vector<int>& pool);
+
+  // The seats' view of the table.
+  bool IsTurnOf(int seat) const { return StartGame && indexTurn == seat; }
+  // The text key of why seat `seat` may not play `ids` now, or "" when it may.
+  std::string CheckPlay(int seat, const std::vector<int>& ids) const;
+  // What the seat to play has to beat; none when it leads.
+  std::optional<Combination> OnTable() const;
+  // A card the play must hold, or -1.
+  int MustPlay() const;
+  int FewestCardsBesides(int seat) const;
+  // The plays already on the table are dimmed under the next one.
+  void CoverPlayed();
+  void ShowMessage(const std::string& msg);
+
+  // Leaving during a game loses it: the seat pays as the last place would.
+  void Forfeit();
+  Player* Seat(int index) const;
+  // The gold a seat needs to sit down for a game: what the last place pays.
+  int64_t GoldToPlay() const;
+
+ private:
+  void Init();
+  void SeatPlayers();
+  void ShowTurnButtons();
+  void ClearTable();
+  void DestroyCards();
+  void EndGame(int winner);
+  void ShowResult(const GameResult& result);
+  void SaveProfile();
+  platform::Routine WaitThenCall(float seconds, std::function<void()> action);
+
+  bool initialised_ = false;
+  // Every card object of the current game, the dealt and the played.
+  std::vector<Card*> cards_;
+};
+
+}  // namespace SourthCard::Game
