@@ -23,12 +23,12 @@ probe="$build/bench/start_probe"
 floor="$build/bench/floor"
 printf '%-44s %10s %10s\n' "figure" "game" "floor"
 printf '%-44s %10s %10s\n' "cold start to first frame, headless (ms)" \
-  "$(median first_frame_ms "$probe" --frames 2)" "$(median first_frame_ms "$floor" "$lists/splash.list")"
+  "$(median first_frame_ms "$probe" --first)" "$(median first_frame_ms "$floor" "$lists/splash.list")"
 printf '%-44s %10s %10s\n' "cold start to first frame, window (ms)" \
-  "$(median first_frame_ms window "$probe" --window --frames 2)" \
+  "$(median first_frame_ms window "$probe" --window --first)" \
   "$(median first_frame_ms window "$floor" "$lists/splash.list" --window)"
 printf '%-44s %10s %10s\n' "start to the lobby's first frame, window (ms)" \
-  "$(median lobby_frame_ms window "$probe" --window --frames 100000)" "-"
+  "$(median lobby_frame_ms window "$probe" --window --lobby)" "-"
 printf '%-44s %10s %10s\n' "peak memory, headless lobby, 240 frames (MiB)" \
   "$(median peak_rss_mib "$probe" --scene LobbyScene --frames 240)" \
   "$(median peak_rss_mib "$floor" "$lists/lobby.list" --frames 240)"

@@ -1,5 +1,6 @@
 // Times the program's start and its cost at rest, in a window (SdlHost) or headless:
-//   start_probe [--window] [--scene NAME] [--frames N] [--idle SECONDS] [--between-games]
+//   start_probe [--window] [--scene NAME] [--frames N] [--first] [--lobby] [--idle SECONDS]
+//   [--between-games]
 // It prints the time from its start to the first frame that shows a screen, to the lobby's first
 // frame, and, with --idle, the processor time per second of wall time (every thread) over SECONDS
 // once the screen has stood for two seconds; with --between-games that is measured at the table
@@ -36,6 +37,8 @@ class Probe : public platform::Component {
  public:
   double idleSeconds = 0;
   bool betweenGames = false;
+  bool quitAfterFirst = false;
+  bool quitAfterLobby = false;
 
   void Update(float) override {
     using Brivane::Config::GameStatic;
@@ -43,11 +46,13 @@ class Probe : public platform::Component {
     if (screenDrawn_ && !screenReported_) {
       screenReported_ = true;
       std::printf("first_frame_ms %.1f\n", Ms());
+      if (quitAfterFirst) platform::Application::Quit();
     }
     screenDrawn_ = !platform::SceneManager::ActiveScene().empty();
     if (lobbyDrawn_ && !lobbyReported_) {
       lobbyReported_ = true;
       std::printf("lobby_frame_ms %.1f\n", Ms());
+      if (quitAfterLobby) platform::Application::Quit();
     }
     if (platform::SceneManager::ActiveScene() == "LobbyScene") lobbyDrawn_ = true;
     if (idleSeconds <= 0) return;
@@ -89,7 +94,7 @@ class Probe : public platform::Component {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool window = false, between = false;
+  bool window = false, between = false, first = false, lobby = false;
   std::string scene;
   double idle = 0;
   platform::sdl::HostOptions host;
@@ -98,6 +103,8 @@ int main(int argc, char** argv) {
     const bool more = i + 1 < argc;
     if (arg == "--window") window = true;
     if (arg == "--between-games") between = true;
+    if (arg == "--first") first = true;
+    if (arg == "--lobby") lobby = true;
     if (arg == "--scene" && more) scene = argv[++i];
     if (arg == "--frames" && more) host.frames = std::atol(argv[++i]);
     if (arg == "--idle" && more) idle = std::atof(argv[++i]);
@@ -111,6 +118,8 @@ int main(int argc, char** argv) {
     auto* probe = node->AddComponent<Probe>();
     probe->idleSeconds = idle;
     probe->betweenGames = between;
+    probe->quitAfterFirst = first;
+    probe->quitAfterLobby = lobby;
     return true;
   };
   const int code = window ? platform::sdl::SdlHost(host).Run(start)
