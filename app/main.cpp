@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
   host.assetRoot = platform::Resources::DefaultRoot(argc > 0 ? argv[0] : nullptr);
   host.dataDir = options.dataDir.empty() ? platform::sdl::DefaultDataFolder()
                                          : std::filesystem::path(options.dataDir);
+  host.rasterFolder = platform::sdl::DefaultRasterFolder();
   host.seed = seed;
 
   auto start = [&options](platform::Engine& engine) { return StartFirstScreen(engine, options); };

@@ -17,6 +17,7 @@
 #include "GameStart.h"
 #include "platform/Component.h"
 #include "platform/Node.h"
+#include "platform/sdl/DataFolder.h"
 #include "platform/sdl/HeadlessRunner.h"
 #include "platform/sdl/SdlHost.h"
 
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   }
   host.assetRoot = TAIXIU_ASSET_DIR;
   host.dataDir = "/tmp/taixiu-start-probe";
+  host.rasterFolder = platform::sdl::DefaultRasterFolder();
   auto start = [&](platform::Engine& engine) {
     if (!StartGame(engine, scene, !window)) return false;
     platform::Node* node = engine.sceneRoot()->AddChild("StartProbe");

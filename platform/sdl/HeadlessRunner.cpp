@@ -26,7 +26,8 @@ int HeadlessRunner::Run(const GameStart& start) {
   EngineConfig config;
   config.assetRoot = options_.assetRoot;
   config.prefs = std::make_unique<FilePrefsStore>(options_.dataDir);
-  config.renderer = std::make_unique<SdlRenderer>(target.renderer(), options_.assetRoot);
+  config.renderer =
+      std::make_unique<SdlRenderer>(target.renderer(), options_.assetRoot, options_.rasterFolder);
   config.audio = std::make_unique<NullAudio>();
   config.seed = options_.seed;
   config.viewportPixels = {static_cast<float>(target.width()), static_cast<float>(target.height())};

@@ -130,7 +130,8 @@ int SdlHost::Run(const GameStart& start) {
   EngineConfig config;
   config.assetRoot = options_.assetRoot;
   config.prefs = std::make_unique<FilePrefsStore>(options_.dataDir);
-  config.renderer = std::make_unique<SdlRenderer>(renderer.get(), options_.assetRoot);
+  config.renderer =
+      std::make_unique<SdlRenderer>(renderer.get(), options_.assetRoot, options_.rasterFolder);
   config.audio = SdlAudio::Open();
   config.seed = options_.seed;
   config.viewportPixels = OutputSize(renderer.get());

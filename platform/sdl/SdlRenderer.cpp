@@ -42,9 +42,10 @@ Vec2 RadialEdge(const Rect& r, float degrees) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetRoot)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetRoot,
+                         std::filesystem::path rasterFolder)
     : renderer_(renderer),
-      sprites_(renderer),
+      sprites_(renderer, std::move(rasterFolder)),
       texts_(renderer, ResourceCache(assetRoot).FontPath(false),
              ResourceCache(assetRoot).FontPath(true)) {
   SDL_RendererInfo info;
@@ -189,7 +190,10 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     const Vec2 native = d.sprite->nativeSize;
     const float scale = std::max(Length(m.a, m.b) * r.w / std::max(1.f, native.x),
                                  Length(m.c, m.d) * r.h / std::max(1.f, native.y));
-    const SpriteCache::Texture t = sprites_.Get(*d.sprite, scale);
+    const int w = static_cast<int>(std::lround(Length(m.a, m.b) * r.w));
+    const int h = static_cast<int>(std::lround(Length(m.c, m.d) * r.h));
+    const bool upright = software_ && fill == FillMethod::None && Upright(m);
+    const SpriteCache::Texture t = sprites_.Get(*d.sprite, scale, w, h, upright);
     texture = t.texture;
     size = {t.width, t.height};
     if (!texture) color = kMissing * Color{1, 1, 1, d.color.a};

@@ -21,8 +21,10 @@ namespace platform::sdl {
 // frame after EndFrame (and may read it back first, for a screenshot).
 class SdlRenderer : public Renderer {
  public:
-  // `renderer` must outlive this object; fonts are read from <assetRoot>/fonts.
-  SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetRoot);
+  // `renderer` must outlive this object; fonts are read from <assetRoot>/fonts. Rasterised art
+  // is kept in `rasterFolder` between runs (none when empty).
+  SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetRoot,
+              std::filesystem::path rasterFolder = {});
 
   void BeginFrame(Vec2 canvasSize, Color clear) override;
   void DrawSprite(const SpriteDraw& draw) override;
