@@ -80,6 +80,7 @@ void SdlRenderer::BeginFrame(Vec2 canvasSize, Color clear) {
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   sprites_.NextFrame();
+  texts_.NextFrame();
 }
 
 Affine SdlRenderer::ToPixels(const Affine& transform) const {
