@@ -130,8 +130,12 @@ int SdlHost::Run(const GameStart& start) {
   EngineConfig config;
   config.assetRoot = options_.assetRoot;
   config.prefs = std::make_unique<FilePrefsStore>(options_.dataDir);
-  config.renderer =
+  auto drawing =
       std::make_unique<SdlRenderer>(renderer.get(), options_.assetRoot, options_.rasterFolder);
+  SdlRenderer* canvas = drawing.get();
+  // A frame that shows nothing new is neither drawn nor presented: a still screen costs nothing.
+  canvas->SetRedrawOnlyChanges(true);
+  config.renderer = std::move(drawing);
   config.audio = SdlAudio::Open();
   config.seed = options_.seed;
   config.viewportPixels = OutputSize(renderer.get());
@@ -166,6 +170,10 @@ int SdlHost::Run(const GameStart& start) {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             engine.SetViewport(OutputSize(renderer.get()));
+            canvas->RedrawNextFrame();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            canvas->RedrawNextFrame();
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_HIDDEN:
@@ -177,6 +185,7 @@ int SdlHost::Run(const GameStart& start) {
           case SDL_WINDOWEVENT_MAXIMIZED:
             presence.minimised = false;
             engine.SetPaused(false);
+            canvas->RedrawNextFrame();
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             presence.unfocused = true;
@@ -217,11 +226,14 @@ int SdlHost::Run(const GameStart& start) {
     last = frameStart;
     input.FollowFocus(engine, PixelsPerPoint(window.get(), renderer.get()));
     engine.Tick(dt);
+    const auto due = shots.Due(engine.time());
+    // A GL back buffer holds nothing after a present: a screenshot needs the frame drawn anew.
+    if (!due.empty()) canvas->RedrawNextFrame();
     engine.Draw();
     // The picture is read back before it is shown, while it is still the one just drawn.
-    for (const auto& file : shots.Due(engine.time()))
+    for (const auto& file : due)
       if (!SaveScreenshot(renderer.get(), file)) exitCode = 1;
-    SDL_RenderPresent(renderer.get());
+    if (canvas->frameChanged()) SDL_RenderPresent(renderer.get());
     ++drawn;
     if (options_.frames > 0 && drawn >= options_.frames) break;
     if (shots.any() && shots.finished()) break;

@@ -72,6 +72,42 @@ void SdlRenderer::UpdateScale() {
 void SdlRenderer::BeginFrame(Vec2 canvasSize, Color clear) {
   canvas_ = canvasSize;
   UpdateScale();
+  if (onlyChanges_) {
+    current_.Start(canvasSize, clear, output_);
+    return;
+  }
+  Clear(clear);
+}
+
+void SdlRenderer::EndFrame() {
+  if (!onlyChanges_) {
+    changed_ = true;
+    return;
+  }
+  changed_ = settlePending_ || !current_.Same(previous_);
+  if (!changed_) return;
+  settlePending_ = false;
+  Clear(current_.clear());
+  current_.Replay([this](const SpriteDraw& d) { DrawSpriteNow(d); },
+                  [this](const TextDraw& d) { DrawTextNow(d); });
+  std::swap(current_, previous_);
+}
+
+void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
+  if (onlyChanges_)
+    current_.Add(draw);
+  else
+    DrawSpriteNow(draw);
+}
+
+void SdlRenderer::DrawText(const TextDraw& draw) {
+  if (onlyChanges_)
+    current_.Add(draw);
+  else
+    DrawTextNow(draw);
+}
+
+void SdlRenderer::Clear(Color clear) {
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   const SDL_Color c = ToSdl(clear);
@@ -174,7 +210,7 @@ void SdlRenderer::DrawFan(SDL_Texture* texture, const Affine& m, const std::vect
                      indices_.data(), static_cast<int>(indices_.size()));
 }
 
-void SdlRenderer::DrawSprite(const SpriteDraw& d) {
+void SdlRenderer::DrawSpriteNow(const SpriteDraw& d) {
   const Rect r = d.rect;
   if (!(r.w > 0) || !(r.h > 0)) return;
   const Affine m = ToPixels(d.transform);
@@ -182,7 +218,10 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   if (d.fill != FillMethod::None && amount <= 0) return;
 
   const FillMethod fill = amount >= 1 ? FillMethod::None : d.fill;
-  if (fill == FillMethod::None && d.sprite && software_ && DrawSettled(d, m)) return;
+  if (fill == FillMethod::None && d.sprite && software_) {
+    if (DrawSettled(d, m)) return;
+    settlePending_ = settlePending_ || (Upright(m) && !sprites_.Failed(*d.sprite));
+  }
 
   SDL_Texture* texture = nullptr;
   SDL_Point size{1, 1};
@@ -352,7 +391,7 @@ bool SdlRenderer::DrawRadialPixels(const SpriteDraw& d, const Affine& m) {
   return true;
 }
 
-void SdlRenderer::DrawText(const TextDraw& d) {
+void SdlRenderer::DrawTextNow(const TextDraw& d) {
   if (!d.text || d.text->empty()) return;
   const Affine m = ToPixels(d.transform);
   const float scale = d.transform.ScaleFactor() * ppu_;  // pixels per unit of this label
