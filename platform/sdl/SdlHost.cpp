@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -64,6 +66,27 @@ bool DesktopDisplayNamed() {
 #endif
 }
 
+// Whether the renderer draws with a GL driver that rasterises on the processor (llvmpipe,
+// softpipe, swrast): it spreads the work over many threads and costs several times what SDL's
+// own software renderer does for the same picture.
+bool GlOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) ||
+      std::string_view(info.name).rfind("opengl", 0) != 0)
+    return false;
+  // The renderer's context is current after it was made.
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string lower(reinterpret_cast<const char*>(name));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "software", "swiftshader"})
+    if (lower.find(software) != std::string::npos) return true;
+  return false;
+}
+
 // The window's state as far as drawing is concerned.
 struct Presence {
   bool minimised = false;
@@ -110,6 +133,13 @@ int SdlHost::Run(const GameStart& start) {
   const bool vsync = options_.fps <= 0;
   RendererPtr renderer(SDL_CreateRenderer(
       window.get(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+  if (renderer && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+      GlOnTheProcessor(renderer.get())) {
+    Log::Debug("No graphics card: drawing with SDL's software renderer");
+    renderer.reset();
+    // The window's pixels go straight to the display, not through GL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) {
     std::fprintf(stderr, "Nothing can draw in the window: %s\n", SDL_GetError());
