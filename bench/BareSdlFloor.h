@@ -1,14 +1,17 @@
 #pragma once
 
 // The floor: the least a plain SDL program must do to show a recorded draw list. Each image is
-// rasterised once by SDL_image at the size it is drawn, each label rendered once by SDL_ttf, and
-// every frame is a clear plus one SDL copy per item, tinted with SDL's colour and alpha mods.
+// rasterised once by SDL_image at the size it is drawn (stretched to it if need be) with its
+// colour multiplied in, each label rendered once by SDL_ttf in its colours, and every frame is a
+// clear plus one SDL copy per item: pixel for pixel where the item is upright, turned by SDL
+// otherwise, faded with SDL's alpha mod.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -54,7 +57,7 @@ class BareSdlFloor {
         const float y = d.vAlign == 0   ? d.cy - d.h / 2
                         : d.vAlign == 2 ? d.cy + d.h / 2 - t.h
                                         : d.cy - t.h / 2.f;
-        if (t.outline) Copy(t.outline, {x, y, float(t.w), float(t.h)}, d.outlineArgb);
+        if (t.outline) Copy(t.outline, {x, y, float(t.w), float(t.h)}, d.argb);
         Copy(t.fill, {x + d.outline, y + d.outline, float(t.fw), float(t.fh)}, d.argb);
         continue;
       }
@@ -69,14 +72,21 @@ class BareSdlFloor {
       if (!texture) continue;
       int tw = 0, th = 0;
       SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-      const SDL_Rect src{int(d.u * tw), int(d.v * th), std::max(1, int(d.uw * tw)),
-                         std::max(1, int(d.vh * th))};
-      SetTint(texture, d.argb);
-      if (std::fabs(d.degrees) < 0.01f && !d.flip)
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
-      else
+      const SDL_Rect src{int(std::lround(d.u * tw)), int(std::lround(d.v * th)),
+                         std::max(1, int(std::lround(d.uw * tw))),
+                         std::max(1, int(std::lround(d.vh * th)))};
+      SDL_SetTextureAlphaMod(texture, d.argb >> 24);
+      // An opaque image at full strength is copied over what lies beneath, without blending.
+      SDL_SetTextureBlendMode(texture, opaque_.count(texture) && d.argb >> 24 == 255
+                                           ? SDL_BLENDMODE_NONE
+                                           : SDL_BLENDMODE_BLEND);
+      if (std::fabs(d.degrees) < 0.01f && !d.flip) {
+        const SDL_Rect at{int(std::lround(dst.x)), int(std::lround(dst.y)), src.w, src.h};
+        SDL_RenderCopy(renderer_, texture, &src, &at);
+      } else {
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, d.degrees, nullptr,
                           d.flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+      }
     }
   }
 
@@ -87,28 +97,47 @@ class BareSdlFloor {
     int fw = 0, fh = 0, w = 0, h = 0;
   };
 
-  void SetTint(SDL_Texture* t, uint32_t argb) {
-    SDL_SetTextureColorMod(t, argb >> 16 & 255, argb >> 8 & 255, argb & 255);
-    SDL_SetTextureAlphaMod(t, argb >> 24);
-  }
   void Copy(SDL_Texture* t, SDL_FRect dst, uint32_t argb) {
-    SetTint(t, argb);
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    SDL_SetTextureAlphaMod(t, argb >> 24);
+    const SDL_Rect at{int(std::lround(dst.x)), int(std::lround(dst.y)), int(dst.w), int(dst.h)};
+    SDL_RenderCopy(renderer_, t, nullptr, &at);
   }
 
   SDL_Texture* Image(const RecordedDraw& d) {
-    const int w = std::max(1, int(std::lround(d.w / d.uw))),
-              h = std::max(1, int(std::lround(d.h / d.vh)));
-    const auto key = std::make_tuple(d.file, w, h);
+    const int w = std::max(1, int(std::lround(d.w / d.uw)));
+    const int h = std::max(1, int(std::lround(d.h / d.vh)));
+    const uint32_t rgb = d.argb & 0xffffff;
+    const auto key = std::make_tuple(d.file, w, h, rgb);
     if (auto it = images_.find(key); it != images_.end()) return it->second;
     SDL_Texture* texture = nullptr;
+    SDL_Surface* exact = nullptr;
     if (SDL_RWops* in = SDL_RWFromFile(d.file.c_str(), "rb")) {
       if (SDL_Surface* s = IMG_LoadSizedSVG_RW(in, w, h)) {
-        texture = SDL_CreateTextureFromSurface(renderer_, s);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_SoftStretchLinear(argb, nullptr, exact, nullptr);
+        SDL_FreeSurface(argb);
         SDL_FreeSurface(s);
       }
       SDL_RWclose(in);
+    }
+    if (exact) {
+      bool opaque = true;
+      for (int y = 0; y < h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(exact->pixels) + y * exact->pitch);
+        for (int x = 0; x < w; ++x) {
+          const Uint32 p = row[x];
+          const Uint32 r = (p >> 16 & 255) * (rgb >> 16) / 255,
+                       g = (p >> 8 & 255) * (rgb >> 8 & 255) / 255,
+                       b = (p & 255) * (rgb & 255) / 255;
+          row[x] = (p & 0xff000000u) | r << 16 | g << 8 | b;
+          opaque = opaque && (p >> 24) == 255;
+        }
+      }
+      texture = SDL_CreateTextureFromSurface(renderer_, exact);
+      if (opaque) opaque_.insert(texture);
+      SDL_FreeSurface(exact);
     }
     return images_[key] = texture;
   }
@@ -122,8 +151,8 @@ class BareSdlFloor {
     return openFonts_[key] = f;
   }
 
-  SDL_Texture* Render(TTF_Font* f, const RecordedDraw& d, int& w, int& h) {
-    const SDL_Color white{255, 255, 255, 255};
+  SDL_Texture* Render(TTF_Font* f, const RecordedDraw& d, uint32_t argb, int& w, int& h) {
+    const SDL_Color white{Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24)};
     SDL_Surface* s = d.wrapWidth > 0 || d.label.find('\n') != std::string::npos
                          ? TTF_RenderUTF8_Blended_Wrapped(f, d.label.c_str(), white, d.wrapWidth)
                          : TTF_RenderUTF8_Blended(f, d.label.c_str(), white);
@@ -136,22 +165,25 @@ class BareSdlFloor {
   }
 
   const LabelTextures& Label(const RecordedDraw& d) {
-    const auto key = std::make_tuple(d.label, d.pixelSize, d.bold, d.wrapWidth, d.outline);
+    const auto key = std::make_tuple(d.label, d.pixelSize, d.bold, d.wrapWidth, d.outline,
+                                     d.argb & 0xffffff, d.outlineArgb);
     if (auto it = labels_.find(key); it != labels_.end()) return it->second;
     LabelTextures t;
     if (TTF_Font* f = Font(d.pixelSize, d.bold, 0)) {
-      t.fill = Render(f, d, t.fw, t.fh);
+      t.fill = Render(f, d, d.argb | 0xff000000u, t.fw, t.fh);
       t.w = t.fw;
       t.h = t.fh;
     }
     if (d.outline > 0)
-      if (TTF_Font* f = Font(d.pixelSize, d.bold, d.outline)) t.outline = Render(f, d, t.w, t.h);
+      if (TTF_Font* f = Font(d.pixelSize, d.bold, d.outline))
+        t.outline = Render(f, d, d.outlineArgb, t.w, t.h);
     return labels_[key] = t;
   }
 
   SDL_Renderer* renderer_;
   std::string fonts_;
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*> images_;
-  std::map<std::tuple<std::string, int, bool, int, int>, LabelTextures> labels_;
+  std::map<std::tuple<std::string, int, int, uint32_t>, SDL_Texture*> images_;
+  std::map<std::tuple<std::string, int, bool, int, int, uint32_t, uint32_t>, LabelTextures> labels_;
   std::map<std::tuple<int, bool, int>, TTF_Font*> openFonts_;
+  std::set<SDL_Texture*> opaque_;
 };
