@@ -23,12 +23,13 @@ class RasterCache {
 
   // The pixels (ARGB8888, exactly w x h) of the art with hash `art`, or nullptr.
   SurfacePtr Load(uint64_t art, int w, int h);
+  // Whether a picture of that size is stored with the right length (Load checks the rest).
   bool Has(uint64_t art, int w, int h) const;
   // Keeps an ARGB8888 surface for later runs.
   void Store(uint64_t art, const SDL_Surface& pixels);
 
   bool enabled() const { return !folder_.empty(); }
-  const std::filesystem::path& folder() const { return folder_; }
+  // The file that holds the picture of art `art` at w x h.
   std::filesystem::path FileFor(uint64_t art, int w, int h) const;
 
   // A 64-bit hash of some bytes (FNV-1a), for naming art by its content.

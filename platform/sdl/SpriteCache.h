@@ -79,7 +79,6 @@ class SpriteCache {
   // The textures kept for `Get` and the pictures kept in memory, with their pixels' bytes.
   size_t textureCount() const;
   size_t pictureBytes() const { return pictureBytes_; }
-  RasterCache& rasterFolder() { return disk_; }
 
   // The step a scale rounds up to, and the scale of a step.
   static int StepFor(float scale);
