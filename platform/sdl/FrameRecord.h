@@ -20,6 +20,10 @@ class FrameRecord {
   void Add(const TextDraw& draw);
   // Whether both frames would draw the same picture.
   bool Same(const FrameRecord& other) const;
+  // The box on the output, in pixels, that holds everything drawn differently from `other`:
+  // calls whose place, look or order changed, in both frames. Empty when nothing changed; the
+  // whole output when the frames cannot be compared call by call.
+  SDL_Rect Damage(const FrameRecord& other) const;
   // Hands the calls on in their order.
   void Replay(const std::function<void(const SpriteDraw&)>& sprite,
               const std::function<void(const TextDraw&)>& text) const;

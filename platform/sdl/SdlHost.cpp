@@ -165,6 +165,11 @@ int SdlHost::Run(const GameStart& start) {
   SdlRenderer* canvas = drawing.get();
   // A frame that shows nothing new is neither drawn nor presented: a still screen costs nothing.
   canvas->SetRedrawOnlyChanges(true);
+  // The software renderer draws into the window's own surface, which keeps the last picture: a
+  // changed frame is drawn again only around what changed.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    canvas->SetRedrawOnlyDamage(true);
   config.renderer = std::move(drawing);
   config.audio = SdlAudio::Open();
   config.seed = options_.seed;

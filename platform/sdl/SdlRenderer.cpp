@@ -86,10 +86,14 @@ void SdlRenderer::EndFrame() {
   }
   changed_ = settlePending_ || !current_.Same(previous_);
   if (!changed_) return;
+  // While images settle the whole frame is drawn: they may sit anywhere.
+  const SDL_Rect damage = onlyDamage_ && !settlePending_ ? current_.Damage(previous_)
+                                                         : SDL_Rect{0, 0, output_.x, output_.y};
   settlePending_ = false;
-  Clear(current_.clear());
+  Clear(current_.clear(), &damage);
   current_.Replay([this](const SpriteDraw& d) { DrawSpriteNow(d); },
                   [this](const TextDraw& d) { DrawTextNow(d); });
+  SDL_RenderSetClipRect(renderer_, nullptr);
   std::swap(current_, previous_);
 }
 
@@ -107,13 +111,17 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
     DrawTextNow(draw);
 }
 
-void SdlRenderer::Clear(Color clear) {
+void SdlRenderer::Clear(Color clear, const SDL_Rect* area) {
   SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, area);
   const SDL_Color c = ToSdl(clear);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  SDL_RenderClear(renderer_);
+  // A clear ignores the clip; a filled box keeps to it.
+  if (area)
+    SDL_RenderFillRect(renderer_, area);
+  else
+    SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   sprites_.NextFrame();
   texts_.NextFrame();

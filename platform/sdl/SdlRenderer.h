@@ -38,6 +38,9 @@ class SdlRenderer : public Renderer {
   // settling; the host presents only when `frameChanged()`. An unchanged frame leaves the last
   // picture on the target.
   void SetRedrawOnlyChanges(bool on) { onlyChanges_ = on; }
+  // With the above, a changed frame is drawn only inside the box around what changed, over the
+  // picture the target kept from the last frame (a window's own surface, a picture in memory).
+  void SetRedrawOnlyDamage(bool on) { onlyDamage_ = on; }
   // Draws the next frame even if it is unchanged (the window was uncovered or resized).
   void RedrawNextFrame() { previous_.Forget(); }
   bool frameChanged() const { return changed_; }
@@ -55,7 +58,7 @@ class SdlRenderer : public Renderer {
     Vec2 uv;
   };
 
-  void Clear(Color clear);
+  void Clear(Color clear, const SDL_Rect* area = nullptr);
   void DrawSpriteNow(const SpriteDraw& draw);
   void DrawTextNow(const TextDraw& draw);
   Affine ToPixels(const Affine& transform) const;
@@ -83,6 +86,7 @@ class SdlRenderer : public Renderer {
   std::vector<int> indices_;
   bool software_ = false;
   bool onlyChanges_ = false;
+  bool onlyDamage_ = false;
   bool changed_ = true;
   bool settlePending_ = false;  // an image drawn the general way may settle in a later frame
   FrameRecord current_;

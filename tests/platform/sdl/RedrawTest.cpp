@@ -10,11 +10,13 @@ using namespace platform;
 
 namespace {
 
-// Two worlds show the same screen: one draws every frame, the other only the frames that change.
-class RedrawTest : public ::testing::Test {
+// Two worlds show the same screen: one draws every frame, the other only the frames that change,
+// and with the parameter only around what changed.
+class RedrawTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     changes.renderer().SetRedrawOnlyChanges(true);
+    changes.renderer().SetRedrawOnlyDamage(GetParam());
     for (SoftwareWorld* w : {&every, &changes}) {
       ASSERT_TRUE(w->target().ok());
       w->Build([&](Node* root) {
@@ -46,7 +48,7 @@ class RedrawTest : public ::testing::Test {
   SoftwareWorld changes;
 };
 
-TEST_F(RedrawTest, OnlyAChangedScreenIsDrawnAndThePictureStaysTheSame) {
+TEST_P(RedrawTest, OnlyAChangedScreenIsDrawnAndThePictureStaysTheSame) {
   EXPECT_TRUE(Frame());
   // The image settles at its size over the next frames, which are drawn too; then nothing is.
   int drawn = 0;
@@ -59,6 +61,9 @@ TEST_F(RedrawTest, OnlyAChangedScreenIsDrawnAndThePictureStaysTheSame) {
   for (SoftwareWorld* w : {&every, &changes}) w->Find("Coin")->localPosition = {200, 0, 0};
   EXPECT_TRUE(Frame());
   ExpectSamePicture("moved");
+  for (SoftwareWorld* w : {&every, &changes}) w->Find("Coin")->localPosition = {40, -140, 0};
+  EXPECT_TRUE(Frame());
+  ExpectSamePicture("moved over the text");
   for (SoftwareWorld* w : {&every, &changes}) w->Find("Text")->GetComponent<Label>()->text = "Xỉu";
   EXPECT_TRUE(Frame());
   ExpectSamePicture("new text");
@@ -68,5 +73,8 @@ TEST_F(RedrawTest, OnlyAChangedScreenIsDrawnAndThePictureStaysTheSame) {
   changes.renderer().RedrawNextFrame();
   EXPECT_TRUE(Frame());
 }
+
+INSTANTIATE_TEST_SUITE_P(WholeOrDamaged, RedrawTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Damaged" : "Whole"; });
 
 }  // namespace
