@@ -7,7 +7,8 @@ minutes=${1:-10}
 build=${BUILD:-build/release}
 work=$(mktemp -d)
 game=""
-trap 'kill $game "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# The game is ended, not xvfb-run, so that xvfb-run stops its X server itself.
+trap 'kill $game 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$work/cache"
 xvfb-run -a -s "-screen 0 1280x720x24" "$build/taixiu" --scene DiskShakeScene --autoplay \
   --seed 7 --data-dir "$work/data" >/dev/null 2>&1 &
