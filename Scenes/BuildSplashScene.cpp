@@ -27,6 +27,9 @@ constexpr Vec2 kLogoSize{570, 190};
 constexpr float kBarY = -190;
 constexpr Vec2 kBarSize{520, 30};
 constexpr float kMusicVolume = 0.45f;
+// The background is darkened by a third in its own colour: a shade laid over the whole screen
+// would blend every pixel again in every frame.
+constexpr platform::Color kShaded{0.65f, 0.65f, 0.65f, 1};
 
 }  // namespace
 
@@ -43,8 +46,7 @@ Node* AddAppParts(Node* root) {
 
 void BuildSplashScene(Node* root) {
   Node* screen = MakeNode(root, "Splash", {0, 0}, kDesignArea);
-  MakeStage(screen, "Background", Gui("lobby_bg"));
-  MakeStage(screen, "Shade", nullptr, {0, 0, 0, 0.35f});
+  MakeStage(screen, "Background", Gui("lobby_bg"), kShaded);
 
   Node* logo = MakeImage(screen, "Logo", Gui("logo"), kLogo, kLogoSize)->node();
   // The title breathes while the player waits.
@@ -62,8 +64,9 @@ void BuildSplashScene(Node* root) {
 }
 
 void RegisterSplashScene(platform::SceneLoader& loader) {
+  // No sheet is decoded ahead: the first screen shows as soon as its few images are drawn.
   loader.Register(Brivane::Config::GameConfig::SplashScene,
-                  {BuildSplashScene, {"GUI", "CHIP"}, {"click", "music"}});
+                  {BuildSplashScene, {}, {"click", "music"}});
 }
 
 }  // namespace Scenes

@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
   host.assetRoot = platform::Resources::DefaultRoot(argc > 0 ? argv[0] : nullptr);
   host.dataDir = options.dataDir.empty() ? platform::sdl::DefaultDataFolder()
                                          : std::filesystem::path(options.dataDir);
+  host.rasterFolder = platform::sdl::DefaultRasterFolder();
   host.seed = seed;
 
   const platform::DataFolderLock lock(host.dataDir);

@@ -19,4 +19,12 @@ std::filesystem::path DefaultDataFolder() {
   return std::filesystem::current_path() / "taixiu-data";
 }
 
+std::filesystem::path DefaultRasterFolder() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "taixiu" / "rasters";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".cache" / "taixiu" / "rasters";
+  return {};
+}
+
 }  // namespace platform::sdl

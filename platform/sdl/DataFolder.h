@@ -8,4 +8,8 @@ namespace platform::sdl {
 // $XDG_DATA_HOME/taixiu (~/.local/share/taixiu) when SDL cannot tell.
 std::filesystem::path DefaultDataFolder();
 
+// The per-user folder for rasterised art kept between runs: $XDG_CACHE_HOME/taixiu/rasters, else
+// ~/.cache/taixiu/rasters; empty when neither is known.
+std::filesystem::path DefaultRasterFolder();
+
 }  // namespace platform::sdl

@@ -26,7 +26,11 @@ int HeadlessRunner::Run(const GameStart& start) {
   EngineConfig config;
   config.assetRoot = options_.assetRoot;
   config.prefs = std::make_unique<FilePrefsStore>(options_.dataDir);
-  config.renderer = std::make_unique<SdlRenderer>(target.renderer(), options_.assetRoot);
+  auto renderer =
+      std::make_unique<SdlRenderer>(target.renderer(), options_.assetRoot, options_.rasterFolder);
+  // The picture stays in memory between frames: a frame that shows nothing new is not drawn.
+  renderer->SetRedrawOnlyChanges(true);
+  config.renderer = std::move(renderer);
   config.audio = std::make_unique<NullAudio>();
   config.seed = options_.seed;
   config.viewportPixels = {static_cast<float>(target.width()), static_cast<float>(target.height())};

@@ -26,7 +26,8 @@ struct HostOptions {
   long frames = 0;                             // stop after this many drawn frames; 0: no limit
   std::vector<ScreenshotRequest> screenshots;  // the run ends when the last one is written
   std::filesystem::path assetRoot;
-  std::filesystem::path dataDir;  // where the preference file lives
+  std::filesystem::path dataDir;       // where the preference file lives
+  std::filesystem::path rasterFolder;  // rasterised art kept between runs; empty: none
   uint64_t seed = 1;
 };
 

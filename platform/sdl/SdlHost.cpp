@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -64,6 +66,27 @@ bool DesktopDisplayNamed() {
 #endif
 }
 
+// Whether the renderer draws with a GL driver that rasterises on the processor (llvmpipe,
+// softpipe, swrast): it spreads the work over many threads and costs several times what SDL's
+// own software renderer does for the same picture.
+bool GlOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) ||
+      std::string_view(info.name).rfind("opengl", 0) != 0)
+    return false;
+  // The renderer's context is current after it was made.
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string lower(reinterpret_cast<const char*>(name));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "software", "swiftshader"})
+    if (lower.find(software) != std::string::npos) return true;
+  return false;
+}
+
 // The window's state as far as drawing is concerned.
 struct Presence {
   bool minimised = false;
@@ -110,6 +133,13 @@ int SdlHost::Run(const GameStart& start) {
   const bool vsync = options_.fps <= 0;
   RendererPtr renderer(SDL_CreateRenderer(
       window.get(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+  if (renderer && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+      GlOnTheProcessor(renderer.get())) {
+    Log::Debug("No graphics card: drawing with SDL's software renderer");
+    renderer.reset();
+    // The window's pixels go straight to the display, not through GL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) {
     std::fprintf(stderr, "Nothing can draw in the window: %s\n", SDL_GetError());
@@ -130,7 +160,17 @@ int SdlHost::Run(const GameStart& start) {
   EngineConfig config;
   config.assetRoot = options_.assetRoot;
   config.prefs = std::make_unique<FilePrefsStore>(options_.dataDir);
-  config.renderer = std::make_unique<SdlRenderer>(renderer.get(), options_.assetRoot);
+  auto drawing =
+      std::make_unique<SdlRenderer>(renderer.get(), options_.assetRoot, options_.rasterFolder);
+  SdlRenderer* canvas = drawing.get();
+  // A frame that shows nothing new is neither drawn nor presented: a still screen costs nothing.
+  canvas->SetRedrawOnlyChanges(true);
+  // The software renderer draws into the window's own surface, which keeps the last picture: a
+  // changed frame is drawn again only around what changed.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    canvas->SetRedrawOnlyDamage(true);
+  config.renderer = std::move(drawing);
   config.audio = SdlAudio::Open();
   config.seed = options_.seed;
   config.viewportPixels = OutputSize(renderer.get());
@@ -165,6 +205,10 @@ int SdlHost::Run(const GameStart& start) {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             engine.SetViewport(OutputSize(renderer.get()));
+            canvas->RedrawNextFrame();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            canvas->RedrawNextFrame();
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_HIDDEN:
@@ -176,6 +220,7 @@ int SdlHost::Run(const GameStart& start) {
           case SDL_WINDOWEVENT_MAXIMIZED:
             presence.minimised = false;
             engine.SetPaused(false);
+            canvas->RedrawNextFrame();
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             presence.unfocused = true;
@@ -216,11 +261,14 @@ int SdlHost::Run(const GameStart& start) {
     last = frameStart;
     input.FollowFocus(engine, PixelsPerPoint(window.get(), renderer.get()));
     engine.Tick(dt);
+    const auto due = shots.Due(engine.time());
+    // A GL back buffer holds nothing after a present: a screenshot needs the frame drawn anew.
+    if (!due.empty()) canvas->RedrawNextFrame();
     engine.Draw();
     // The picture is read back before it is shown, while it is still the one just drawn.
-    for (const auto& file : shots.Due(engine.time()))
+    for (const auto& file : due)
       if (!SaveScreenshot(renderer.get(), file)) exitCode = 1;
-    SDL_RenderPresent(renderer.get());
+    if (canvas->frameChanged()) SDL_RenderPresent(renderer.get());
     ++drawn;
     if (options_.frames > 0 && drawn >= options_.frames) break;
     if (shots.any() && shots.finished()) break;

@@ -42,9 +42,10 @@ Vec2 RadialEdge(const Rect& r, float degrees) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetRoot)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetRoot,
+                         std::filesystem::path rasterFolder)
     : renderer_(renderer),
-      sprites_(renderer),
+      sprites_(renderer, std::move(rasterFolder)),
       texts_(renderer, ResourceCache(assetRoot).FontPath(false),
              ResourceCache(assetRoot).FontPath(true)) {
   SDL_RendererInfo info;
@@ -71,14 +72,59 @@ void SdlRenderer::UpdateScale() {
 void SdlRenderer::BeginFrame(Vec2 canvasSize, Color clear) {
   canvas_ = canvasSize;
   UpdateScale();
-  SDL_RenderSetViewport(renderer_, nullptr);
+  if (onlyChanges_) {
+    current_.Start(canvasSize, clear, output_);
+    return;
+  }
+  Clear(clear);
+}
+
+void SdlRenderer::EndFrame() {
+  if (!onlyChanges_) {
+    changed_ = true;
+    return;
+  }
+  changed_ = settlePending_ || !current_.Same(previous_);
+  if (!changed_) return;
+  // While images settle the whole frame is drawn: they may sit anywhere.
+  const SDL_Rect damage = onlyDamage_ && !settlePending_ ? current_.Damage(previous_)
+                                                         : SDL_Rect{0, 0, output_.x, output_.y};
+  settlePending_ = false;
+  Clear(current_.clear(), &damage);
+  current_.Replay([this](const SpriteDraw& d) { DrawSpriteNow(d); },
+                  [this](const TextDraw& d) { DrawTextNow(d); });
   SDL_RenderSetClipRect(renderer_, nullptr);
+  std::swap(current_, previous_);
+}
+
+void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
+  if (onlyChanges_)
+    current_.Add(draw);
+  else
+    DrawSpriteNow(draw);
+}
+
+void SdlRenderer::DrawText(const TextDraw& draw) {
+  if (onlyChanges_)
+    current_.Add(draw);
+  else
+    DrawTextNow(draw);
+}
+
+void SdlRenderer::Clear(Color clear, const SDL_Rect* area) {
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, area);
   const SDL_Color c = ToSdl(clear);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  SDL_RenderClear(renderer_);
+  // A clear ignores the clip; a filled box keeps to it.
+  if (area)
+    SDL_RenderFillRect(renderer_, area);
+  else
+    SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   sprites_.NextFrame();
+  texts_.NextFrame();
 }
 
 Affine SdlRenderer::ToPixels(const Affine& transform) const {
@@ -176,7 +222,7 @@ void SdlRenderer::DrawFan(SDL_Texture* texture, const Affine& m, const std::vect
                      indices_.data(), static_cast<int>(indices_.size()));
 }
 
-void SdlRenderer::DrawSprite(const SpriteDraw& d) {
+void SdlRenderer::DrawSpriteNow(const SpriteDraw& d) {
   const Rect r = d.rect;
   if (!(r.w > 0) || !(r.h > 0)) return;
   const Affine m = ToPixels(d.transform);
@@ -184,7 +230,10 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   if (d.fill != FillMethod::None && amount <= 0) return;
 
   const FillMethod fill = amount >= 1 ? FillMethod::None : d.fill;
-  if (fill == FillMethod::None && d.sprite && software_ && DrawSettled(d, m)) return;
+  if (fill == FillMethod::None && d.sprite && software_) {
+    if (DrawSettled(d, m)) return;
+    settlePending_ = settlePending_ || (Upright(m) && !sprites_.Failed(*d.sprite));
+  }
 
   SDL_Texture* texture = nullptr;
   SDL_Point size{1, 1};
@@ -193,7 +242,10 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     const Vec2 native = d.sprite->nativeSize;
     const float scale = std::max(Length(m.a, m.b) * r.w / std::max(1.f, native.x),
                                  Length(m.c, m.d) * r.h / std::max(1.f, native.y));
-    const SpriteCache::Texture t = sprites_.Get(*d.sprite, scale);
+    const int w = static_cast<int>(std::lround(Length(m.a, m.b) * r.w));
+    const int h = static_cast<int>(std::lround(Length(m.c, m.d) * r.h));
+    const bool upright = software_ && fill == FillMethod::None && Upright(m);
+    const SpriteCache::Texture t = sprites_.Get(*d.sprite, scale, w, h, upright);
     texture = t.texture;
     size = {t.width, t.height};
     if (!texture) color = kMissing * Color{1, 1, 1, d.color.a};
@@ -351,7 +403,7 @@ bool SdlRenderer::DrawRadialPixels(const SpriteDraw& d, const Affine& m) {
   return true;
 }
 
-void SdlRenderer::DrawText(const TextDraw& d) {
+void SdlRenderer::DrawTextNow(const TextDraw& d) {
   if (!d.text || d.text->empty()) return;
   const Affine m = ToPixels(d.transform);
   const float scale = d.transform.ScaleFactor() * ppu_;  // pixels per unit of this label

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Renderer.h"
+#include "platform/sdl/FrameRecord.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
 
@@ -21,15 +22,28 @@ namespace platform::sdl {
 // frame after EndFrame (and may read it back first, for a screenshot).
 class SdlRenderer : public Renderer {
  public:
-  // `renderer` must outlive this object; fonts are read from <assetRoot>/fonts.
-  SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetRoot);
+  // `renderer` must outlive this object; fonts are read from <assetRoot>/fonts. Rasterised art
+  // is kept in `rasterFolder` between runs (none when empty).
+  SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetRoot,
+              std::filesystem::path rasterFolder = {});
 
   void BeginFrame(Vec2 canvasSize, Color clear) override;
   void DrawSprite(const SpriteDraw& draw) override;
   void DrawText(const TextDraw& draw) override;
-  void EndFrame() override {}
+  void EndFrame() override;
   void Preload(const Sprite& sprite) override;
   Vec2 MeasureText(const std::string& text, float fontSize, bool bold) override;
+
+  // Draws a frame only when it would differ from the last one drawn, or while images are still
+  // settling; the host presents only when `frameChanged()`. An unchanged frame leaves the last
+  // picture on the target.
+  void SetRedrawOnlyChanges(bool on) { onlyChanges_ = on; }
+  // With the above, a changed frame is drawn only inside the box around what changed, over the
+  // picture the target kept from the last frame (a window's own surface, a picture in memory).
+  void SetRedrawOnlyDamage(bool on) { onlyDamage_ = on; }
+  // Draws the next frame even if it is unchanged (the window was uncovered or resized).
+  void RedrawNextFrame() { previous_.Forget(); }
+  bool frameChanged() const { return changed_; }
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   // Where a canvas point lands on the output, in pixels from the top left, for this frame.
@@ -44,6 +58,9 @@ class SdlRenderer : public Renderer {
     Vec2 uv;
   };
 
+  void Clear(Color clear, const SDL_Rect* area = nullptr);
+  void DrawSpriteNow(const SpriteDraw& draw);
+  void DrawTextNow(const TextDraw& draw);
   Affine ToPixels(const Affine& transform) const;
   void DrawQuad(SDL_Texture* texture, SDL_Point textureSize, const Affine& toPixels, Rect local,
                 SDL_FRect uv, Color color, bool snap);
@@ -68,6 +85,12 @@ class SdlRenderer : public Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   bool software_ = false;
+  bool onlyChanges_ = false;
+  bool onlyDamage_ = false;
+  bool changed_ = true;
+  bool settlePending_ = false;  // an image drawn the general way may settle in a later frame
+  FrameRecord current_;
+  FrameRecord previous_;
   std::map<std::pair<int, int>, TexturePtr> radialTextures_;
   std::vector<Uint32> radialPixels_;
   struct RadialGeometry {

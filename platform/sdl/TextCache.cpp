@@ -12,6 +12,9 @@ namespace {
 // Opened fonts are few in practice (a handful of sizes); a scaling tween that walks through many
 // sizes closes them all rather than letting them pile up.
 constexpr size_t kMaxFonts = 32;
+// A text not drawn for this many frames is let go; the cache is looked over once a second.
+constexpr uint64_t kUnusedFrames = 120;
+constexpr uint64_t kSweepFrames = 60;
 
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
@@ -91,16 +94,28 @@ bool TextCache::Render(const Key& key, Entry& entry) {
 const TextCache::Entry* TextCache::Get(const Key& key) {
   if (auto it = index_.find(key); it != index_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
+    it->second->second.lastFrame = frame_;
     return &it->second->second;
   }
   if (fonts_.size() > kMaxFonts) fonts_.clear();
   Entry entry;
   if (!Render(key, entry)) return nullptr;
   bytes_ += entry.bytes;
+  entry.lastFrame = frame_;
   lru_.emplace_front(key, std::move(entry));
   index_[key] = lru_.begin();
   Evict();
   return &lru_.front().second;
+}
+
+void TextCache::NextFrame() {
+  if (++frame_ % kSweepFrames != 0) return;
+  // The least recently used are at the back.
+  while (!lru_.empty() && lru_.back().second.lastFrame + kUnusedFrames < frame_) {
+    bytes_ -= lru_.back().second.bytes;
+    index_.erase(lru_.back().first);
+    lru_.pop_back();
+  }
 }
 
 void TextCache::Evict() {

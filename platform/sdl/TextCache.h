@@ -18,7 +18,8 @@ namespace platform::sdl {
 // Labels rendered to textures, so that a label that does not change costs no text rendering.
 // The textures are in the key's colours, white unless the renderer asks for others; it tints
 // white ones with the label's colours when it draws.
-// When the textures together pass the byte budget, the least recently used are dropped.
+// When the textures together pass the byte budget, the least recently used are dropped, and a
+// text not drawn for two seconds' worth of frames goes too (a clock's past values, old amounts).
 class TextCache {
  public:
   struct Key {
@@ -38,6 +39,7 @@ class TextCache {
     SDL_Point fillSize{};  // the glyphs alone
     SDL_Point size{};      // the whole, outline included; the fill sits `outline` pixels in
     size_t bytes = 0;
+    uint64_t lastFrame = 0;
   };
 
   TextCache(SDL_Renderer* renderer, std::filesystem::path regularFont,
@@ -47,6 +49,9 @@ class TextCache {
   const Entry* Get(const Key& key);
   // The font at a size in pixels, with an outline of `outline` pixels; nullptr when missing.
   TTF_Font* Font(int pixelSize, bool bold, int outline = 0);
+
+  // Starts a frame: texts not drawn for a while are let go.
+  void NextFrame();
 
   int renderCount() const { return renders_; }
   size_t size() const { return lru_.size(); }
@@ -67,6 +72,7 @@ class TextCache {
   size_t budget_;
   size_t bytes_ = 0;
   int renders_ = 0;
+  uint64_t frame_ = 1;
   Lru lru_;  // most recently used first
   std::unordered_map<Key, Lru::iterator, KeyHash> index_;
   std::map<std::tuple<int, bool, int>, FontPtr> fonts_;
