@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText().c_str(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::printf("taixiu %s\n", app::BuildVersion());
+    return 0;
+  }
   const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
   if (options.sim > 0) return RunTableSimulation(options.sim, seed);
 

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/Options.h"
+
 extern char** environ;
 
 namespace {
@@ -66,6 +68,12 @@ TEST_F(ProgramTest, BadOptionsEndWithCodeTwoAndAMessage) {
   EXPECT_NE(out.output.find("--tier must be a whole number from 1 to 5"), std::string::npos)
       << out.output;
   EXPECT_EQ(RunProgram(headless, "--help").code, 0);
+}
+
+TEST_F(ProgramTest, VersionPrintsTheBuildsVersionAndEnds) {
+  const Outcome out = RunProgram(headless, "--version");
+  EXPECT_EQ(out.code, 0);
+  EXPECT_EQ(out.output, std::string("taixiu ") + app::BuildVersion() + "\n");
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheWindowedGameSaysWhatToDo) {
