@@ -68,6 +68,21 @@ bool TakeDataFolder(const platform::DataFolderLock& lock, const std::filesystem:
   return false;
 }
 
+// Keeps the log in the per-user state folder too, where a player finds it to send it; the game
+// runs on without it.
+void StartLogFile() {
+  const std::filesystem::path folder = platform::Log::DefaultFolder();
+  if (folder.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path file = folder / "taixiu.log";
+  if (!platform::Log::SetFile(file)) {
+    platform::Log::Error("The log cannot be kept in " + file.string());
+    return;
+  }
+  platform::Log::Debug(std::string("Tài Xỉu ") + app::BuildVersion());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +102,7 @@ int main(int argc, char** argv) {
     std::printf("taixiu %s\n", app::BuildVersion());
     return 0;
   }
+  StartLogFile();
   const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
   if (options.sim > 0) return RunTableSimulation(options.sim, seed);
 
