@@ -47,3 +47,19 @@ foreach(size ${TAIXIU_ICON_SIZES})
   list(APPEND icons ${png})
 endforeach()
 add_custom_target(icons ALL DEPENDS ${icons})
+
+# `cpack -G DEB` in a build folder makes the Debian package of what is installed above, under
+# /usr. Its dependencies are read from the program's libraries by dpkg-shlibdeps (dpkg-dev).
+set(CPACK_PACKAGE_NAME taixiu)
+set(CPACK_PACKAGE_VENDOR Brontel)
+set(CPACK_PACKAGE_CONTACT "Brontel")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tài Xỉu, the casino dice game, offline")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A dealer shakes three dice under a bowl, seven seats bet chips on 29 doors, the bowl lifts and the winners are paid. Offline, with play gold only; in Vietnamese and English.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
