@@ -207,8 +207,9 @@ fs::path Resources::DefaultRoot(const char* argv0) {
   if (ec && argv0) exe = fs::absolute(argv0, ec);
   if (!exe.empty()) {
     // A build folder keeps its copy beside the program; an installed one under the prefix.
-    for (const fs::path& root : {exe.parent_path() / "assets",
-                                 (exe.parent_path() / TAIXIU_ASSETS_FROM_BINARY).lexically_normal()})
+    for (const fs::path& root :
+         {exe.parent_path() / "assets",
+          (exe.parent_path() / TAIXIU_ASSETS_FROM_BINARY).lexically_normal()})
       if (fs::exists(root)) return root;
   }
   return fs::current_path(ec) / "assets";
