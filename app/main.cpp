@@ -85,7 +85,7 @@ void StartLogFile() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunGame(int argc, char** argv) {
   const app::ParseResult parsed =
       app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.ok()) {
@@ -127,3 +127,12 @@ int main(int argc, char** argv) {
   if (options.headless) return platform::sdl::HeadlessRunner(host).Run(start);
   return platform::sdl::SdlHost(host).Run(start);
 }
+
+#ifdef TAIXIU_SHARED_MAIN
+// SDL's Android activity loads libmain.so and calls SDL_main, by that name.
+extern "C" __attribute__((visibility("default"))) int SDL_main(int argc, char** argv) {
+  return RunGame(argc, argv);
+}
+#else
+int main(int argc, char** argv) { return RunGame(argc, argv); }
+#endif

@@ -14,6 +14,11 @@ file(RELATIVE_PATH TAIXIU_ASSETS_FROM_BINARY ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/taixiu/assets)
 target_compile_definitions(platform PRIVATE TAIXIU_ASSETS_FROM_BINARY="${TAIXIU_ASSETS_FROM_BINARY}")
 
+# A phone build is the SDL activity's native library (docs/ANDROID.md): nothing to install.
+if(ANDROID)
+  return()
+endif()
+
 install(TARGETS taixiu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${TAIXIU_ASSET_SOURCE_DIR}/ DESTINATION ${TAIXIU_INSTALL_ASSETS}
         PATTERN README.md EXCLUDE)
