@@ -49,7 +49,7 @@ bool TakesValue(std::string_view name) {
 }
 
 bool IsFlag(std::string_view name) {
-  for (std::string_view n : {"--help", "--headless", "--autoplay", "--fullscreen"})
+  for (std::string_view n : {"--help", "--version", "--headless", "--autoplay", "--fullscreen"})
     if (name == n) return true;
   return false;
 }
@@ -90,6 +90,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     std::string error;
     if (name == "--help") {
       o.help = true;
+    } else if (name == "--version") {
+      o.version = true;
     } else if (name == "--headless") {
       o.headless = true;
     } else if (name == "--autoplay") {
@@ -159,6 +161,7 @@ Tài Xỉu, the dice game of the casino, offline.
   --frames N             end after N drawn frames
   --window WxH           window size in pixels (default 1280x720)
   --fullscreen           start in full screen (F11 switches)
+  --version              show the game's version
   --help                 show this text
 )";
 }

@@ -16,6 +16,7 @@ struct ScreenshotOption {
 // Everything the command line can ask of one run of the game.
 struct AppOptions {
   bool help = false;
+  bool version = false;
   bool headless = false;
   std::optional<uint64_t> seed;  // unset: a new seed each run
   std::string dataDir;           // empty: the per-user data folder
@@ -45,5 +46,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args);
 
 // The text of --help.
 std::string UsageText();
+
+// The game's version, as the build found it: the git description of a clone, else the project's
+// version (see cmake/BuildVersion.cmake).
+const char* BuildVersion();
 
 }  // namespace app

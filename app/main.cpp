@@ -68,9 +68,24 @@ bool TakeDataFolder(const platform::DataFolderLock& lock, const std::filesystem:
   return false;
 }
 
+// Keeps the log in the per-user state folder too, where a player finds it to send it; the game
+// runs on without it.
+void StartLogFile() {
+  const std::filesystem::path folder = platform::Log::DefaultFolder();
+  if (folder.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path file = folder / "taixiu.log";
+  if (!platform::Log::SetFile(file)) {
+    platform::Log::Error("The log cannot be kept in " + file.string());
+    return;
+  }
+  platform::Log::Debug(std::string("Tài Xỉu ") + app::BuildVersion());
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunGame(int argc, char** argv) {
   const app::ParseResult parsed =
       app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.ok()) {
@@ -83,6 +98,11 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText().c_str(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::printf("taixiu %s\n", app::BuildVersion());
+    return 0;
+  }
+  StartLogFile();
   const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
   if (options.sim > 0) return RunTableSimulation(options.sim, seed);
 
@@ -108,3 +128,12 @@ int main(int argc, char** argv) {
   if (options.headless) return platform::sdl::HeadlessRunner(host).Run(start);
   return platform::sdl::SdlHost(host).Run(start);
 }
+
+#ifdef TAIXIU_SHARED_MAIN
+// SDL's Android activity loads libmain.so and calls SDL_main, by that name.
+extern "C" __attribute__((visibility("default"))) int SDL_main(int argc, char** argv) {
+  return RunGame(argc, argv);
+}
+#else
+int main(int argc, char** argv) { return RunGame(argc, argv); }
+#endif

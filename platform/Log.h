@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,16 @@ class Log {
   static Sink SetSink(Sink sink);
   // Debug lines are dropped unless enabled (errors always pass).
   static void SetDebugEnabled(bool enabled);
+
+  static constexpr size_t kFileBytes = 256 * 1024;
+  // Also appends every line, with its time, to `file`, written through at once so that a crash
+  // keeps the last ones. A file that would grow past `maxBytes` becomes `file`.1, replacing the
+  // older one, and a new one starts. An empty path stops writing to a file. False when the file
+  // cannot be opened; the lines still go where they went.
+  static bool SetFile(const std::filesystem::path& file, size_t maxBytes = kFileBytes);
+  // Where the log file lives: $XDG_STATE_HOME/taixiu, else ~/.local/state/taixiu; empty when
+  // neither is set.
+  static std::filesystem::path DefaultFolder();
 };
 
 }  // namespace platform

@@ -205,7 +205,13 @@ fs::path Resources::DefaultRoot(const char* argv0) {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec && argv0) exe = fs::absolute(argv0, ec);
-  if (!exe.empty() && fs::exists(exe.parent_path() / "assets")) return exe.parent_path() / "assets";
+  if (!exe.empty()) {
+    // A build folder keeps its copy beside the program; an installed one under the prefix.
+    for (const fs::path& root :
+         {exe.parent_path() / "assets",
+          (exe.parent_path() / TAIXIU_ASSETS_FROM_BINARY).lexically_normal()})
+      if (fs::exists(root)) return root;
+  }
   return fs::current_path(ec) / "assets";
 }
 

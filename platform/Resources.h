@@ -64,7 +64,8 @@ class Resources {
   static const SpriteSheet* LoadSheet(std::string_view name);
   static const Sprite* LoadSprite(std::string_view name);
   static const AudioClip* LoadAudio(std::string_view name);
-  // Finds the asset folder: $TAIXIU_ASSETS, then assets/ beside the executable, then ./assets.
+  // Finds the asset folder: $TAIXIU_ASSETS, then assets/ beside the executable (a build folder),
+  // then the installed one relative to the executable (bin/../share/taixiu/assets), then ./assets.
   static std::filesystem::path DefaultRoot(const char* argv0);
 };
 

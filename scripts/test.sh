@@ -7,15 +7,29 @@ scripts/deps.sh
 jobs=$(nproc)
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
-cmake --preset debug -DTAIXIU_WERROR=$werror >/dev/null
+# The debug build also links the phone's native library (docs/ANDROID.md), so that it keeps
+# building.
+cmake --preset debug -DTAIXIU_WERROR=$werror -DTAIXIU_SHARED_MAIN=ON >/dev/null
 cmake --build --preset debug -j "$jobs"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ctest --preset debug -j "$jobs" --timeout 600
+if ! nm -D --defined-only build/debug/libmain.so | grep -qw SDL_main; then
+  echo "test.sh: libmain.so does not export SDL_main" >&2
+  exit 1
+fi
 # The optimised build that scripts/play.sh starts, with its benchmarks: the optimiser sees
 # warnings the debug build does not.
 if [ "${CI:-}" = "true" ]; then
   cmake --preset release -DTAIXIU_WERROR=ON >/dev/null
   cmake --build --preset release -j "$jobs"
+  # The Debian package, unpacked into a folder, runs from there.
+  rm -f build/release/taixiu_*.deb
+  (cd build/release && cpack -G DEB >/dev/null)
+  root=$(mktemp -d)
+  dpkg -x build/release/taixiu_*.deb "$root"
+  dpkg-deb -f build/release/taixiu_*.deb Depends
+  packaging/check-installed.sh "$root/usr"
+  rm -rf "$root"
 fi
 if [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh "${FUZZ_SECONDS:-30}"

@@ -82,6 +82,7 @@ TEST(Options, GoodCommandLinesFillTheirFields) {
       {"--tier 2 --tier 3", [](auto& o) { EXPECT_EQ(o.tier, 3); }},  // the last one counts
       {"--help", [](auto& o) { EXPECT_TRUE(o.help); }},
       {"-h", [](auto& o) { EXPECT_TRUE(o.help); }},
+      {"--version", [](auto& o) { EXPECT_TRUE(o.version); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/Options.h"
+
 extern char** environ;
 
 namespace {
@@ -54,6 +56,8 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists(kProgram)) FAIL() << "build the program first: " << kProgram;
+    // The games these tests start keep their logs here, not in the user's state folder.
+    ::setenv("XDG_STATE_HOME", (std::filesystem::path(TAIXIU_TOOLS_DIR) / "state").c_str(), 1);
   }
   // No display and no sound, whatever the machine running the tests has.
   const std::string headless =
@@ -66,6 +70,12 @@ TEST_F(ProgramTest, BadOptionsEndWithCodeTwoAndAMessage) {
   EXPECT_NE(out.output.find("--tier must be a whole number from 1 to 5"), std::string::npos)
       << out.output;
   EXPECT_EQ(RunProgram(headless, "--help").code, 0);
+}
+
+TEST_F(ProgramTest, VersionPrintsTheBuildsVersionAndEnds) {
+  const Outcome out = RunProgram(headless, "--version");
+  EXPECT_EQ(out.code, 0);
+  EXPECT_EQ(out.output, std::string("taixiu ") + app::BuildVersion() + "\n");
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheWindowedGameSaysWhatToDo) {
@@ -166,6 +176,50 @@ class BackgroundGame {
  private:
   pid_t pid_ = -1;
 };
+
+TEST_F(ProgramTest, TheLogIsKeptInTheStateFolderOfTheUser) {
+  const auto folder = Folder("log");
+  const std::string data = " --headless --frames 5 --data-dir '" + (folder / "data").string() + "'";
+  struct Case {
+    std::string environment;
+    std::filesystem::path log;
+  };
+  const Case cases[] = {
+      {"XDG_STATE_HOME='" + (folder / "state").string() + "'",
+       folder / "state" / "taixiu" / "taixiu.log"},
+      {"XDG_STATE_HOME= HOME='" + (folder / "home").string() + "'",
+       folder / "home" / ".local" / "state" / "taixiu" / "taixiu.log"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment);
+    const Outcome out = RunProgram(headless + " " + c.environment, data);
+    EXPECT_EQ(out.code, 0) << out.output;
+    const std::string log = ReadFile(c.log);
+    EXPECT_NE(log.find(std::string("Tài Xỉu ") + app::BuildVersion() + "\n"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find(" Application quit.\n"), std::string::npos) << log;
+  }
+  // A state folder that cannot be made does not stop the game.
+  const Outcome out = RunProgram(headless + " XDG_STATE_HOME=/dev/null/state", data);
+  EXPECT_EQ(out.code, 0) << out.output;
+  EXPECT_NE(out.output.find("error: The log cannot be kept in /dev/null/state/taixiu/taixiu.log"),
+            std::string::npos)
+      << out.output;
+}
+
+TEST_F(ProgramTest, AKilledGameLeavesItsLinesInTheLog) {
+  const auto folder = Folder("killedlog");
+  const auto log = folder / "state" / "taixiu" / "taixiu.log";
+  ::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+  BackgroundGame game(folder / "data");
+  for (int i = 0; i < 600 && ReadFile(log).find("Application start.") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(game.Running());
+  game.Kill();
+  EXPECT_NE(ReadFile(log).find(std::string("Tài Xỉu ") + app::BuildVersion() + "\n"),
+            std::string::npos);
+  EXPECT_NE(ReadFile(log).find(" Application start.\n"), std::string::npos) << ReadFile(log);
+}
 
 TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesTheStoreAlone) {
   const auto data = Folder("locked") / "data";
