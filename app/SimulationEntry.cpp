@@ -17,6 +17,7 @@
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Games/GoldLedger.h"
 #include "TaiXiu/Object/DoorUtil.h"
+#include "TaiXiu/Player/PlayerTaiXiu.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
@@ -53,23 +54,19 @@ std::string DoorName(int door) {
 
 GameTaiXiu* CurrentTable() { return dynamic_cast<GameTaiXiu*>(Core::View::SceneBase::Instance()); }
 
-struct Totals {
-  GoldLedger::DoorTotals doors[DoorUtil::kDoorCount];
-  long games = 0;
-  long violations = 0;
-
-  void Add(const GoldLedger& ledger) {
-    for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
-      const auto& from = ledger.doors()[static_cast<size_t>(d)];
-      doors[d].stakes += from.stakes;
-      doors[d].payouts += from.payouts;
-      doors[d].bets += from.bets;
-      doors[d].gameStakeSquares += from.gameStakeSquares;
-    }
-    games += ledger.games();
-    violations += ledger.violations();
+void Add(TableSimulation& run, const GoldLedger& ledger) {
+  for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
+    const auto& from = ledger.doors()[static_cast<size_t>(d)];
+    auto& to = run.doors[static_cast<size_t>(d)];
+    to.stakes += from.stakes;
+    to.payouts += from.payouts;
+    to.bets += from.bets;
+    to.gameStakeSquares += from.gameStakeSquares;
   }
-};
+  run.games += ledger.games();
+  run.violations += ledger.violations();
+  run.problems.insert(run.problems.end(), ledger.problems().begin(), ledger.problems().end());
+}
 
 double ReturnPercent(const GoldLedger::DoorTotals& t) {
   return t.stakes > 0 ? 100.0 * static_cast<double>(t.payouts) / static_cast<double>(t.stakes) : 0;
@@ -83,11 +80,11 @@ void PrintLine(const std::string& name, const GoldLedger::DoorTotals& t) {
 
 }  // namespace
 
-int RunTableSimulation(long games, uint64_t seed) {
+TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::path& assets) {
   using Brivane::Config::GameConfig;
-  const auto started = std::chrono::steady_clock::now();
+  TableSimulation run;
   platform::EngineConfig config;
-  config.assetRoot = platform::Resources::DefaultRoot(nullptr);
+  config.assetRoot = assets;
   config.seed = seed;
   platform::UseNullBackends(config);
   platform::Engine engine(std::move(config));
@@ -99,16 +96,15 @@ int RunTableSimulation(long games, uint64_t seed) {
   Protocol::LoginResult::gold() = kBotGold;
   engine.scenes().SwitchNow(GameConfig::GameScene);
 
-  Totals totals;
-  long sessions = 1;
+  run.sessions = 1;
   GameTaiXiu* table = CurrentTable();
   if (!table) {
-    std::fprintf(stderr, "sim: the table screen did not open\n");
-    return 1;
+    run.failure = "the table screen did not open";
+    return run;
   }
   auto ledger = std::make_unique<GoldLedger>(table);
   const double limit = kSecondsPerGameLimit * static_cast<double>(games) + 60;
-  while (totals.games + ledger->games() < games) {
+  while (run.games + ledger->games() < games) {
     engine.scenes().FinishDecoding();
     engine.Tick(kFrameSeconds);
     GameTaiXiu* now = CurrentTable();
@@ -116,29 +112,41 @@ int RunTableSimulation(long games, uint64_t seed) {
     // in memory.
     if (now && (now != table || !now->_callbackSettled)) {
       // The human seat went broke and the table opened again: a new session with new gold.
-      totals.Add(*ledger);
-      for (const auto& problem : ledger->problems()) std::fprintf(stderr, "%s\n", problem.c_str());
+      Add(run, *ledger);
       table = now;
-      ++sessions;
+      ++run.sessions;
       Protocol::LoginResult::gold() = kBotGold;
       table->PlayerInfoUpdate();
       ledger = std::make_unique<GoldLedger>(table);
     }
     if (now) ledger->Poll();
     if (engine.time() > limit) {
-      std::fprintf(stderr, "sim: the table stopped after %ld games\n",
-                   totals.games + ledger->games());
-      return 1;
+      run.failure =
+          "the table stopped after " + std::to_string(run.games + ledger->games()) + " games";
+      return run;
     }
   }
-  totals.Add(*ledger);
-  for (const auto& problem : ledger->problems()) std::fprintf(stderr, "%s\n", problem.c_str());
+  Add(run, *ledger);
+  run.tableSeconds = engine.time();
+  for (size_t k = 0; k < table->listPlayer.size(); ++k)
+    if (const auto* seat = table->Seat(static_cast<int>(k))) run.seatGold.push_back(seat->Gold());
+  return run;
+}
+
+int RunTableSimulation(long games, uint64_t seed) {
+  const auto started = std::chrono::steady_clock::now();
+  const TableSimulation run = SimulateTable(games, seed, platform::Resources::DefaultRoot(nullptr));
+  for (const auto& problem : run.problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  if (!run.failure.empty()) {
+    std::fprintf(stderr, "sim: %s\n", run.failure.c_str());
+    return 1;
+  }
 
   GoldLedger::DoorTotals all;
   double widest = 0;
   int widestDoor = 0;
   for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
-    const GoldLedger::DoorTotals& t = totals.doors[d];
+    const GoldLedger::DoorTotals& t = run.doors[static_cast<size_t>(d)];
     const double deviation = DoorOdds::Deviation(d, t.stakes, t.payouts, t.gameStakeSquares);
     std::string name = d < 10 ? " " : "";
     name += std::to_string(d);
@@ -159,12 +167,12 @@ int RunTableSimulation(long games, uint64_t seed) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("games %ld, table sessions %ld, table time %.0f s, run time %.2f s, seed %llu\n",
-              totals.games, sessions, engine.time(), seconds,
+              run.games, run.sessions, run.tableSeconds, seconds,
               static_cast<unsigned long long>(seed));
   std::printf("gold rule (new = old - stakes + payouts, never below 0): %s (%ld violations)\n",
-              totals.violations == 0 ? "held" : "BROKEN", totals.violations);
+              run.violations == 0 ? "held" : "BROKEN", run.violations);
   const bool fair = std::abs(widest) <= kDeviationLimit;
   std::printf("returns against the exact odds: %s (widest: door %d, %+.1f standard errors)\n",
               fair ? "agree" : "DISAGREE", widestDoor, widest);
-  return totals.violations == 0 && fair ? 0 : 1;
+  return run.violations == 0 && fair ? 0 : 1;
 }

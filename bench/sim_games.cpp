@@ -1,0 +1,30 @@
+// Games of the table played as `taixiu --sim` plays them: headless at full speed, a bot at the
+// human seat, the gold ledger checking every settlement. "games/s" is the figure to watch; each
+// run also pays for opening the table once.
+#include <benchmark/benchmark.h>
+
+#include "app/SimulationEntry.h"
+
+namespace {
+
+constexpr uint64_t kSeed = 3;
+
+void SimGames(benchmark::State& state) {
+  const long games = state.range(0);
+  for (auto _ : state) {
+    const TableSimulation run = SimulateTable(games, kSeed, TAIXIU_ASSET_DIR);
+    if (!run.failure.empty() || run.violations != 0 || run.games != games) {
+      state.SkipWithError("the simulation did not play its games by the rules");
+      break;
+    }
+    benchmark::DoNotOptimize(run.tableSeconds);
+  }
+  state.counters["games/s"] =
+      benchmark::Counter(static_cast<double>(games) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(SimGames)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();
