@@ -10,10 +10,6 @@ Component::~Component() {
 
 Engine& Component::engine() const { return node_->engine(); }
 
-bool Component::isActiveAndEnabled() const {
-  return node_ && !node_->destroyPending() && node_->activeInHierarchy();
-}
-
 RoutineId Component::StartRoutine(Routine routine) {
   // Like the engines this game was designed for, an inactive object cannot start routines.
   if (!isActiveAndEnabled()) return 0;

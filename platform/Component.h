@@ -68,6 +68,10 @@ class Component {
 
 #include "platform/Node.h"
 
+inline bool platform::Component::isActiveAndEnabled() const {
+  return node_ && !node_->destroyPending() && node_->activeInHierarchy();
+}
+
 template <class T>
 T* platform::Component::GetComponent() const {
   return node_ ? node_->GetComponent<T>() : nullptr;

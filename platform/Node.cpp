@@ -37,6 +37,7 @@ Node::~Node() {
 Node* Node::AddChild(std::string name) {
   auto child = std::make_unique<Node>(engine_, std::move(name));
   child->parent_ = this;
+  child->activeInHierarchy_ = activeInHierarchy_;
   children_.push_back(std::move(child));
   return children_.back().get();
 }
@@ -78,6 +79,7 @@ std::unique_ptr<Node> Node::Detach() {
   auto self = std::move(siblings[static_cast<size_t>(index)]);
   siblings.erase(siblings.begin() + index);
   parent_ = nullptr;
+  RefreshInherited();
   engine_.TreeChanged();
   return self;
 }
@@ -90,6 +92,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
   if (!self) return;
   parent_ = newParent;
   newParent->children_.push_back(std::move(self));
+  RefreshInherited();
   if (worldPositionStays) SetPosition(world);
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive && !engine_.building()) PropagateActive(nowActive);
@@ -123,16 +126,18 @@ bool Node::IsChildOf(const Node* ancestor) const {
   return false;
 }
 
-bool Node::activeInHierarchy() const {
-  for (const Node* n = this; n; n = n->parent_)
-    if (!n->activeSelf_) return false;
-  return true;
+void Node::RefreshInherited() {
+  const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;  // and so it is below
+  activeInHierarchy_ = active;
+  for (auto& child : children_) child->RefreshInherited();
 }
 
 void Node::SetActive(bool active) {
   if (active == activeSelf_) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshInherited();
   const bool now = activeInHierarchy();
   if (was != now && !engine_.building()) PropagateActive(now);
 }

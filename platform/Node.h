@@ -49,7 +49,8 @@ class Node {
   // Activity.
   void SetActive(bool active);
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept on the node as the tree changes, so that asking costs nothing.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
 
   // Transform, in canvas units; y grows upwards.
   Vec3 localPosition;
@@ -109,6 +110,10 @@ class Node {
   void Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Node> Detach();
   void PropagateActive(bool nowActive);
+  // Works out again what this node inherits from above (active in the hierarchy), here and
+  // below, after its own switch or its parent changed. The hooks run afterwards, so that they
+  // always see it right.
+  void RefreshInherited();
   void DestroyNowRecursive();
 
   Engine& engine_;
@@ -116,6 +121,8 @@ class Node {
   uint64_t id_;
   Node* parent_ = nullptr;
   bool activeSelf_ = true;
+  // activeSelf_ here and at every ancestor.
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
