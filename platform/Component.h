@@ -15,7 +15,8 @@ class Engine;
 //   Awake     once, when the node is first active in the hierarchy (after the screen is wired)
 //   OnEnable  each time it becomes active in the hierarchy
 //   Start     once, before its first Update
-//   Update    every frame while active
+//   Update    every frame while active (a component that keeps the base one is not asked again
+//             once it has started; an override never calls the base)
 //   OnDisable when it stops being active; its routines and repeating calls end then
 //   OnDestroy when its node is destroyed
 class Component {
@@ -33,7 +34,7 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update(float /*dt*/) {}
+  virtual void Update(float dt);
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -58,7 +59,12 @@ class Component {
  private:
   friend class Node;
   friend class Engine;
+  friend class UpdateList;
   Node* node_ = nullptr;
+  // Until it has started and its first Update showed that it has none of its own.
+  bool takesUpdate_ = true;
+  // In the engine's update list: enabled and taking Update.
+  bool listed_ = false;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledNotified_ = false;

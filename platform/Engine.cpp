@@ -64,6 +64,7 @@ Engine::Engine(EngineConfig config)
   scenes_ = std::make_unique<SceneLoader>(*this);
   persistentRoot_ = std::make_unique<Node>(*this, "DontDestroyOnLoad");
   sceneRoot_ = std::make_unique<Node>(*this, "Scene");
+  updates_.SetRoots(persistentRoot_.get(), sceneRoot_.get());
   SetViewport(config.viewportPixels);
 }
 
@@ -71,6 +72,7 @@ Engine::~Engine() {
   scenes_.reset();  // joins a loading thread
   sceneRoot_->DestroyNowRecursive();
   persistentRoot_->DestroyNowRecursive();
+  updates_.SetRoots(nullptr, nullptr);
   sceneRoot_.reset();
   persistentRoot_.reset();
   tweens_.Clear();
@@ -158,6 +160,7 @@ void Engine::WakeTree(Node* node) {
     }
     if (!c->enabledNotified_ && node->activeInHierarchy()) {
       c->enabledNotified_ = true;
+      updates_.Enable(c);
       c->OnEnable();
     }
   }
@@ -172,7 +175,9 @@ void Engine::ReplaceScene(const std::function<void(Node*)>& build) {
   // The old screen goes completely before the new one is built.
   input_.Reset();
   sceneRoot_->DestroyNowRecursive();
+  updates_.SetRoots(persistentRoot_.get(), nullptr);
   sceneRoot_ = std::make_unique<Node>(*this, "Scene");
+  updates_.SetRoots(persistentRoot_.get(), sceneRoot_.get());
   Build([&] { build(sceneRoot_.get()); });
 }
 
@@ -218,21 +223,12 @@ void Engine::ForEachComponent(Node* node, const std::function<void(Component*)>&
     ForEachComponent(node->children_[i].get(), fn);
 }
 
-namespace {
-void CollectActive(Node* node, std::vector<Component*>& out) {
-  if (!node->activeSelf()) return;
-  for (auto& c : node->components()) out.push_back(c.get());
-  for (auto& child : node->children()) CollectActive(child.get(), out);
-}
-}  // namespace
-
 void Engine::UpdateComponents(float dt) {
-  updateList_.clear();
-  CollectActive(persistentRoot_.get(), updateList_);
-  CollectActive(sceneRoot_.get(), updateList_);
+  updating_.clear();
+  updates_.Snapshot(updating_);
   // Components stay alive until the end of the frame, so the list stays valid; each one is
   // checked again because earlier updates may have hidden or destroyed it.
-  for (Component* c : updateList_) {
+  for (Component* c : updating_) {
     if (!c->awoken_ || !c->enabledNotified_ || !c->isActiveAndEnabled()) continue;
     if (!c->started_) {
       c->started_ = true;
@@ -240,6 +236,7 @@ void Engine::UpdateComponents(float dt) {
       if (!c->isActiveAndEnabled()) continue;
     }
     c->Update(dt);
+    if (!c->takesUpdate_) updates_.Leave(c);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Tappable.h"
 #include "platform/Tween.h"
+#include "platform/UpdateList.h"
 
 namespace platform {
 
@@ -166,10 +167,11 @@ class Engine {
   InputRouter input_{*this};
   DrawList drawList_;
   ContactChecker contacts_;
+  UpdateList updates_;
   std::unique_ptr<Node> persistentRoot_;
   std::unique_ptr<Node> sceneRoot_;
   std::vector<NodeRef> destroyQueue_;
-  std::vector<Component*> updateList_;
+  std::vector<Component*> updating_;
 
   double time_ = 0;
   float deltaTime_ = 0;

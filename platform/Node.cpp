@@ -61,9 +61,11 @@ void Node::SetSiblingIndex(int index) {
   const int from = GetSiblingIndex();
   index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (from == index) return;
+  engine_.updates_.Unlink(this);
   auto self = std::move(siblings[static_cast<size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + index, std::move(self));
+  engine_.updates_.Link(this);
   engine_.TreeChanged();
 }
 
@@ -74,6 +76,7 @@ void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 std::unique_ptr<Node> Node::Detach() {
   if (!parent_) return nullptr;
+  engine_.updates_.Unlink(this);
   auto& siblings = parent_->children_;
   const int index = GetSiblingIndex();
   auto self = std::move(siblings[static_cast<size_t>(index)]);
@@ -93,6 +96,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
   parent_ = newParent;
   newParent->children_.push_back(std::move(self));
   RefreshInherited();
+  engine_.updates_.Link(this);
   if (worldPositionStays) SetPosition(world);
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive && !engine_.building()) PropagateActive(nowActive);
@@ -153,10 +157,12 @@ void Node::PropagateActive(bool nowActive) {
       }
       if (!c->enabledNotified_ && activeInHierarchy()) {
         c->enabledNotified_ = true;
+        engine_.updates_.Enable(c);
         c->OnEnable();
       }
     } else if (c->enabledNotified_) {
       c->enabledNotified_ = false;
+      engine_.updates_.Disable(c);
       c->OnDisable();
       engine_.scheduler().ForgetOwner(c);
     }
@@ -180,6 +186,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   c->Awake();
   if (!c->enabledNotified_ && activeInHierarchy()) {
     c->enabledNotified_ = true;
+    engine_.updates_.Enable(c);
     c->OnEnable();
   }
 }

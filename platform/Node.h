@@ -106,6 +106,7 @@ class Node {
  private:
   friend class Engine;
   friend class Component;
+  friend class UpdateList;
 
   void Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Node> Detach();
@@ -124,6 +125,9 @@ class Node {
   // activeSelf_ here and at every ancestor.
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
+  // Members of the engine's update list: this node's own, and those at and below it.
+  int ownUpdates_ = 0;
+  int subtreeUpdates_ = 0;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
