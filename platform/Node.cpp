@@ -180,6 +180,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->node_ = this;
   components_.push_back(std::move(component));
+  std::erase_if(found_, [](const auto& answer) { return answer.second == nullptr; });
   engine_.ComponentAdded(this, c);
   if (engine_.building() || !activeInHierarchy()) return;
   c->awoken_ = true;

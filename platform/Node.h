@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -77,9 +79,16 @@ class Node {
   }
   template <class T>
   T* GetComponent() const {
+    // Answers are kept by type. Components are only ever added, at the end, so one found stays
+    // the first of its type; only a "none" can change, and Attach forgets those.
+    const std::type_info* type = &typeid(T);
+    for (const auto& [asked, found] : found_)
+      if (asked == type) return static_cast<T*>(const_cast<void*>(found));
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    found_.emplace_back(type, found);
+    return found;
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -128,6 +137,8 @@ class Node {
   // Members of the engine's update list: this node's own, and those at and below it.
   int ownUpdates_ = 0;
   int subtreeUpdates_ = 0;
+  // GetComponent's answers: the type asked for, and the component found as that type.
+  mutable std::vector<std::pair<const std::type_info*, const void*>> found_;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
