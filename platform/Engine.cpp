@@ -117,7 +117,13 @@ void Engine::UnregisterNode(Node* node) {
 
 void Engine::ComponentAdded(Node* node, Component* component) {
   if (auto* part = dynamic_cast<Drawable*>(component)) drawList_.Add(node, part);
-  if (auto* group = dynamic_cast<SubtreeGroup*>(component)) drawList_.Add(node, group);
+  if (auto* group = dynamic_cast<SubtreeGroup*>(component)) {
+    drawList_.Add(node, group);
+    if (!node->group_) {
+      node->group_ = group;
+      node->RefreshInherited();
+    }
+  }
   if (auto* shape = dynamic_cast<ContactShape*>(component)) contacts_.Add(node, shape);
 }
 

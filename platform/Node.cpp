@@ -38,6 +38,7 @@ Node* Node::AddChild(std::string name) {
   auto child = std::make_unique<Node>(engine_, std::move(name));
   child->parent_ = this;
   child->activeInHierarchy_ = activeInHierarchy_;
+  child->underGroup_ = underGroup_;
   children_.push_back(std::move(child));
   return children_.back().get();
 }
@@ -132,8 +133,10 @@ bool Node::IsChildOf(const Node* ancestor) const {
 
 void Node::RefreshInherited() {
   const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
-  if (active == activeInHierarchy_) return;  // and so it is below
+  const bool grouped = group_ || (parent_ && parent_->underGroup_);
+  if (active == activeInHierarchy_ && grouped == underGroup_) return;  // and so it is below
   activeInHierarchy_ = active;
+  underGroup_ = grouped;
   for (auto& child : children_) child->RefreshInherited();
 }
 

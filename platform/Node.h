@@ -15,6 +15,7 @@ namespace platform {
 
 class Component;
 class Engine;
+class SubtreeGroup;
 
 // A screen object: a rectangle anchored at its parent's centre, with children and components.
 // Nodes own their children and components; everything else points at them.
@@ -106,6 +107,11 @@ class Node {
     for (auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The first of its components that is a SubtreeGroup, or nullptr: most nodes have none, and
+  // walks up the tree skip them without looking at their components.
+  SubtreeGroup* subtreeGroup() const { return group_; }
+  // Whether this node or one above it has a SubtreeGroup; most have none, and need no walk.
+  bool underSubtreeGroup() const { return underGroup_; }
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
 
   // Destruction is deferred to the end of the frame.
@@ -120,9 +126,9 @@ class Node {
   void Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Node> Detach();
   void PropagateActive(bool nowActive);
-  // Works out again what this node inherits from above (active in the hierarchy), here and
-  // below, after its own switch or its parent changed. The hooks run afterwards, so that they
-  // always see it right.
+  // Works out again what this node inherits from above (active in the hierarchy, under a
+  // group), here and below, after its own switch, its group or its parent changed. The hooks
+  // run afterwards, so that they always see it right.
   void RefreshInherited();
   void DestroyNowRecursive();
 
@@ -137,6 +143,8 @@ class Node {
   // Members of the engine's update list: this node's own, and those at and below it.
   int ownUpdates_ = 0;
   int subtreeUpdates_ = 0;
+  SubtreeGroup* group_ = nullptr;
+  bool underGroup_ = false;
   // GetComponent's answers: the type asked for, and the component found as that type.
   mutable std::vector<std::pair<const std::type_info*, const void*>> found_;
   std::vector<std::unique_ptr<Node>> children_;

@@ -12,8 +12,11 @@ void Selectable::Awake() {
 
 bool Selectable::IsInteractable() const {
   if (!interactable) return false;
+  // Every CanvasGroup is a SubtreeGroup: only nodes with one of those are looked into.
+  if (!node() || !node()->underSubtreeGroup()) return true;
   for (const Node* n = node(); n; n = n->parent())
-    if (auto* group = n->GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+    if (n->subtreeGroup())
+      if (auto* group = n->GetComponent<CanvasGroup>(); group && !group->interactable) return false;
   return true;
 }
 
