@@ -13,6 +13,8 @@ Engine& Component::engine() const { return node_->engine(); }
 // Only a component without an Update of its own gets here: the engine stops asking it.
 void Component::Update(float) { takesUpdate_ = false; }
 
+std::optional<double> Component::UpdateDue(double) const { return std::nullopt; }
+
 RoutineId Component::StartRoutine(Routine routine) {
   // Like the engines this game was designed for, an inactive object cannot start routines.
   if (!isActiveAndEnabled()) return 0;

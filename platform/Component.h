@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Routine.h"
@@ -35,6 +36,12 @@ class Component {
   virtual void OnEnable() {}
   virtual void Start() {}
   virtual void Update(float dt);
+  // For runs that step over the frames in which nothing is due (Engine::TickToNextDue): the
+  // engine time by which Update must run again. Infinity: it only keeps the look or the layout in
+  // step, which the next frame that runs does as well. Nothing (the default): it does not say,
+  // and gets every frame unless the run's host vouches for it. A component that answers once
+  // answers every time it is asked.
+  virtual std::optional<double> UpdateDue(double now) const;
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -65,6 +72,9 @@ class Component {
   bool takesUpdate_ = true;
   // In the engine's update list: enabled and taking Update.
   bool listed_ = false;
+  // Whether UpdateDue answers, and if not, what the host said (Engine::LetUpdatesWait).
+  enum class Due : unsigned char { NotAsked, Answers, EveryFrame, MayWait };
+  Due due_ = Due::NotAsked;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledNotified_ = false;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <string_view>
 
@@ -275,6 +277,60 @@ void Engine::Tick(float dt) {
   ProcessDestroys();
   scenes_->EndOfFrame();
   audio_->Update(time_);
+}
+
+long Engine::TickToNextDue(float frameSeconds, long maxFrames) {
+  // The run lands in the frame of the next thing due, or in the one before when rounding leaves
+  // that in doubt: a frame in which nothing is due changes nothing.
+  constexpr double kInDoubt = 0.01;
+  const double frames = std::ceil((NextDueTime() - time_) / frameSeconds - kInDoubt);
+  const long most = std::max(1L, maxFrames);
+  const long n =
+      frames >= static_cast<double>(most) ? most : std::max(1L, static_cast<long>(frames));
+  if (n > 1) StepOver(frameSeconds, n - 1);
+  Tick(frameSeconds);
+  return n;
+}
+
+void Engine::StepOver(float frameSeconds, long frames) {
+  // Nothing is due in these frames, so nothing starts, wakes, fires or ends in them: the updates
+  // (every one of which may wait) get the time that passed, and the tweens move to where it
+  // leaves them, which the next frame may look at before its own tween step.
+  g_current = this;
+  const float dt = frameSeconds * static_cast<float>(frames);
+  deltaTime_ = dt;
+  time_ += static_cast<double>(frameSeconds) * static_cast<double>(frames);
+  frame_ += static_cast<uint64_t>(frames);
+  UpdateComponents(dt);
+  tweens_.Step(dt);
+  audio_->Update(time_);
+}
+
+double Engine::NextDueTime() {
+  if (input_.pending() || scenes_->loading() || !destroyQueue_.empty() || dispatcher_.Pending() ||
+      contacts_.Live(persistentRoot_.get(), sceneRoot_.get()))
+    return time_;
+  double due = std::min(scheduler_.NextDue(time_), time_ + tweens_.TimeToNextChange());
+  for (int tree = 0; tree < 2; ++tree)
+    for (Component* c : updates_.members(tree)) {
+      if (!c->awoken_ || !c->enabledNotified_ || !c->isActiveAndEnabled()) continue;
+      if (!c->started_) return time_;
+      due = std::min(due, UpdateDueOf(*c));
+      if (due <= time_) return time_;
+    }
+  return due;
+}
+
+double Engine::UpdateDueOf(Component& c) {
+  using Due = Component::Due;
+  if (c.due_ == Due::NotAsked || c.due_ == Due::Answers) {
+    if (const std::optional<double> due = c.UpdateDue(time_)) {
+      c.due_ = Due::Answers;
+      return *due;
+    }
+    c.due_ = updatesMayWait_ && updatesMayWait_(c) ? Due::MayWait : Due::EveryFrame;
+  }
+  return c.due_ == Due::MayWait ? std::numeric_limits<double>::infinity() : time_;
 }
 
 void Engine::Draw() {

@@ -31,6 +31,8 @@ class UpdateList {
 
   // The members, in tree order.
   void Snapshot(std::vector<Component*>& out) const;
+  // The members of one tree (0: the one that survives screen changes), in tree order.
+  const std::vector<Component*>& members(int tree) const { return members_[tree]; }
 
  private:
   // Where the node's first member goes in its tree's list, and which tree that is (-1: the node

@@ -1,5 +1,7 @@
 #include "platform/ui/Selectable.h"
 
+#include <limits>
+
 #include "platform/Node.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -18,6 +20,10 @@ bool Selectable::IsInteractable() const {
     if (n->subtreeGroup())
       if (auto* group = n->GetComponent<CanvasGroup>(); group && !group->interactable) return false;
   return true;
+}
+
+std::optional<double> Selectable::UpdateDue(double) const {
+  return std::numeric_limits<double>::infinity();
 }
 
 void Selectable::Update(float) {
