@@ -10,14 +10,20 @@
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/Profile/PlayerProfile.h"
 #include "GameCore/Model/LaunchOptions.h"
+#include "GameCore/UI/ShrinkToFit.h"
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
 #include "Scenes/BuildDiskShakeScene.h"
+#include "TaiXiu/Chips/AllButtonChips.h"
 #include "TaiXiu/Games/DoorOdds.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Games/GoldLedger.h"
+#include "TaiXiu/Object/DoorBet.h"
 #include "TaiXiu/Object/DoorUtil.h"
+#include "TaiXiu/Object/KeepUpright.h"
+#include "TaiXiu/Player/BotTaiXiu.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
+#include "TaiXiu/Player/SeatAnchor.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
@@ -33,8 +39,11 @@ using TaiXiu::Game::GameTaiXiu;
 using TaiXiu::Game::GoldLedger;
 
 // Frames of a quarter of a second keep every step of a game on its own frame and run a game in a
-// few hundred frames.
+// few hundred frames. A binary fraction of a second adds up without rounding, so a step over
+// several frames keeps exactly the clock of one frame at a time.
 constexpr float kFrameSeconds = 0.25f;
+// The longest step over frames in which nothing is due: a table that waits for nothing stops.
+constexpr long kMostFramesAtOnce = 240;
 // The bot at the human seat starts rich enough to bet through any number of games.
 constexpr int64_t kBotGold = 1'000'000'000;
 // No game lasts a minute of table time; more than that means the table stopped.
@@ -53,6 +62,22 @@ std::string DoorName(int door) {
 }
 
 GameTaiXiu* CurrentTable() { return dynamic_cast<GameTaiXiu*>(Core::View::SceneBase::Instance()); }
+
+// The table's parts that update every frame, and why their frames may be stepped over when nothing
+// is due: the doors turn their lights, the frames inside them stay square and the labels shrink
+// to fit (the look only), the seats keep to the screen's edges (from its size, which a run
+// without a window never changes), the controller and the chip selector read keys that nobody
+// presses here. The bot bets on a clock of its own while bets are open, so the run then plays
+// every frame; while they are closed it only waits for them.
+bool UpdateMayWait(const platform::Component& c) {
+  return dynamic_cast<const TaiXiu::Game::DoorBet*>(&c) ||
+         dynamic_cast<const Core::UI::ShrinkToFit*>(&c) ||
+         dynamic_cast<const TaiXiu::Game::SeatAnchor*>(&c) ||
+         dynamic_cast<const TaiXiu::Game::KeepUpright*>(&c) ||
+         dynamic_cast<const GameTaiXiu*>(&c) ||
+         dynamic_cast<const TaiXiu::Chips::AllButtonChips*>(&c) ||
+         dynamic_cast<const TaiXiu::Game::BotTaiXiu*>(&c);
+}
 
 void Add(TableSimulation& run, const GoldLedger& ledger) {
   for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
@@ -80,7 +105,8 @@ void PrintLine(const std::string& name, const GoldLedger::DoorTotals& t) {
 
 }  // namespace
 
-TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::path& assets) {
+TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::path& assets,
+                              SimulationSteps steps) {
   using Brivane::Config::GameConfig;
   TableSimulation run;
   platform::EngineConfig config;
@@ -88,6 +114,7 @@ TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::
   config.seed = seed;
   platform::UseNullBackends(config);
   platform::Engine engine(std::move(config));
+  engine.LetUpdatesWait(UpdateMayWait);
   Core::Model::LaunchOptions::autoplay() = true;
   Core::Model::LaunchOptions::headless() = true;
   // The table alone: a player who goes broke comes straight back to a new table.
@@ -106,7 +133,10 @@ TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::
   const double limit = kSecondsPerGameLimit * static_cast<double>(games) + 60;
   while (run.games + ledger->games() < games) {
     engine.scenes().FinishDecoding();
-    engine.Tick(kFrameSeconds);
+    if (steps == SimulationSteps::EveryFrame || Brivane::Config::GameStatic::isStartGame())
+      engine.Tick(kFrameSeconds);
+    else
+      engine.TickToNextDue(kFrameSeconds, kMostFramesAtOnce);
     GameTaiXiu* now = CurrentTable();
     // A table without the ledger's callbacks is a new one, even where it took the old one's place
     // in memory.

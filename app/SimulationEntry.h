@@ -24,8 +24,13 @@ struct TableSimulation {
   std::string failure;
 };
 
+// How the simulation moves the table's clock on: a frame of a quarter of a second at a time, or
+// straight to the next frame in which something is due. Both play the same games.
+enum class SimulationSteps { EveryFrame, ToNextDue };
+
 // Plays `games` games of the table at full speed without drawing, with a bot at the human seat.
-TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::path& assets);
+TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::path& assets,
+                              SimulationSteps steps = SimulationSteps::ToNextDue);
 
 // Plays `games` games, prints a summary and returns the program's exit code. The command line's
 // --sim comes here.
