@@ -10,13 +10,20 @@
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/Profile/PlayerProfile.h"
 #include "GameCore/Model/LaunchOptions.h"
+#include "GameCore/UI/ShrinkToFit.h"
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
 #include "Scenes/BuildDiskShakeScene.h"
+#include "TaiXiu/Chips/AllButtonChips.h"
 #include "TaiXiu/Games/DoorOdds.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Games/GoldLedger.h"
+#include "TaiXiu/Object/DoorBet.h"
 #include "TaiXiu/Object/DoorUtil.h"
+#include "TaiXiu/Object/KeepUpright.h"
+#include "TaiXiu/Player/BotTaiXiu.h"
+#include "TaiXiu/Player/PlayerTaiXiu.h"
+#include "TaiXiu/Player/SeatAnchor.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
@@ -32,8 +39,11 @@ using TaiXiu::Game::GameTaiXiu;
 using TaiXiu::Game::GoldLedger;
 
 // Frames of a quarter of a second keep every step of a game on its own frame and run a game in a
-// few hundred frames.
+// few hundred frames. A binary fraction of a second adds up without rounding, so a step over
+// several frames keeps exactly the clock of one frame at a time.
 constexpr float kFrameSeconds = 0.25f;
+// The longest step over frames in which nothing is due: a table that waits for nothing stops.
+constexpr long kMostFramesAtOnce = 240;
 // The bot at the human seat starts rich enough to bet through any number of games.
 constexpr int64_t kBotGold = 1'000'000'000;
 // No game lasts a minute of table time; more than that means the table stopped.
@@ -53,23 +63,35 @@ std::string DoorName(int door) {
 
 GameTaiXiu* CurrentTable() { return dynamic_cast<GameTaiXiu*>(Core::View::SceneBase::Instance()); }
 
-struct Totals {
-  GoldLedger::DoorTotals doors[DoorUtil::kDoorCount];
-  long games = 0;
-  long violations = 0;
+// The table's parts that update every frame, and why their frames may be stepped over when nothing
+// is due: the doors turn their lights, the frames inside them stay square and the labels shrink
+// to fit (the look only), the seats keep to the screen's edges (from its size, which a run
+// without a window never changes), the controller and the chip selector read keys that nobody
+// presses here. The bot bets on a clock of its own while bets are open, so the run then plays
+// every frame; while they are closed it only waits for them.
+bool UpdateMayWait(const platform::Component& c) {
+  return dynamic_cast<const TaiXiu::Game::DoorBet*>(&c) ||
+         dynamic_cast<const Core::UI::ShrinkToFit*>(&c) ||
+         dynamic_cast<const TaiXiu::Game::SeatAnchor*>(&c) ||
+         dynamic_cast<const TaiXiu::Game::KeepUpright*>(&c) ||
+         dynamic_cast<const GameTaiXiu*>(&c) ||
+         dynamic_cast<const TaiXiu::Chips::AllButtonChips*>(&c) ||
+         dynamic_cast<const TaiXiu::Game::BotTaiXiu*>(&c);
+}
 
-  void Add(const GoldLedger& ledger) {
-    for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
-      const auto& from = ledger.doors()[static_cast<size_t>(d)];
-      doors[d].stakes += from.stakes;
-      doors[d].payouts += from.payouts;
-      doors[d].bets += from.bets;
-      doors[d].gameStakeSquares += from.gameStakeSquares;
-    }
-    games += ledger.games();
-    violations += ledger.violations();
+void Add(TableSimulation& run, const GoldLedger& ledger) {
+  for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
+    const auto& from = ledger.doors()[static_cast<size_t>(d)];
+    auto& to = run.doors[static_cast<size_t>(d)];
+    to.stakes += from.stakes;
+    to.payouts += from.payouts;
+    to.bets += from.bets;
+    to.gameStakeSquares += from.gameStakeSquares;
   }
-};
+  run.games += ledger.games();
+  run.violations += ledger.violations();
+  run.problems.insert(run.problems.end(), ledger.problems().begin(), ledger.problems().end());
+}
 
 double ReturnPercent(const GoldLedger::DoorTotals& t) {
   return t.stakes > 0 ? 100.0 * static_cast<double>(t.payouts) / static_cast<double>(t.stakes) : 0;
@@ -83,14 +105,16 @@ void PrintLine(const std::string& name, const GoldLedger::DoorTotals& t) {
 
 }  // namespace
 
-int RunTableSimulation(long games, uint64_t seed) {
+TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::path& assets,
+                              SimulationSteps steps) {
   using Brivane::Config::GameConfig;
-  const auto started = std::chrono::steady_clock::now();
+  TableSimulation run;
   platform::EngineConfig config;
-  config.assetRoot = platform::Resources::DefaultRoot(nullptr);
+  config.assetRoot = assets;
   config.seed = seed;
   platform::UseNullBackends(config);
   platform::Engine engine(std::move(config));
+  engine.LetUpdatesWait(UpdateMayWait);
   Core::Model::LaunchOptions::autoplay() = true;
   Core::Model::LaunchOptions::headless() = true;
   // The table alone: a player who goes broke comes straight back to a new table.
@@ -99,46 +123,60 @@ int RunTableSimulation(long games, uint64_t seed) {
   Protocol::LoginResult::gold() = kBotGold;
   engine.scenes().SwitchNow(GameConfig::GameScene);
 
-  Totals totals;
-  long sessions = 1;
+  run.sessions = 1;
   GameTaiXiu* table = CurrentTable();
   if (!table) {
-    std::fprintf(stderr, "sim: the table screen did not open\n");
-    return 1;
+    run.failure = "the table screen did not open";
+    return run;
   }
   auto ledger = std::make_unique<GoldLedger>(table);
   const double limit = kSecondsPerGameLimit * static_cast<double>(games) + 60;
-  while (totals.games + ledger->games() < games) {
+  while (run.games + ledger->games() < games) {
     engine.scenes().FinishDecoding();
-    engine.Tick(kFrameSeconds);
+    if (steps == SimulationSteps::EveryFrame || Brivane::Config::GameStatic::isStartGame())
+      engine.Tick(kFrameSeconds);
+    else
+      engine.TickToNextDue(kFrameSeconds, kMostFramesAtOnce);
     GameTaiXiu* now = CurrentTable();
     // A table without the ledger's callbacks is a new one, even where it took the old one's place
     // in memory.
     if (now && (now != table || !now->_callbackSettled)) {
       // The human seat went broke and the table opened again: a new session with new gold.
-      totals.Add(*ledger);
-      for (const auto& problem : ledger->problems()) std::fprintf(stderr, "%s\n", problem.c_str());
+      Add(run, *ledger);
       table = now;
-      ++sessions;
+      ++run.sessions;
       Protocol::LoginResult::gold() = kBotGold;
       table->PlayerInfoUpdate();
       ledger = std::make_unique<GoldLedger>(table);
     }
     if (now) ledger->Poll();
     if (engine.time() > limit) {
-      std::fprintf(stderr, "sim: the table stopped after %ld games\n",
-                   totals.games + ledger->games());
-      return 1;
+      run.failure =
+          "the table stopped after " + std::to_string(run.games + ledger->games()) + " games";
+      return run;
     }
   }
-  totals.Add(*ledger);
-  for (const auto& problem : ledger->problems()) std::fprintf(stderr, "%s\n", problem.c_str());
+  Add(run, *ledger);
+  run.tableSeconds = engine.time();
+  for (size_t k = 0; k < table->listPlayer.size(); ++k)
+    if (const auto* seat = table->Seat(static_cast<int>(k))) run.seatGold.push_back(seat->Gold());
+  return run;
+}
+
+int RunTableSimulation(long games, uint64_t seed) {
+  const auto started = std::chrono::steady_clock::now();
+  const TableSimulation run = SimulateTable(games, seed, platform::Resources::DefaultRoot(nullptr));
+  for (const auto& problem : run.problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  if (!run.failure.empty()) {
+    std::fprintf(stderr, "sim: %s\n", run.failure.c_str());
+    return 1;
+  }
 
   GoldLedger::DoorTotals all;
   double widest = 0;
   int widestDoor = 0;
   for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
-    const GoldLedger::DoorTotals& t = totals.doors[d];
+    const GoldLedger::DoorTotals& t = run.doors[static_cast<size_t>(d)];
     const double deviation = DoorOdds::Deviation(d, t.stakes, t.payouts, t.gameStakeSquares);
     std::string name = d < 10 ? " " : "";
     name += std::to_string(d);
@@ -159,12 +197,12 @@ int RunTableSimulation(long games, uint64_t seed) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("games %ld, table sessions %ld, table time %.0f s, run time %.2f s, seed %llu\n",
-              totals.games, sessions, engine.time(), seconds,
+              run.games, run.sessions, run.tableSeconds, seconds,
               static_cast<unsigned long long>(seed));
   std::printf("gold rule (new = old - stakes + payouts, never below 0): %s (%ld violations)\n",
-              totals.violations == 0 ? "held" : "BROKEN", totals.violations);
+              run.violations == 0 ? "held" : "BROKEN", run.violations);
   const bool fair = std::abs(widest) <= kDeviationLimit;
   std::printf("returns against the exact odds: %s (widest: door %d, %+.1f standard errors)\n",
               fair ? "agree" : "DISAGREE", widestDoor, widest);
-  return totals.violations == 0 && fair ? 0 : 1;
+  return run.violations == 0 && fair ? 0 : 1;
 }

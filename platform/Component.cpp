@@ -10,9 +10,10 @@ Component::~Component() {
 
 Engine& Component::engine() const { return node_->engine(); }
 
-bool Component::isActiveAndEnabled() const {
-  return node_ && !node_->destroyPending() && node_->activeInHierarchy();
-}
+// Only a component without an Update of its own gets here: the engine stops asking it.
+void Component::Update(float) { takesUpdate_ = false; }
+
+std::optional<double> Component::UpdateDue(double) const { return std::nullopt; }
 
 RoutineId Component::StartRoutine(Routine routine) {
   // Like the engines this game was designed for, an inactive object cannot start routines.

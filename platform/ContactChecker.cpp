@@ -40,6 +40,14 @@ std::vector<size_t> ContactChecker::TreePosition(const Entry& entry,
   return position;
 }
 
+bool ContactChecker::Live(const Node* persistentRoot, const Node* sceneRoot) const {
+  if (!touching_.empty()) return true;
+  return std::any_of(shapes_.begin(), shapes_.end(), [&](const Entry& e) {
+    const Node* root = ActiveRoot(e.node);
+    return root == persistentRoot || root == sceneRoot;
+  });
+}
+
 void ContactChecker::Check(const Node* persistentRoot, const Node* sceneRoot) {
   circles_.clear();
   for (const Entry& e : shapes_) {

@@ -23,6 +23,8 @@ class ContactChecker {
   void Forget(const Node* node);
   // Only shapes in the two trees whose nodes are active in the hierarchy take part.
   void Check(const Node* persistentRoot, const Node* sceneRoot);
+  // Whether the next check may have news: a shape takes part, or a contact has yet to end.
+  bool Live(const Node* persistentRoot, const Node* sceneRoot) const;
 
  private:
   struct Entry {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <string_view>
 
@@ -64,6 +66,7 @@ Engine::Engine(EngineConfig config)
   scenes_ = std::make_unique<SceneLoader>(*this);
   persistentRoot_ = std::make_unique<Node>(*this, "DontDestroyOnLoad");
   sceneRoot_ = std::make_unique<Node>(*this, "Scene");
+  updates_.SetRoots(persistentRoot_.get(), sceneRoot_.get());
   SetViewport(config.viewportPixels);
 }
 
@@ -71,6 +74,7 @@ Engine::~Engine() {
   scenes_.reset();  // joins a loading thread
   sceneRoot_->DestroyNowRecursive();
   persistentRoot_->DestroyNowRecursive();
+  updates_.SetRoots(nullptr, nullptr);
   sceneRoot_.reset();
   persistentRoot_.reset();
   tweens_.Clear();
@@ -115,7 +119,13 @@ void Engine::UnregisterNode(Node* node) {
 
 void Engine::ComponentAdded(Node* node, Component* component) {
   if (auto* part = dynamic_cast<Drawable*>(component)) drawList_.Add(node, part);
-  if (auto* group = dynamic_cast<SubtreeGroup*>(component)) drawList_.Add(node, group);
+  if (auto* group = dynamic_cast<SubtreeGroup*>(component)) {
+    drawList_.Add(node, group);
+    if (!node->group_) {
+      node->group_ = group;
+      node->RefreshInherited();
+    }
+  }
   if (auto* shape = dynamic_cast<ContactShape*>(component)) contacts_.Add(node, shape);
 }
 
@@ -158,6 +168,7 @@ void Engine::WakeTree(Node* node) {
     }
     if (!c->enabledNotified_ && node->activeInHierarchy()) {
       c->enabledNotified_ = true;
+      updates_.Enable(c);
       c->OnEnable();
     }
   }
@@ -172,7 +183,9 @@ void Engine::ReplaceScene(const std::function<void(Node*)>& build) {
   // The old screen goes completely before the new one is built.
   input_.Reset();
   sceneRoot_->DestroyNowRecursive();
+  updates_.SetRoots(persistentRoot_.get(), nullptr);
   sceneRoot_ = std::make_unique<Node>(*this, "Scene");
+  updates_.SetRoots(persistentRoot_.get(), sceneRoot_.get());
   Build([&] { build(sceneRoot_.get()); });
 }
 
@@ -218,21 +231,12 @@ void Engine::ForEachComponent(Node* node, const std::function<void(Component*)>&
     ForEachComponent(node->children_[i].get(), fn);
 }
 
-namespace {
-void CollectActive(Node* node, std::vector<Component*>& out) {
-  if (!node->activeSelf()) return;
-  for (auto& c : node->components()) out.push_back(c.get());
-  for (auto& child : node->children()) CollectActive(child.get(), out);
-}
-}  // namespace
-
 void Engine::UpdateComponents(float dt) {
-  updateList_.clear();
-  CollectActive(persistentRoot_.get(), updateList_);
-  CollectActive(sceneRoot_.get(), updateList_);
+  updating_.clear();
+  updates_.Snapshot(updating_);
   // Components stay alive until the end of the frame, so the list stays valid; each one is
   // checked again because earlier updates may have hidden or destroyed it.
-  for (Component* c : updateList_) {
+  for (Component* c : updating_) {
     if (!c->awoken_ || !c->enabledNotified_ || !c->isActiveAndEnabled()) continue;
     if (!c->started_) {
       c->started_ = true;
@@ -240,6 +244,7 @@ void Engine::UpdateComponents(float dt) {
       if (!c->isActiveAndEnabled()) continue;
     }
     c->Update(dt);
+    if (!c->takesUpdate_) updates_.Leave(c);
   }
 }
 
@@ -272,6 +277,60 @@ void Engine::Tick(float dt) {
   ProcessDestroys();
   scenes_->EndOfFrame();
   audio_->Update(time_);
+}
+
+long Engine::TickToNextDue(float frameSeconds, long maxFrames) {
+  // The run lands in the frame of the next thing due, or in the one before when rounding leaves
+  // that in doubt: a frame in which nothing is due changes nothing.
+  constexpr double kInDoubt = 0.01;
+  const double frames = std::ceil((NextDueTime() - time_) / frameSeconds - kInDoubt);
+  const long most = std::max(1L, maxFrames);
+  const long n =
+      frames >= static_cast<double>(most) ? most : std::max(1L, static_cast<long>(frames));
+  if (n > 1) StepOver(frameSeconds, n - 1);
+  Tick(frameSeconds);
+  return n;
+}
+
+void Engine::StepOver(float frameSeconds, long frames) {
+  // Nothing is due in these frames, so nothing starts, wakes, fires or ends in them: the updates
+  // (every one of which may wait) get the time that passed, and the tweens move to where it
+  // leaves them, which the next frame may look at before its own tween step.
+  g_current = this;
+  const float dt = frameSeconds * static_cast<float>(frames);
+  deltaTime_ = dt;
+  time_ += static_cast<double>(frameSeconds) * static_cast<double>(frames);
+  frame_ += static_cast<uint64_t>(frames);
+  UpdateComponents(dt);
+  tweens_.Step(dt);
+  audio_->Update(time_);
+}
+
+double Engine::NextDueTime() {
+  if (input_.pending() || scenes_->loading() || !destroyQueue_.empty() || dispatcher_.Pending() ||
+      contacts_.Live(persistentRoot_.get(), sceneRoot_.get()))
+    return time_;
+  double due = std::min(scheduler_.NextDue(time_), time_ + tweens_.TimeToNextChange());
+  for (int tree = 0; tree < 2; ++tree)
+    for (Component* c : updates_.members(tree)) {
+      if (!c->awoken_ || !c->enabledNotified_ || !c->isActiveAndEnabled()) continue;
+      if (!c->started_) return time_;
+      due = std::min(due, UpdateDueOf(*c));
+      if (due <= time_) return time_;
+    }
+  return due;
+}
+
+double Engine::UpdateDueOf(Component& c) {
+  using Due = Component::Due;
+  if (c.due_ == Due::NotAsked || c.due_ == Due::Answers) {
+    if (const std::optional<double> due = c.UpdateDue(time_)) {
+      c.due_ = Due::Answers;
+      return *due;
+    }
+    c.due_ = updatesMayWait_ && updatesMayWait_(c) ? Due::MayWait : Due::EveryFrame;
+  }
+  return c.due_ == Due::MayWait ? std::numeric_limits<double>::infinity() : time_;
 }
 
 void Engine::Draw() {

@@ -24,6 +24,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Tappable.h"
 #include "platform/Tween.h"
+#include "platform/UpdateList.h"
 
 namespace platform {
 
@@ -66,6 +67,22 @@ class Engine {
 
   void Tick(float dt);
   void Draw();
+  // Runs on virtual time that draw nothing may step over the frames of `frameSeconds` in which
+  // nothing is due: this passes them in one step (the clocks move on, the updates get the time,
+  // the tweens follow it), runs the first frame in which something is (at most `maxFrames` frames
+  // on), and returns how many frames that covered. The clock and the frame count end as frame by
+  // frame; with a frame length that is a binary fraction of a second (0.25, 1/64) so does
+  // everything else.
+  long TickToNextDue(float frameSeconds, long maxFrames);
+  // The engine time of the next thing due: input, a screen switch, work for the main thread, a
+  // destroy, a contact check, a component's Start or an Update that cannot wait, a routine, a
+  // repeating call, a tween's start, callback or end. The time now means the next frame.
+  double NextDueTime();
+  // Components whose Update may wait for the next thing due although they do not say so
+  // themselves (Component::UpdateDue): the host of a run knows its screens. Asked once for each.
+  void LetUpdatesWait(std::function<bool(const Component&)> mayWait) {
+    updatesMayWait_ = std::move(mayWait);
+  }
 
   // Services.
   SceneLoader& scenes() { return *scenes_; }
@@ -148,7 +165,10 @@ class Engine {
   void TreeChanged() { drawList_.TreeChanged(); }
   void QueueDestroy(Node* node);
   void WakeTree(Node* node);
+  // Runs frames in which nothing is due as one.
+  void StepOver(float frameSeconds, long frames);
   void UpdateComponents(float dt);
+  double UpdateDueOf(Component& component);
   void ProcessDestroys();
   void ForEachComponent(Node* node, const std::function<void(Component*)>& fn);
 
@@ -167,10 +187,12 @@ class Engine {
   InputRouter input_{*this};
   DrawList drawList_;
   ContactChecker contacts_;
+  UpdateList updates_;
   std::unique_ptr<Node> persistentRoot_;
   std::unique_ptr<Node> sceneRoot_;
   std::vector<NodeRef> destroyQueue_;
-  std::vector<Component*> updateList_;
+  std::vector<Component*> updating_;
+  std::function<bool(const Component&)> updatesMayWait_;
 
   double time_ = 0;
   float deltaTime_ = 0;

@@ -15,7 +15,7 @@
 namespace platform {
 namespace {
 bool BlocksTaps(const Node* node) {
-  auto* group = node->GetComponent<SubtreeGroup>();
+  const SubtreeGroup* group = node->subtreeGroup();
   return group && !group->subtreeTakesTaps();
 }
 

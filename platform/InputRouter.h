@@ -23,6 +23,7 @@ class InputRouter {
   explicit InputRouter(Engine& engine) : engine_(engine) {}
 
   void Push(InputEvent event) { events_.push_back(std::move(event)); }
+  bool pending() const { return !events_.empty(); }
   // Handles everything pushed since the last frame, in order.
   void Process();
   // Lets go of what the old screen held: the pressed tappable, both focuses.

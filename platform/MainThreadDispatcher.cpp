@@ -14,6 +14,11 @@ void MainThreadDispatcher::Post(std::function<void()> work) {
   queue_.push_back(std::move(work));
 }
 
+bool MainThreadDispatcher::Pending() {
+  std::lock_guard lock(mutex_);
+  return !queue_.empty();
+}
+
 int MainThreadDispatcher::Drain() {
   std::vector<std::function<void()>> batch;
   {

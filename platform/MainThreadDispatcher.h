@@ -19,6 +19,7 @@ class MainThreadDispatcher {
   void Post(std::function<void()> work);
   // Runs everything queued so far, in order, on the calling (main) thread. Returns how many ran.
   int Drain();
+  bool Pending();
 
  private:
   std::mutex mutex_;

@@ -37,6 +37,8 @@ Node::~Node() {
 Node* Node::AddChild(std::string name) {
   auto child = std::make_unique<Node>(engine_, std::move(name));
   child->parent_ = this;
+  child->activeInHierarchy_ = activeInHierarchy_;
+  child->underGroup_ = underGroup_;
   children_.push_back(std::move(child));
   return children_.back().get();
 }
@@ -60,9 +62,11 @@ void Node::SetSiblingIndex(int index) {
   const int from = GetSiblingIndex();
   index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (from == index) return;
+  engine_.updates_.Unlink(this);
   auto self = std::move(siblings[static_cast<size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + index, std::move(self));
+  engine_.updates_.Link(this);
   engine_.TreeChanged();
 }
 
@@ -73,11 +77,13 @@ void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 std::unique_ptr<Node> Node::Detach() {
   if (!parent_) return nullptr;
+  engine_.updates_.Unlink(this);
   auto& siblings = parent_->children_;
   const int index = GetSiblingIndex();
   auto self = std::move(siblings[static_cast<size_t>(index)]);
   siblings.erase(siblings.begin() + index);
   parent_ = nullptr;
+  RefreshInherited();
   engine_.TreeChanged();
   return self;
 }
@@ -90,6 +96,8 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
   if (!self) return;
   parent_ = newParent;
   newParent->children_.push_back(std::move(self));
+  RefreshInherited();
+  engine_.updates_.Link(this);
   if (worldPositionStays) SetPosition(world);
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive && !engine_.building()) PropagateActive(nowActive);
@@ -123,16 +131,20 @@ bool Node::IsChildOf(const Node* ancestor) const {
   return false;
 }
 
-bool Node::activeInHierarchy() const {
-  for (const Node* n = this; n; n = n->parent_)
-    if (!n->activeSelf_) return false;
-  return true;
+void Node::RefreshInherited() {
+  const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  const bool grouped = group_ || (parent_ && parent_->underGroup_);
+  if (active == activeInHierarchy_ && grouped == underGroup_) return;  // and so it is below
+  activeInHierarchy_ = active;
+  underGroup_ = grouped;
+  for (auto& child : children_) child->RefreshInherited();
 }
 
 void Node::SetActive(bool active) {
   if (active == activeSelf_) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshInherited();
   const bool now = activeInHierarchy();
   if (was != now && !engine_.building()) PropagateActive(now);
 }
@@ -148,10 +160,12 @@ void Node::PropagateActive(bool nowActive) {
       }
       if (!c->enabledNotified_ && activeInHierarchy()) {
         c->enabledNotified_ = true;
+        engine_.updates_.Enable(c);
         c->OnEnable();
       }
     } else if (c->enabledNotified_) {
       c->enabledNotified_ = false;
+      engine_.updates_.Disable(c);
       c->OnDisable();
       engine_.scheduler().ForgetOwner(c);
     }
@@ -169,12 +183,14 @@ void Node::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->node_ = this;
   components_.push_back(std::move(component));
+  std::erase_if(found_, [](const auto& answer) { return answer.second == nullptr; });
   engine_.ComponentAdded(this, c);
   if (engine_.building() || !activeInHierarchy()) return;
   c->awoken_ = true;
   c->Awake();
   if (!c->enabledNotified_ && activeInHierarchy()) {
     c->enabledNotified_ = true;
+    engine_.updates_.Enable(c);
     c->OnEnable();
   }
 }

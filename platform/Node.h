@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -13,6 +15,7 @@ namespace platform {
 
 class Component;
 class Engine;
+class SubtreeGroup;
 
 // A screen object: a rectangle anchored at its parent's centre, with children and components.
 // Nodes own their children and components; everything else points at them.
@@ -49,7 +52,8 @@ class Node {
   // Activity.
   void SetActive(bool active);
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept on the node as the tree changes, so that asking costs nothing.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
 
   // Transform, in canvas units; y grows upwards.
   Vec3 localPosition;
@@ -76,9 +80,16 @@ class Node {
   }
   template <class T>
   T* GetComponent() const {
+    // Answers are kept by type. Components are only ever added, at the end, so one found stays
+    // the first of its type; only a "none" can change, and Attach forgets those.
+    const std::type_info* type = &typeid(T);
+    for (const auto& [asked, found] : found_)
+      if (asked == type) return static_cast<T*>(const_cast<void*>(found));
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    found_.emplace_back(type, found);
+    return found;
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -96,6 +107,11 @@ class Node {
     for (auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The first of its components that is a SubtreeGroup, or nullptr: most nodes have none, and
+  // walks up the tree skip them without looking at their components.
+  SubtreeGroup* subtreeGroup() const { return group_; }
+  // Whether this node or one above it has a SubtreeGroup; most have none, and need no walk.
+  bool underSubtreeGroup() const { return underGroup_; }
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
 
   // Destruction is deferred to the end of the frame.
@@ -105,10 +121,15 @@ class Node {
  private:
   friend class Engine;
   friend class Component;
+  friend class UpdateList;
 
   void Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Node> Detach();
   void PropagateActive(bool nowActive);
+  // Works out again what this node inherits from above (active in the hierarchy, under a
+  // group), here and below, after its own switch, its group or its parent changed. The hooks
+  // run afterwards, so that they always see it right.
+  void RefreshInherited();
   void DestroyNowRecursive();
 
   Engine& engine_;
@@ -116,7 +137,16 @@ class Node {
   uint64_t id_;
   Node* parent_ = nullptr;
   bool activeSelf_ = true;
+  // activeSelf_ here and at every ancestor.
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
+  // Members of the engine's update list: this node's own, and those at and below it.
+  int ownUpdates_ = 0;
+  int subtreeUpdates_ = 0;
+  SubtreeGroup* group_ = nullptr;
+  bool underGroup_ = false;
+  // GetComponent's answers: the type asked for, and the component found as that type.
+  mutable std::vector<std::pair<const std::type_info*, const void*>> found_;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -49,6 +49,8 @@ class SceneLoader {
   void LoadScene(const std::string& name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   const std::string& activeScene() const { return active_; }
+  // A screen is on its way: it switches at the end of a frame to come.
+  bool loading() const { return pendingOp_ != nullptr; }
 
   // Called by the engine at the end of a frame: switches screens whose load is ready.
   void EndOfFrame();

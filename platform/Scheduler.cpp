@@ -1,6 +1,7 @@
 #include "platform/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -137,6 +138,20 @@ void Scheduler::Step(double now, uint64_t frame) {
   }
   stepping_ = false;
   Sweep();
+}
+
+double Scheduler::NextDue(double now) const {
+  double due = std::numeric_limits<double>::infinity();
+  for (auto* list : {&routines_, &startedDuringStep_})
+    for (const auto& e : *list) {
+      if (e.cancelled) continue;
+      if (e.handle.promise().wait != Routine::WaitKind::Seconds) return now;
+      due = std::min(due, e.wakeAt - kTimeEpsilon);
+    }
+  for (auto* list : {&invokes_, &invokesAddedDuringStep_})
+    for (const auto& e : *list)
+      if (!e.cancelled) due = std::min(due, e.nextAt - kTimeEpsilon);
+  return due;
 }
 
 void Scheduler::Sweep() {

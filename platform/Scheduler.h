@@ -28,6 +28,9 @@ class Scheduler {
 
   // Resumes routines whose wait is over, then fires repeating calls that are due.
   void Step(double now, uint64_t frame);
+  // The earliest time at which Step has something to do: `now` for a routine that waits for a
+  // frame or a condition, infinity when nothing waits.
+  double NextDue(double now) const;
   // Drops everything owned by a component that is going away.
   void ForgetOwner(const Component* owner);
 

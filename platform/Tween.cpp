@@ -25,6 +25,45 @@ float TweenState::TotalDuration() const {
   return delay + LoopDuration() * static_cast<float>(std::max(loops, 1));
 }
 
+bool TweenState::HasCallbacks() const {
+  if (!callbacks.empty()) return true;
+  for (const auto& c : children)
+    if (c.tween->HasCallbacks()) return true;
+  return false;
+}
+
+float TweenState::NextChange(float local) const {
+  constexpr float kNever = std::numeric_limits<float>::infinity();
+  if (killed) return kNever;
+  if (!started) return 0;
+  if (!isSequence) return kNever;
+  const float loopDuration = LoopDuration();
+  // Nothing to look ahead in, or callbacks at mirrored times: every frame, to be safe.
+  if (loopDuration <= 0 || loopType == LoopType::Yoyo) return local;
+  // The loop as Seek finds it.
+  const auto loop = static_cast<long>(std::floor(local / loopDuration));
+  if (loops >= 0 && loop >= std::max(loops, 1)) return kNever;
+  const float loopStart = static_cast<float>(loop) * loopDuration;
+  const float within = local - loopStart;
+  float next = kNever;
+  for (const auto& cb : callbacks)
+    if (!cb.fired) next = std::min(next, loopStart + cb.at);
+  for (const auto& child : children) {
+    const TweenState& c = *child.tween;
+    const float childStart = loopStart + child.at + c.delay;
+    if (!c.started) {
+      next = std::min(next, childStart);
+    } else if (c.isSequence && within < child.at) {
+      next = std::min(next, childStart);  // a new loop comes back to it
+    } else if (c.isSequence) {
+      const float childLocal = std::min(within - child.at, c.TotalDuration()) - c.delay;
+      next = std::min(next, childStart + c.NextChange(childLocal));
+    }
+  }
+  if (loops != 1 && HasCallbacks()) next = std::min(next, loopStart + loopDuration);
+  return next;
+}
+
 TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
   if (state_) state_->onComplete = std::move(fn);
   return *this;
@@ -347,6 +386,17 @@ void TweenManager::Step(float dt) {
     }
   }
   finished.clear();
+}
+
+double TweenManager::TimeToNextChange() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto& t : running_) {
+    if (t->killed || t->completed || t->nested) continue;
+    // Step measures the start and callbacks from the end of the delay, the end from the start.
+    const double change = static_cast<double>(t->NextChange(t->elapsed - t->delay)) + t->delay;
+    next = std::min(next, std::min(change, static_cast<double>(t->TotalDuration())) - t->elapsed);
+  }
+  return next;
 }
 
 void TweenManager::Kill(const std::string& id) {

@@ -54,6 +54,11 @@ struct TweenState {
 
   float LoopDuration() const;
   float TotalDuration() const;  // infinite for endless loops
+  // The local time, from `local` on, of its next step that a frame must not be stepped over:
+  // its start (its start values are read then), a callback, a child's start, or a new loop that
+  // arms the callbacks again. In between, its values only follow the clock.
+  float NextChange(float local) const;
+  bool HasCallbacks() const;
 };
 
 // A running tween. Setters return the handle so that calls chain.
@@ -116,6 +121,8 @@ class TweenManager {
   void Add(const std::shared_ptr<TweenState>& tween);
   // Advances every tween by dt, then runs the completions that fell due.
   void Step(float dt);
+  // Seconds until a step has more to do than move values along: a start, a callback, an end.
+  double TimeToNextChange() const;
   void Kill(const std::string& id);
   void KillTarget(const Node* node);
   bool IsActive(const std::string& id) const;

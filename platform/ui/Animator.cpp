@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/Node.h"
 #include "platform/ui/Graphic.h"
@@ -32,6 +33,17 @@ void Animator::Play(const std::string& state) {
   auto it = states_.find(state);
   playing_ = it != states_.end();
   if (playing_) Sample(it->second, 0);
+}
+
+std::optional<double> Animator::UpdateDue(double now) const {
+  if (!playing_) return std::numeric_limits<double>::infinity();
+  auto it = states_.find(current_);
+  // An unknown state stops it at its next frame.
+  if (it == states_.end()) return now;
+  const AnimationClip& clip = it->second;
+  if (clip.loop && clip.length > 0) return std::numeric_limits<double>::infinity();
+  if (speed <= 0) return std::numeric_limits<double>::infinity();
+  return now + static_cast<double>(clip.length - time_) / static_cast<double>(speed);
 }
 
 void Animator::Update(float dt) {

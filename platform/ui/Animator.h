@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class Animator : public Component {
   float speed = 1;
 
   void Update(float dt) override;
+  // The end of a state that does not loop; the poses in between only follow the clock.
+  std::optional<double> UpdateDue(double now) const override;
 
  private:
   void Sample(const AnimationClip& clip, float t);

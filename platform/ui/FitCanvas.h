@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+#include <optional>
+
 #include "platform/Component.h"
 
 namespace platform {
@@ -9,6 +12,10 @@ class FitCanvas : public Component {
  public:
   void Start() override { Apply(); }
   void Update(float) override { Apply(); }
+  // It follows the canvas, which changes only between frames.
+  std::optional<double> UpdateDue(double) const override {
+    return std::numeric_limits<double>::infinity();
+  }
   void Apply();
 };
 

@@ -174,6 +174,10 @@ void InputField::Update(float dt) {
   if (before != (static_cast<int>(caretClock_ * 2) % 2 == 0)) Refresh();
 }
 
+std::optional<double> InputField::UpdateDue(double now) const {
+  return focused_ ? now : Selectable::UpdateDue(now);
+}
+
 void InputField::OnDisable() { EndEdit(); }
 
 void InputField::Refresh() {

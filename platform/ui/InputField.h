@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ class InputField : public Selectable, public TextInputTarget {
 
   void OnTap(Vec2 canvasPoint) override;
   void Update(float dt) override;
+  // The caret blinks on its own clock while the field has the focus.
+  std::optional<double> UpdateDue(double now) const override;
   void OnDisable() override;
 
  private:

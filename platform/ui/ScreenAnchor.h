@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "platform/Component.h"
@@ -17,6 +18,10 @@ class ScreenAnchor : public Component {
 
   void Start() override { Apply(); }
   void Update(float) override { Apply(); }
+  // It follows the canvas, which changes only between frames.
+  std::optional<double> UpdateDue(double) const override {
+    return std::numeric_limits<double>::infinity();
+  }
   void Apply();
 };
 

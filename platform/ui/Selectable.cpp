@@ -1,5 +1,7 @@
 #include "platform/ui/Selectable.h"
 
+#include <limits>
+
 #include "platform/Node.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -12,9 +14,16 @@ void Selectable::Awake() {
 
 bool Selectable::IsInteractable() const {
   if (!interactable) return false;
+  // Every CanvasGroup is a SubtreeGroup: only nodes with one of those are looked into.
+  if (!node() || !node()->underSubtreeGroup()) return true;
   for (const Node* n = node(); n; n = n->parent())
-    if (auto* group = n->GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+    if (n->subtreeGroup())
+      if (auto* group = n->GetComponent<CanvasGroup>(); group && !group->interactable) return false;
   return true;
+}
+
+std::optional<double> Selectable::UpdateDue(double) const {
+  return std::numeric_limits<double>::infinity();
 }
 
 void Selectable::Update(float) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Tappable.h"
@@ -17,6 +19,8 @@ class Selectable : public Component, public Tappable {
 
   void Awake() override;
   void Update(float dt) override;
+  // The tint is only looked at when the screen is drawn.
+  std::optional<double> UpdateDue(double now) const override;
 
   Node* node() const override { return Component::node(); }
   bool pressed() const { return pressed_; }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -73,6 +76,48 @@ TEST(Input, NonInteractableButtonIgnoresTaps) {
   b->interactable = false;
   world.Tap("B");
   EXPECT_EQ(taps, 0);
+}
+
+// Panel > Row > B (a button), and Side, a sibling of Panel.
+TEST(Input, AGroupThatIsNotInteractableSwitchesOffTheButtonsBelowItHoweverTheyCameThere) {
+  struct Case {
+    const char* name;
+    std::function<void(TestWorld&)> change;
+    bool interactable;
+  };
+  const auto offGroup = [](Node* n) { n->AddComponent<CanvasGroup>()->interactable = false; };
+  const Case cases[] = {
+      {"no group anywhere", [](TestWorld&) {}, true},
+      {"a group added to the parent afterwards",
+       [&](TestWorld& w) { offGroup(w.Find("Panel/Row")); }, false},
+      {"a group two levels up", [&](TestWorld& w) { offGroup(w.Find("Panel")); }, false},
+      {"a group beside it, not above", [&](TestWorld& w) { offGroup(w.Find("Side")); }, true},
+      {"moved under a group",
+       [&](TestWorld& w) {
+         offGroup(w.Find("Side"));
+         w.Find("Panel")->SetParent(w.Find("Side"));
+       },
+       false},
+      {"moved out from under a group",
+       [&](TestWorld& w) {
+         offGroup(w.Find("Panel"));
+         w.Find("Panel/Row")->SetParent(w.Find("Side"));
+       },
+       true},
+      {"a group that is interactable",
+       [](TestWorld& w) { w.Find("Panel")->AddComponent<CanvasGroup>(); }, true},
+  };
+  for (const Case& c : cases) {
+    TestWorld world;
+    int taps = 0;
+    Button* b = nullptr;
+    world.Build([&](Node* root) {
+      b = AddButton(root->AddChild("Panel")->AddChild("Row"), "B", {0, 0}, &taps);
+      root->AddChild("Side");
+    });
+    c.change(world);
+    EXPECT_EQ(b->IsInteractable(), c.interactable) << c.name;
+  }
 }
 
 TEST(Input, BackKeyIsSeenForOneFrame) {

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Drawable.h"
 #include "platform/Node.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -169,4 +172,22 @@ TEST(Node, ANodeLeavingTheScreenAsItWakesDoesNotStopItsSiblingsWaking) {
   });
   world.Find("Panel")->SetActive(true);
   EXPECT_TRUE(underPanel->awake);
+}
+
+TEST(Node, GetComponentFindsTheFirstOfATypeAsComponentsAreAdded) {
+  TestWorld world;
+  Node* n = nullptr;
+  world.Build([&](Node* root) { n = root->AddChild("N"); });
+  auto* image = n->AddComponent<Image>();
+  EXPECT_EQ(n->GetComponent<Label>(), nullptr);
+  EXPECT_EQ(n->GetComponent<Graphic>(), image);
+  auto* label = n->AddComponent<Label>();
+  // "None" was the answer a moment ago; now there is one.
+  EXPECT_EQ(n->GetComponent<Label>(), label);
+  n->AddComponent<Label>();
+  n->AddComponent<Image>();
+  EXPECT_EQ(n->GetComponent<Label>(), label);
+  EXPECT_EQ(n->GetComponent<Graphic>(), image);
+  EXPECT_EQ(n->GetComponent<Drawable>(), static_cast<Drawable*>(image));
+  EXPECT_EQ(label->GetComponent<Image>(), image);
 }
