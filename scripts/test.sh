@@ -13,7 +13,7 @@ cmake --preset debug -DTAIXIU_WERROR=$werror -DTAIXIU_SHARED_MAIN=ON >/dev/null
 cmake --build --preset debug -j "$jobs"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ctest --preset debug -j "$jobs" --timeout 600
-if ! nm -D --defined-only build/debug/libmain.so | grep -qw SDL_main; then
+if ! nm -D --defined-only build/debug/libmain.so | grep -w SDL_main >/dev/null; then
   echo "test.sh: libmain.so does not export SDL_main" >&2
   exit 1
 fi
