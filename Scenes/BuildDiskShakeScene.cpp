@@ -263,25 +263,9 @@ TaiXiu::Game::PlayerTaiXiu* BuildSeat(Node* seats, int index, float side, float 
   player->objAvatar = avatar->node();
   player->btnShowNotional = AddButton(avatar->node(), avatar, 0.6f);
   MakeImage(avatar->node(), "Frame", Gui("avatar_frame"), {0, 0}, {90, 90});
-  player->txtUserName =
-      Shrinking(MakeLabel(seat, "Name", "", {0, -40}, {104, 18}, 14, me ? kMine : kCream, me));
-  MakeImage(seat, "Coin", Gui("coin"), {-42, -59}, {16, 16});
-  // The figures start clear of the coin.
-  player->txtGold =
-      Shrinking(MakeLabel(seat, "Gold", "", {11, -59}, {86, 20}, 16, kGold, true, 0, HAlign::Left));
   // A win or a loss rises over the seat's own avatar, so that it is neither hidden under the next
   // seat nor pushed off the top of the screen.
-  Node* notice = MakeNode(seat, "Notify", {0, 0}, {kSeatSize.x + 4, 40});
-  auto* bubble = notice->AddComponent<platform::Image>();
-  bubble->sprite = Gui("notice");
-  bubble->raycastTarget = false;
-  auto* text = notice->AddComponent<platform::Label>();
-  text->fontSize = 21;
-  text->bold = true;
-  text->color = kGold;
-  Shrinking(text, 10);
-  player->txtNotify = text;
-  notice->SetActive(false);
+  AddSeatTexts(seat, player, me, {0, 0}, kSeatSize.x + 4);
   player->chipPref = chipPref;
   player->audioWin = winSound;
   return player;

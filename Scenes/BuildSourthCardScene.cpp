@@ -84,23 +84,7 @@ SourthCard::Game::Player* BuildSeat(Node* seats, Node* anchors, Node* badges, in
       MakeImage(seat, "TurnRing", Gui("clock_ring"), {0, 23}, {kRingSize, kRingSize}, kTurn);
   ring->fillMethod = platform::FillMethod::Radial360;
   player->bgCountTime = ring;
-  player->txtUserName =
-      Shrinking(MakeLabel(seat, "Name", "", {0, -40}, {104, 18}, 14, me ? kMine : kCream, me));
-  MakeImage(seat, "Coin", Gui("coin"), {-42, -59}, {16, 16});
-  player->txtGold =
-      Shrinking(MakeLabel(seat, "Gold", "", {11, -59}, {86, 20}, 16, kGold, true, 0, HAlign::Left));
-
-  Node* notice = MakeNode(seat, "Notify", {0, 30}, {kSeatSize.x + 20, 40});
-  auto* bubble = notice->AddComponent<platform::Image>();
-  bubble->sprite = Gui("notice");
-  bubble->raycastTarget = false;
-  auto* text = notice->AddComponent<platform::Label>();
-  text->fontSize = 21;
-  text->bold = true;
-  text->color = kGold;
-  Shrinking(text, 10);
-  player->txtNotify = text;
-  notice->SetActive(false);
+  AddSeatTexts(seat, player, me, {0, 30}, kSeatSize.x + 20);
 
   player->posCard = MakeNode(anchors, "PosCard_" + std::to_string(index), place.hand, kCardSize);
   if (!me) {

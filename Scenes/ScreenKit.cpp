@@ -1,5 +1,6 @@
 #include "Scenes/ScreenKit.h"
 
+#include "BrivaneCore/Player/Player.h"
 #include "GameCore/UI/ShrinkToFit.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -73,6 +74,28 @@ platform::Label* MakeLabel(Node* parent, const std::string& name, const std::str
 platform::Label* Shrinking(platform::Label* label, float padding) {
   label->node()->AddComponent<Core::UI::ShrinkToFit>()->padding = padding;
   return label;
+}
+
+void AddSeatTexts(Node* seat, Brivane::Core::Player::Player* player, bool me,
+                  platform::Vec2 noticeAt, float noticeWidth) {
+  using namespace Palette;
+  player->txtUserName =
+      Shrinking(MakeLabel(seat, "Name", "", {0, -40}, {104, 18}, 14, me ? kMine : kCream, me));
+  MakeImage(seat, "Coin", Gui("coin"), {-42, -59}, {16, 16});
+  // The figures start clear of the coin.
+  player->txtGold = Shrinking(
+      MakeLabel(seat, "Gold", "", {11, -59}, {86, 20}, 16, kGold, true, 0, platform::HAlign::Left));
+  Node* notice = MakeNode(seat, "Notify", noticeAt, {noticeWidth, 40});
+  auto* bubble = notice->AddComponent<platform::Image>();
+  bubble->sprite = Gui("notice");
+  bubble->raycastTarget = false;
+  auto* text = notice->AddComponent<platform::Label>();
+  text->fontSize = 21;
+  text->bold = true;
+  text->color = kGold;
+  Shrinking(text, 10);
+  player->txtNotify = text;
+  notice->SetActive(false);
 }
 
 platform::AudioSource* AddSound(Node* node, const std::string& clip, float volume) {

@@ -19,6 +19,10 @@ struct Sprite;
 
 // The parts every screen builder makes its nodes from. Positions and sizes are in canvas units
 // (720 high, origin at the parent's centre).
+namespace Brivane::Core::Player {
+class Player;
+}
+
 namespace Scenes::Kit {
 
 // The area every window shape shows whole: a screen's layers take this size.
@@ -56,6 +60,11 @@ platform::Label* MakeLabel(platform::Node* parent, const std::string& name, cons
 // Lets a label's text shrink below its size when it would not fit its width less `padding` at
 // each end.
 platform::Label* Shrinking(platform::Label* label, float padding = 0);
+// A seat's name and gold under its avatar, and the hidden notice of its wins and losses, centred
+// at `noticeAt` and `noticeWidth` wide, wired to `player`. The human player's name is bold and
+// in its own colour.
+void AddSeatTexts(platform::Node* seat, Brivane::Core::Player::Player* player, bool me,
+                  platform::Vec2 noticeAt, float noticeWidth);
 
 // A sound on a source of its own on `node`; a missing clip is logged.
 platform::AudioSource* AddSound(platform::Node* node, const std::string& clip, float volume = 1);
