@@ -313,6 +313,8 @@ double Engine::NextDueTime() {
   double due = std::min(scheduler_.NextDue(time_), time_ + tweens_.TimeToNextChange());
   for (int tree = 0; tree < 2; ++tree)
     for (Component* c : updates_.members(tree)) {
+      // Most of them are the host's to let wait: asked once, they need no more looking at.
+      if (c->started_ && c->due_ == Component::Due::MayWait) continue;
       if (!c->awoken_ || !c->enabledNotified_ || !c->isActiveAndEnabled()) continue;
       if (!c->started_) return time_;
       due = std::min(due, UpdateDueOf(*c));
