@@ -293,14 +293,16 @@ long Engine::TickToNextDue(float frameSeconds, long maxFrames) {
 }
 
 void Engine::StepOver(float frameSeconds, long frames) {
-  // Nothing is due in these frames, so nothing starts, wakes, fires or ends in them: the updates
-  // (every one of which may wait) get the time that passed, and the tweens move to where it
-  // leaves them, which the next frame may look at before its own tween step.
+  // Nothing is due in these frames, so nothing starts, wakes, fires or ends in them: the keys of
+  // the frame before are let go, the updates (every one of which may wait) get the time that
+  // passed, and the tweens move to where it leaves them, which the next frame may look at before
+  // its own tween step.
   g_current = this;
   const float dt = frameSeconds * static_cast<float>(frames);
   deltaTime_ = dt;
   time_ += static_cast<double>(frameSeconds) * static_cast<double>(frames);
   frame_ += static_cast<uint64_t>(frames);
+  input_.Process();
   UpdateComponents(dt);
   tweens_.Step(dt);
   audio_->Update(time_);
