@@ -293,14 +293,16 @@ long Engine::TickToNextDue(float frameSeconds, long maxFrames) {
 }
 
 void Engine::StepOver(float frameSeconds, long frames) {
-  // Nothing is due in these frames, so nothing starts, wakes, fires or ends in them: the updates
-  // (every one of which may wait) get the time that passed, and the tweens move to where it
-  // leaves them, which the next frame may look at before its own tween step.
+  // Nothing is due in these frames, so nothing starts, wakes, fires or ends in them: the keys of
+  // the frame before are let go, the updates (every one of which may wait) get the time that
+  // passed, and the tweens move to where it leaves them, which the next frame may look at before
+  // its own tween step.
   g_current = this;
   const float dt = frameSeconds * static_cast<float>(frames);
   deltaTime_ = dt;
   time_ += static_cast<double>(frameSeconds) * static_cast<double>(frames);
   frame_ += static_cast<uint64_t>(frames);
+  input_.Process();
   UpdateComponents(dt);
   tweens_.Step(dt);
   audio_->Update(time_);
@@ -313,6 +315,8 @@ double Engine::NextDueTime() {
   double due = std::min(scheduler_.NextDue(time_), time_ + tweens_.TimeToNextChange());
   for (int tree = 0; tree < 2; ++tree)
     for (Component* c : updates_.members(tree)) {
+      // Most of them are the host's to let wait: asked once, they need no more looking at.
+      if (c->started_ && c->due_ == Component::Due::MayWait) continue;
       if (!c->awoken_ || !c->enabledNotified_ || !c->isActiveAndEnabled()) continue;
       if (!c->started_) return time_;
       due = std::min(due, UpdateDueOf(*c));

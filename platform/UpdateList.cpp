@@ -18,16 +18,18 @@ void UpdateList::SetRoots(const Node* persistentRoot, const Node* sceneRoot) {
 
 std::pair<int, size_t> UpdateList::Place(const Node* node) const {
   // Everything before the node in tree order: at each level up, the parent's own members and
-  // the subtrees of the siblings before it.
+  // the subtrees of the siblings before it, which is what the parent counts less the node and
+  // the siblings after it. Those are counted from the end: new nodes go there.
   size_t before = 0;
   const Node* n = node;
   for (; n->parent_; n = n->parent_) {
     const Node* parent = n->parent_;
-    before += static_cast<size_t>(parent->ownUpdates_);
-    for (const auto& sibling : parent->children_) {
-      if (sibling.get() == n) break;
-      before += static_cast<size_t>(sibling->subtreeUpdates_);
+    int fromHere = 0;
+    for (auto it = parent->children_.rbegin(); it != parent->children_.rend(); ++it) {
+      fromHere += (*it)->subtreeUpdates_;
+      if (it->get() == n) break;
     }
+    before += static_cast<size_t>(parent->subtreeUpdates_ - fromHere);
   }
   for (int t = 0; t < 2; ++t)
     if (n == roots_[t]) return {t, before};

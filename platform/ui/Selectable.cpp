@@ -14,8 +14,11 @@ void Selectable::Awake() {
 
 bool Selectable::IsInteractable() const {
   if (!interactable) return false;
-  // Every CanvasGroup is a SubtreeGroup: only nodes with one of those are looked into.
-  if (!node() || !node()->underSubtreeGroup()) return true;
+  // Every CanvasGroup is a SubtreeGroup: most selectables have none above them.
+  return !node() || !node()->underSubtreeGroup() || GroupsAllowIt();
+}
+
+bool Selectable::GroupsAllowIt() const {
   for (const Node* n = node(); n; n = n->parent())
     if (n->subtreeGroup())
       if (auto* group = n->GetComponent<CanvasGroup>(); group && !group->interactable) return false;

@@ -29,6 +29,7 @@ class Selectable : public Component, public Tappable {
   bool IsInteractable() const override;
 
  private:
+  bool GroupsAllowIt() const;
   bool pressed_ = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
@@ -65,14 +66,20 @@ class Show : public Component {
     Note("a frame later");
     co_await WaitForSeconds(2.5);
     Note("done");
+    // Down for one frame, which quiet ones follow.
+    engine().PushKey(Key::Enter);
   }
 };
 
-// Counts the time its Update was given.
+// Counts the time its Update was given, and the frames in which it saw Enter go down.
 class Clock : public Component {
  public:
   double seconds = 0;
-  void Update(float dt) override { seconds += dt; }
+  int enters = 0;
+  void Update(float dt) override {
+    seconds += dt;
+    if (Input::GetKeyDown(Key::Enter)) ++enters;
+  }
 };
 
 struct Stage {
@@ -134,6 +141,8 @@ TEST(StepToNextDue, PlaysTheSameAsFrameByFrameInFewerFrames) {
     EXPECT_EQ(b.engine().time(), a.engine().time()) << "frame " << frame;
     EXPECT_EQ(b.engine().frameCount(), a.engine().frameCount()) << "frame " << frame;
     EXPECT_EQ(toNextDue.clock->seconds, byFrame.clock->seconds) << "frame " << frame;
+    EXPECT_EQ(byFrame.clock->enters, 1) << "frame " << frame;
+    EXPECT_EQ(toNextDue.clock->enters, 1) << "frame " << frame;
     EXPECT_LT(stepsRun, framesRun) << "frame " << frame;
     for (const char* what : {"woke", "moved", "mid-flight", "swayed", "glided", "flag seen",
                              "a frame later", "done", "beat", "tick"})
