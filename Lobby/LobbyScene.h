@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "GameCore/View/SceneBase.h"
 #include "platform/Routine.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/ads/Signal.h"
 
 namespace platform {
 class Label;
@@ -45,11 +50,19 @@ class LobbyScene : public ::Core::View::SceneBase {
   platform::Node* badgeGift = nullptr;
   static constexpr float kBadgeSeconds = 0.5f;
 
+  // Advertising: the banner, and the two video sources of the free-gold button.
+  std::string _adUnitId;
+  std::unique_ptr<platform::ads::BannerView> _bannerView;
+  std::string placementID;
+  std::string reward_admod;
+  std::shared_ptr<platform::ads::RewardedAd> _rewardedAd;
+
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
   void Update(float dt) override;
+  void OnDestroy() override;
 
   // Lets the player into the chosen table only with its entry gold; otherwise a notice.
   void LoadScene() override;
@@ -71,7 +84,7 @@ class LobbyScene : public ::Core::View::SceneBase {
   void ShowBadges();
 
   void OnAvatarClick();
-  // The free-gold video; until videos can be shown it answers that none is ready.
+  // The free-gold video: the placement's if it has one, else the rewarded ad, else a notice.
   void OnMissionClick();
   void OnLuckyWheel();
   void OnGiftClick();
@@ -80,6 +93,26 @@ class LobbyScene : public ::Core::View::SceneBase {
   void OnExitClick();
   // Sits the player at the card table, with its stake, if they have its entry gold.
   void OnCardTableClick();
+
+  // The banner of the screen: made if there is none, then asked for an ad.
+  void LoadAd();
+  void CreateBannerView();
+  void DestroyAd();
+
+  void LoadRewardedAd();
+  void RegisterEventHandlers(std::shared_ptr<platform::ads::RewardedAd> ad);
+  void RegisterReloadHandler(std::shared_ptr<platform::ads::RewardedAd> ad);
+  void ShowRewardedAd();
+  // Listens to the placement video SDK for as long as this lobby lives.
+  void initEventHandlers();
+  // A video was watched to its end: the reward, on the main thread.
+  void onAdEnd();
+  void ShowRewardDialog();
+  void onNotReady();
+  void ShowNotReadyDialog();
+  // A line of the placement video's log, with its tag and the local date and time.
+  static void DebugLog(const std::string& message);
+  static constexpr const char* kDebugTag = "[FreeGold] ";
 
   bool leaving() const { return leaving_; }
 
@@ -91,7 +124,31 @@ class LobbyScene : public ::Core::View::SceneBase {
   // The way into a table screen: only with the entry gold of the table chosen, else a notice.
   void LoadTable(const std::string& sceneName);
 
+  // One showing of a rewarded ad: it pays once, when the player has earned the reward and the
+  // ad has closed, in whichever order the SDK tells them.
+  struct AdShowing {
+    std::shared_ptr<platform::ads::RewardedAd> ad;
+    bool earned = false;
+    bool closed = false;
+    bool paid = false;
+    std::vector<platform::ads::Subscription> subscriptions;
+  };
+  void ShowAd(bool logReward);
+  void SettleShowing(int serial, bool earned, bool closed);
+  // A placement video's proof of a view watched to its end; pays once per play.
+  void PlacementWatched();
+  // Runs `work` on the main thread if this lobby is still there then.
+  void OnMainThread(std::function<void()> work);
+  static void OnMainThread(std::weak_ptr<bool> alive, std::function<void()> work);
+
   bool leaving_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::vector<platform::ads::Subscription> placementSubscriptions_;
+  std::vector<platform::ads::Subscription> adSubscriptions_;  // those of _rewardedAd
+  AdShowing showing_;
+  int showingSerial_ = 0;
+  int loadSerial_ = 0;
+  bool placementPlayPending_ = false;
 };
 
 }  // namespace SourthCard::Lobby

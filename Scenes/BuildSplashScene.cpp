@@ -1,7 +1,10 @@
 #include "Scenes/BuildSplashScene.h"
 
 #include "BrivaneCore/Config/GameConfig.h"
+#include "BrivaneCore/FreeCoin/AdColonyManager.h"
+#include "BrivaneCore/FreeCoin/AdmodRewardVideo.h"
 #include "BrivaneCore/Splash/SplashScene.h"
+#include "GameCore/Adapter/RevicePush.h"
 #include "GameCore/Manager/LoadSpriteManager.h"
 #include "GameCore/Model/ApplicationManager.h"
 #include "GameCore/Model/BackgroundMusic.h"
@@ -41,6 +44,9 @@ Node* AddAppParts(Node* root) {
   source->loop = true;
   music->AddComponent<Core::Model::BackgroundMusic>()->audio = source;
   app->AddChild("StorageNotice")->AddComponent<Core::View::StorageNotice>();
+  app->AddChild("RevicePush")->AddComponent<Core::Adapter::RevicePush>();
+  app->AddChild("AdmodRewardVideo")->AddComponent<Brivane::Core::FreeCoin::AdmodRewardVideo>();
+  app->AddChild("AdColonyManager")->AddComponent<Brivane::Core::FreeCoin::AdColonyManager>();
   return app;
 }
 

@@ -1,15 +1,25 @@
 #pragma once
 
+#include <string>
+
 namespace Core::Adapter {
 
-// The app's full-screen advert hooks. Screens call them at the moments an advert may show;
-// until the advertising arrives the calls do nothing.
+// The app's advert and sharing hooks of the Android plug-in. Each one reaches the plug-in only
+// while `isShow` is on, which nothing in the game turns on: with it off they do nothing and the
+// two that answer give "" and false.
 class MyAdvertisement {
  public:
   static inline bool isShow = false;
 
-  // Asked for each time the lobby opens its quit dialog.
+  // Asked for each time the lobby opens its quit dialog, before the dialog shows.
   static void ShowFullWhenExit();
+  static void ShowFullNormal();
+  static void ShareFace();
+  static void RateGoogle();
+  static std::string GetNameEmail();
+  static bool CheckConnection();
+  static void OpenLink(const std::string& link);
+  static void ExitGame();
 };
 
 }  // namespace Core::Adapter

@@ -4,6 +4,8 @@
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/HomeDesk/HomeDesk.h"
 #include "BrivaneCore/Profile/PlayerProfile.h"
+#include "GameCore/Adapter/AdAccount.h"
+#include "GameCore/Adapter/ScreenBanner.h"
 #include "GameCore/Dialog/DialogHandler.h"
 #include "GameCore/Manager/LoadSpriteManager.h"
 #include "GameCore/Model/DataManager.h"
@@ -71,7 +73,24 @@ DoorBet* GameTaiXiu::Door(int index) const {
 BatDia* GameTaiXiu::Bowl() const { return batDia ? batDia->GetComponent<BatDia>() : nullptr; }
 
 // The table asks for its banner here instead of the scene controller's usual creation step.
-void GameTaiXiu::Awake() {}
+void GameTaiXiu::Awake() {
+  _adUnitId = Core::Adapter::AdAccount::kBannerId;
+  LoadAd();
+}
+
+void GameTaiXiu::OnDestroy() {
+  // A banner left behind would stay over the lobby.
+  DestroyAd();
+  Game::OnDestroy();
+}
+
+void GameTaiXiu::LoadAd() { Core::Adapter::ScreenBanner::LoadAd(_bannerView, _adUnitId); }
+
+void GameTaiXiu::CreateBannerView() {
+  Core::Adapter::ScreenBanner::CreateBannerView(_bannerView, _adUnitId);
+}
+
+void GameTaiXiu::DestroyAd() { Core::Adapter::ScreenBanner::DestroyAd(_bannerView); }
 
 void GameTaiXiu::OnEnable() {
   Instance() = this;

@@ -9,6 +9,7 @@
 
 #include "BrivaneCore/Game/Game.h"
 #include "TaiXiu/Games/Round.h"
+#include "platform/ads/MobileAds.h"
 
 namespace platform {
 class AsyncOperation;
@@ -56,6 +57,10 @@ class GameTaiXiu : public Brivane::Core::Game {
   static constexpr float kPlateRaiseSeconds = 0.5f;
   static constexpr float kPlateRaisedScale = 0.65f;
 
+  // The table's banner, at the top left.
+  std::string _adUnitId;
+  std::unique_ptr<platform::ads::BannerView> _bannerView;
+
   platform::Node* chuBan = nullptr;
   std::vector<platform::Node*> arrDoorBet;
   platform::Node* popupLoadScene = nullptr;
@@ -84,7 +89,6 @@ class GameTaiXiu : public Brivane::Core::Game {
   platform::Node* XucXacBig = nullptr;
   platform::Node* txtTai = nullptr;
   platform::Node* txtXiu = nullptr;
-  std::string _adUnitId;
 
   // The clock's tick in the last seconds of the window.
   platform::AudioSource* audioTick = nullptr;
@@ -98,6 +102,10 @@ class GameTaiXiu : public Brivane::Core::Game {
   std::function<void(const std::map<int, int64_t>&)> _callbackSettled;
 
   void Awake() override;
+  void OnDestroy() override;
+  void LoadAd();
+  void CreateBannerView();
+  void DestroyAd();
   void OnEnable() override;
   void Start() override;
   void Update(float dt) override;

@@ -1,14 +1,15 @@
 #include <string>
 
 #include "BrivaneCore/Config/GameConfig.h"
+#include "Lobby/LobbyWorld.h"
 #include "LuckyWheel/KimManager.h"
 #include "Popups/PopupGift.h"
 #include "Popups/PopupLuckyWheel.h"
 #include "Popups/PopupNotifi.h"
+#include "platform/ads/DesktopAds.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {
@@ -53,6 +54,7 @@ TEST_F(LobbyRewardsTest, TheRewardButtonsReadTheirTextsInBothLanguages) {
 }
 
 TEST_F(LobbyRewardsTest, TheFreeGoldButtonAnswersThatNoVideoIsReady) {
+  platform::ads::DesktopAds::Current().config() = platform::ads::DesktopAdsConfig::NoneReady();
   EnterLobby(5000);
   const int plays = world.audio().playCount();
   TapAndSettle(Lobby()->btnMission);

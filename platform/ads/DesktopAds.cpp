@@ -1,0 +1,79 @@
+#include "platform/ads/DesktopAds.h"
+
+#include <utility>
+
+#include "platform/MainThreadDispatcher.h"
+#include "platform/RunState.h"
+#include "platform/ads/Ads.h"
+#include "platform/ads/DesktopActivity.h"
+#include "platform/ads/DesktopMobileAds.h"
+#include "platform/ads/DesktopPlacementVideo.h"
+#include "platform/ads/DesktopZoneVideo.h"
+
+namespace platform::ads {
+
+namespace {
+// The run's ad layer, made when first asked for and gone with the engine.
+struct AdsPart {
+  std::unique_ptr<DesktopAds> ads = std::make_unique<DesktopAds>();
+};
+}  // namespace
+
+DesktopAds::DesktopAds()
+    : mobile_(std::make_unique<DesktopMobileAds>(*this)),
+      placement_(std::make_unique<DesktopPlacementVideo>(*this)),
+      zone_(std::make_unique<DesktopZoneVideo>(*this)),
+      activity_(std::make_shared<DesktopActivity>(*this)) {}
+
+DesktopAds::~DesktopAds() { WaitForCallbacks(); }
+
+DesktopAds& DesktopAds::Current() { return *RunState::Current().Get<AdsPart>().ads; }
+
+void DesktopAds::SetVideoPresenter(std::shared_ptr<VideoPresenter> presenter) {
+  videoPresenter_ = std::move(presenter);
+}
+
+void DesktopAds::SetBannerPresenter(std::shared_ptr<BannerPresenter> presenter) {
+  bannerPresenter_ = std::move(presenter);
+}
+
+void DesktopAds::Deliver(bool offThread, std::function<void()> callbacks) {
+  if (!offThread) {
+    MainThreadDispatcher::Enqueue(std::move(callbacks));
+    return;
+  }
+  std::lock_guard lock(workersMutex_);
+  workers_.emplace_back(std::move(callbacks));
+}
+
+void DesktopAds::Present(const VideoShowing& showing, VideoReport report) {
+  if (videoPresenter_) {
+    videoPresenter_->Present(showing, std::move(report));
+    return;
+  }
+  if (report.opened) report.opened();
+  if (report.closed) report.closed(true);
+}
+
+void DesktopAds::WaitForCallbacks() {
+  // A callback may hand on more work to a new thread: wait until none is left.
+  for (;;) {
+    std::vector<std::thread> running;
+    {
+      std::lock_guard lock(workersMutex_);
+      running.swap(workers_);
+    }
+    if (running.empty()) return;
+    for (std::thread& worker : running) worker.join();
+  }
+}
+
+MobileAds& Ads::Mobile() { return DesktopAds::Current().mobile(); }
+PlacementVideo& Ads::Placement() { return DesktopAds::Current().placement(); }
+ZoneVideo& Ads::Zone() { return DesktopAds::Current().zone(); }
+
+std::shared_ptr<AndroidJavaObject> Android::CurrentActivity() {
+  return DesktopAds::Current().activityHandle();
+}
+
+}  // namespace platform::ads
