@@ -25,6 +25,7 @@ void DesktopActivity::Record(std::string_view method) {
     std::lock_guard lock(mutex_);
     calls_.emplace_back(method);
   }
+  if (onCall) onCall(method);
   if (ads_.config().activityFails)
     throw AndroidJavaException("java.lang.NoSuchMethodError: " + std::string(method));
 }

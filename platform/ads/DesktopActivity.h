@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,6 +27,8 @@ class DesktopActivity : public AndroidJavaObject {
   std::vector<std::string> calls() const;
   int CallsOf(std::string_view method) const;
   bool HasRewardVideoInterface() const;
+  // Told of each call as it arrives, for tests that check what the game had done by then.
+  std::function<void(std::string_view method)> onCall;
 
  private:
   void Record(std::string_view method);

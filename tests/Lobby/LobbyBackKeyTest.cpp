@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "GameCore/Dialog/DialogHandler.h"
+#include "Lobby/LobbyWorld.h"
 #include "Popups/PopupExitGame.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
-#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

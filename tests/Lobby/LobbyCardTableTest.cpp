@@ -6,9 +6,9 @@
 #include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameLogic/GameResult.h"
 #include "Lobby/LobbyTableConfig.h"
+#include "Lobby/LobbyWorld.h"
 #include "SourthCard/Game/TableManager.h"
 #include "platform/ui/Label.h"
-#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

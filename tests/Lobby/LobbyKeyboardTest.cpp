@@ -2,9 +2,9 @@
 #include <string>
 
 #include "BrivaneCore/Config/GameConfig.h"
+#include "Lobby/LobbyWorld.h"
 #include "platform/Tween.h"
 #include "platform/ui/Selectable.h"
-#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "Lobby/LobbyManager.h"
+#include "Lobby/LobbyWorld.h"
 #include "Scenes/SceneRegistry.h"
 #include "TaiXiu/Table/TableTaiXiu.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
 #include "platform/sdl/SoftwareWorld.h"
 #include "platform/ui/Label.h"
-#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

@@ -6,6 +6,7 @@
 #include "GameCore/Model/LaunchOptions.h"
 #include "GameCore/Util/WallClock.h"
 #include "Lobby/LobbyScene.h"
+#include "Lobby/LobbyWorld.h"
 #include "LuckyWheel/RimLights.h"
 #include "Popups/PopupGift.h"
 #include "Popups/PopupLuckyWheel.h"
@@ -16,7 +17,6 @@
 #include "platform/sdl/SoftwareWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

@@ -3,13 +3,13 @@
 
 #include "BrivaneCore/Config/GameConfig.h"
 #include "BrivaneCore/Player/Player.h"
+#include "Lobby/LobbyWorld.h"
 #include "Popups/PopupPersional.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "platform/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
-#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

@@ -1,8 +1,8 @@
 #include "BrivaneCore/Config/GameConfig.h"
 #include "GameCore/Model/SoundManager.h"
+#include "Lobby/LobbyWorld.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/ui/Button.h"
-#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "BrivaneCore/Config/GameConfig.h"
 #include "Lobby/LobbyTableConfig.h"
+#include "Lobby/LobbyWorld.h"
 #include "Popups/PopupNotifi.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {
