@@ -12,9 +12,11 @@
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/Util/Utils.h"
 #include "GameCore/Util/WallClock.h"
+#include "Lobby/LobbyTableConfig.h"
+#include "Popups/HouseAdvert.h"
 #include "Popups/PopupGift.h"
 #include "Popups/PopupLuckyWheel.h"
-#include "Lobby/LobbyTableConfig.h"
+#include "Popups/PopupMission.h"
 #include "Popups/PopupNotifi.h"
 #include "Popups/PopupPersional.h"
 #include "Protocol/LoginResult.h"
@@ -70,7 +72,8 @@ void LobbyScene::ShowBadges() {
 }
 
 void LobbyScene::Update(float) {
-  if (platform::Input::BackPressed()) ExitEvent();
+  // While a house advert shows, the back key is the advert's.
+  if (platform::Input::BackPressed() && !Brivane::Popups::HouseAdvert::TakesBackKey()) ExitEvent();
 }
 
 void LobbyScene::ResizeCamera() {
@@ -85,6 +88,7 @@ void LobbyScene::Init() {
   };
   onTap(btnAvatar, [this] { OnAvatarClick(); });
   onTap(btnMission, [this] { OnMissionClick(); });
+  onTap(btnMissions, [this] { OnMissionsClick(); });
   onTap(btnLuckyWheel, [this] { OnLuckyWheel(); });
   onTap(btnGift, [this] { OnGiftClick(); });
   onTap(btnHelp, [this] { OnHelpClick(); });
@@ -93,6 +97,7 @@ void LobbyScene::Init() {
   onTap(btnCardTable, [this] { OnCardTableClick(); });
   using Core::Util::Utils;
   Utils::SetText(btnMission, "+2000 " + Helper::GetText("coin"));
+  Utils::SetText(btnMissions, Helper::GetText("missions"));
   Utils::SetText(btnLuckyWheel, Helper::GetText("lucky_wheel"));
   Utils::SetText(btnHelp, Helper::GetText("help"));
   Utils::SetText(btnGift, Helper::GetText("gift"));
@@ -191,7 +196,8 @@ void LobbyScene::ExitEvent() {
   // The screen is already on its way to a table or out of the app.
   if (leaving_) return;
   PlayButtonSound(btnExit);
-  for (platform::Node* popup : {popupSetting, popupLuckyWheel, popupNotifi, popupPersional}) {
+  for (platform::Node* popup :
+       {popupSetting, popupLuckyWheel, popupNotifi, popupPersional, popupMission}) {
     if (IsShown(popup)) {
       ClosePopup(popup);
       return;
@@ -223,6 +229,17 @@ void LobbyScene::OnAvatarClick() {
 void LobbyScene::OnMissionClick() {
   PlayButtonSound(btnMission);
   ShowNotifiPopup(Helper::GetText("notifi"), Helper::GetText("video_not_ready"), true, true);
+}
+
+void LobbyScene::OnMissionsClick() {
+  PlayButtonSound(btnMissions);
+  auto* mission =
+      popupMission ? popupMission->GetComponent<Brivane::Popups::PopupMission>() : nullptr;
+  if (!mission) return;
+  // Until the screen is handed a rewarded-video service of its own, a mission's video is the
+  // free-gold one.
+  if (!mission->showRewardVideo) mission->showRewardVideo = [this] { OnMissionClick(); };
+  mission->Show();
 }
 
 void LobbyScene::OnLuckyWheel() {

@@ -21,6 +21,7 @@ class LobbyScene : public ::Core::View::SceneBase {
   platform::Node* center = nullptr;
   platform::Node* btnAvatar = nullptr;
   platform::Node* btnMission = nullptr;
+  platform::Node* btnMissions = nullptr;  // opens the mission popup
   platform::Node* btnLuckyWheel = nullptr;
   platform::Node* btnGift = nullptr;
   platform::Node* btnHelp = nullptr;
@@ -73,6 +74,7 @@ class LobbyScene : public ::Core::View::SceneBase {
   void OnAvatarClick();
   // The free-gold video; until videos can be shown it answers that none is ready.
   void OnMissionClick();
+  void OnMissionsClick();
   void OnLuckyWheel();
   void OnGiftClick();
   void OnHelpClick();

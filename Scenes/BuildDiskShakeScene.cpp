@@ -336,6 +336,11 @@ void BuildClock(Node* hud, TaiXiu::Game::GameTaiXiu* game) {
   clock->SetActive(false);
 }
 
+// The menu button's right and top edges, from the window's left and top edges.
+constexpr float kMenuRight = 44 + 62 / 2.f;
+constexpr float kMenuTop = 40 - 62 / 2.f;
+constexpr float kBannerGap = 10;
+
 platform::Button* RoundButton(Node* hud, const std::string& name, const std::string& icon,
                               float anchorX, float offsetX) {
   Node* node = MakeNode(hud, name, {0, 0}, {62, 62});
@@ -456,6 +461,11 @@ void BuildDiskShakeScene(Node* root) {
   game->popupNotifi = Scenes::Popups::BuildPopupNotifi(popups);
   // Shown while the lobby loads.
   game->popupLoadScene = MakeLoadOverlay(popups, 0.8f, game->progressLoad);
+
+  // The house banner just right of the menu button, its top in line with the button's; the
+  // house advert over everything.
+  Scenes::Popups::BuildHouseBanner(root, kMenuRight + kBannerGap, kMenuTop);
+  Scenes::Popups::BuildHouseAdvert(root);
 
   // Last in the tree: it wakes and starts after every part of the screen.
   controllerNode->SetAsLastSibling();
