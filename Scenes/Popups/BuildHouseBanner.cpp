@@ -44,19 +44,19 @@ HouseBanner* BuildHouseBanner(Node* screenRoot, float fromLeft, float fromTop) {
   const float textLeft = artX + kArtSize.x / 2 + 8;
   const float textRight = kW / 2 - 78;
   const float textX = (textLeft + textRight) / 2, textW = textRight - textLeft;
-  banner->txtName = Shrinking(MakeLabel(strip, "TxtName", "", {textX, 9}, {textW, 22}, 17, kTitle,
+  banner->txtName = Shrinking(MakeLabel(strip, "TxtName", "", {textX, 10}, {textW, 22}, 16, kTitle,
                                         true, 0, platform::HAlign::Left));
-  banner->txtPitch = Shrinking(MakeLabel(strip, "TxtPitch", "", {textX, -11}, {textW, 18}, 12,
+  banner->txtPitch = Shrinking(MakeLabel(strip, "TxtPitch", "", {textX, -11}, {textW, 18}, 13,
                                          kCream, false, 0, platform::HAlign::Left));
 
   platform::Image* install =
-      MakeImage(strip, "Install", Gui("btn_green"), {kW / 2 - 40, -3}, {66, 30});
-  Shrinking(MakeLabel(install->node(), "Text", Helper::GetText("advert_install"), {0, 1}, {60, 24},
+      MakeImage(strip, "Install", Gui("btn_green"), {kW / 2 - 40, -6}, {64, 28});
+  Shrinking(MakeLabel(install->node(), "Text", Helper::GetText("advert_install"), {0, 1}, {58, 22},
                       13, {1, 1, 1, 1}, true));
   // The small mark every banner of an advert network carries.
   platform::Image* tag =
-      MakeImage(strip, "Tag", nullptr, {kW / 2 - 12, kH / 2 - 7}, {22, 12}, kTagColor);
-  MakeLabel(tag->node(), "Text", Helper::GetText("advert_tag"), {0, 0}, {22, 12}, 9,
+      MakeImage(strip, "Tag", nullptr, {kW / 2 - 15, kH / 2 - 7}, {26, 12}, kTagColor);
+  MakeLabel(tag->node(), "Text", Helper::GetText("advert_tag"), {0, 0}, {26, 12}, 9,
             platform::Color::Hex(0x0b1426), true);
   return banner;
 }
