@@ -7,6 +7,7 @@
 
 #include "BrivaneCore/Config/GameConfig.h"
 #include "BrivaneCore/Config/GameStatic.h"
+#include "BrivaneCore/FreeCoin/AdmodRewardVideo.h"
 #include "BrivaneCore/FreeCoin/FreeCoinReward.h"
 #include "BrivaneCore/Player/Player.h"
 #include "BrivaneCore/Profile/PlayerProfile.h"
@@ -21,8 +22,10 @@
 #include "GameCore/Util/Utils.h"
 #include "GameCore/Util/WallClock.h"
 #include "Lobby/LobbyTableConfig.h"
+#include "Popups/HouseAdvert.h"
 #include "Popups/PopupGift.h"
 #include "Popups/PopupLuckyWheel.h"
+#include "Popups/PopupMission.h"
 #include "Popups/PopupNotifi.h"
 #include "Popups/PopupPersional.h"
 #include "Protocol/LoginResult.h"
@@ -104,7 +107,8 @@ void LobbyScene::ShowBadges() {
 }
 
 void LobbyScene::Update(float) {
-  if (platform::Input::BackPressed()) ExitEvent();
+  // While a house advert shows, the back key is the advert's.
+  if (platform::Input::BackPressed() && !Brivane::Popups::HouseAdvert::TakesBackKey()) ExitEvent();
 }
 
 void LobbyScene::ResizeCamera() {
@@ -119,6 +123,7 @@ void LobbyScene::Init() {
   };
   onTap(btnAvatar, [this] { OnAvatarClick(); });
   onTap(btnMission, [this] { OnMissionClick(); });
+  onTap(btnMissions, [this] { OnMissionsClick(); });
   onTap(btnLuckyWheel, [this] { OnLuckyWheel(); });
   onTap(btnGift, [this] { OnGiftClick(); });
   onTap(btnHelp, [this] { OnHelpClick(); });
@@ -127,6 +132,7 @@ void LobbyScene::Init() {
   onTap(btnCardTable, [this] { OnCardTableClick(); });
   using Core::Util::Utils;
   Utils::SetText(btnMission, "+2000 " + Helper::GetText("coin"));
+  Utils::SetText(btnMissions, Helper::GetText("missions"));
   Utils::SetText(btnLuckyWheel, Helper::GetText("lucky_wheel"));
   Utils::SetText(btnHelp, Helper::GetText("help"));
   Utils::SetText(btnGift, Helper::GetText("gift"));
@@ -225,7 +231,8 @@ void LobbyScene::ExitEvent() {
   // The screen is already on its way to a table or out of the app.
   if (leaving_) return;
   PlayButtonSound(btnExit);
-  for (platform::Node* popup : {popupSetting, popupLuckyWheel, popupNotifi, popupPersional}) {
+  for (platform::Node* popup :
+       {popupSetting, popupLuckyWheel, popupNotifi, popupPersional, popupMission}) {
     if (IsShown(popup)) {
       ClosePopup(popup);
       return;
@@ -446,10 +453,27 @@ void LobbyScene::onNotReady() {
 void LobbyScene::ShowNotReadyDialog() { Brivane::Core::FreeCoin::FreeCoinReward::NotReady(true); }
 
 void LobbyScene::DebugLog(const std::string& message) {
-  const std::tm local = Core::Util::WallClock::Local(Core::Util::WallClock::Now());
+  // The SDKs call this from their own threads, where the game's clock is not to be read: the
+  // line carries the system's time.
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
   char moment[32];
   std::strftime(moment, sizeof moment, "%m/%d/%Y %H:%M:%S", &local);
   platform::Log::Debug(std::string(kDebugTag) + moment + ": " + message);
+}
+
+void LobbyScene::OnMissionsClick() {
+  PlayButtonSound(btnMissions);
+  auto* mission =
+      popupMission ? popupMission->GetComponent<Brivane::Popups::PopupMission>() : nullptr;
+  if (!mission) return;
+  // A mission's video is the Android plug-in's rewarded video.
+  if (!mission->showRewardVideo)
+    mission->showRewardVideo = [] {
+      if (auto* video = Brivane::Core::FreeCoin::AdmodRewardVideo::Instance()) video->Show();
+    };
+  mission->Show();
 }
 
 void LobbyScene::OnLuckyWheel() {

@@ -26,6 +26,7 @@ class LobbyScene : public ::Core::View::SceneBase {
   platform::Node* center = nullptr;
   platform::Node* btnAvatar = nullptr;
   platform::Node* btnMission = nullptr;
+  platform::Node* btnMissions = nullptr;  // opens the mission popup
   platform::Node* btnLuckyWheel = nullptr;
   platform::Node* btnGift = nullptr;
   platform::Node* btnHelp = nullptr;
@@ -86,6 +87,7 @@ class LobbyScene : public ::Core::View::SceneBase {
   void OnAvatarClick();
   // The free-gold video: the placement's if it has one, else the rewarded ad, else a notice.
   void OnMissionClick();
+  void OnMissionsClick();
   void OnLuckyWheel();
   void OnGiftClick();
   void OnHelpClick();

@@ -10,6 +10,7 @@
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/LaunchOptions.h"
 #include "Lobby/LobbyTableConfig.h"
+#include "Popups/HouseAdPresenter.h"
 #include "Popups/PopupNavigator.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/ScreenKit.h"
@@ -67,7 +68,8 @@ constexpr float kRowHeight = 88;
 constexpr Vec2 kDealer{0, 262};
 constexpr Vec2 kDealerSize{310, 170};
 constexpr Vec2 kNotice{0, 158};
-constexpr Vec2 kClock{-330, 272};
+// Low enough that the banner strip at the top left stays clear of it.
+constexpr Vec2 kClock{-330, 240};
 constexpr float kClockSize = 104;
 // The bowl shakes and opens here, over the middle of the board; its corner during the betting
 // window is (335, 335) from here.
@@ -336,6 +338,11 @@ void BuildClock(Node* hud, TaiXiu::Game::GameTaiXiu* game) {
   clock->SetActive(false);
 }
 
+// The menu button's right and top edges, from the window's left and top edges.
+constexpr float kMenuRight = 44 + 62 / 2.f;
+constexpr float kMenuTop = 40 - 62 / 2.f;
+constexpr float kBannerGap = 10;
+
 platform::Button* RoundButton(Node* hud, const std::string& name, const std::string& icon,
                               float anchorX, float offsetX) {
   Node* node = MakeNode(hud, name, {0, 0}, {62, 62});
@@ -456,6 +463,12 @@ void BuildDiskShakeScene(Node* root) {
   game->popupNotifi = Scenes::Popups::BuildPopupNotifi(popups);
   // Shown while the lobby loads.
   game->popupLoadScene = MakeLoadOverlay(popups, 0.8f, game->progressLoad);
+
+  // The house banner just right of the menu button, its top in line with the button's; the
+  // house advert over everything.
+  Scenes::Popups::BuildHouseBanner(root, kMenuRight + kBannerGap, kMenuTop);
+  Scenes::Popups::BuildHouseAdvert(root);
+  Brivane::Popups::HouseAdPresenter::UseForThisRun();
 
   // Last in the tree: it wakes and starts after every part of the screen.
   controllerNode->SetAsLastSibling();

@@ -7,6 +7,7 @@
 #include "GameCore/Model/Helper.h"
 #include "Lobby/LobbyManager.h"
 #include "Lobby/LobbyScene.h"
+#include "Popups/HouseBanner.h"
 #include "Scenes/BuildSplashScene.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/ScreenKit.h"
@@ -63,7 +64,7 @@ constexpr float kJoinY = -148;
 
 // The reward buttons along the bottom edge, under the tiles.
 constexpr Vec2 kRewardSize{250, 76};
-constexpr float kRewardStep = 290;
+constexpr float kRewardStep = 280;
 constexpr float kRewardBottom = 12;  // from the bottom edge
 constexpr float kBadgeSize = 34;
 
@@ -125,7 +126,8 @@ Node* RoundButton(Node* screen, const std::string& name, const std::string& icon
   return node;
 }
 
-void BuildTopBar(Node* screen, SourthCard::Lobby::LobbyScene* lobby) {
+// Returns the logo.
+Node* BuildTopBar(Node* screen, SourthCard::Lobby::LobbyScene* lobby) {
   using Core::Model::Helper;
   BuildPlayerPanel(screen, lobby);
   platform::Image* logo = MakeImage(screen, "Logo", Gui("logo"), kLogo, kLogoSize);
@@ -136,12 +138,13 @@ void BuildTopBar(Node* screen, SourthCard::Lobby::LobbyScene* lobby) {
   lobby->btnSetting =
       RoundButton(screen, "BtnSetting", "icon_settings", Helper::GetText("setting"), 1);
   lobby->btnHelp = RoundButton(screen, "BtnHelp", "icon_help", Helper::GetText("help"), 2);
+  return logo->node();
 }
 
 // A reward button: the pill with its icon in the well at the left and the caption (its first
 // child).
-Node* RewardButton(Node* screen, const std::string& name, const std::string& icon, int column) {
-  Node* node = MakeNode(screen, name, {static_cast<float>(column) * kRewardStep, 0}, kRewardSize);
+Node* RewardButton(Node* screen, const std::string& name, const std::string& icon, float column) {
+  Node* node = MakeNode(screen, name, {column * kRewardStep, 0}, kRewardSize);
   auto* anchor = node->AddComponent<platform::ScreenAnchor>();
   anchor->y = -1;
   anchor->offsetY = kRewardBottom + kRewardSize.y / 2;
@@ -167,10 +170,11 @@ Node* Badge(Node* button) {
 }
 
 void BuildRewardRow(Node* screen, SourthCard::Lobby::LobbyScene* lobby) {
-  lobby->btnMission = RewardButton(screen, "BtnMission", "icon_video", -1);
-  lobby->btnLuckyWheel = RewardButton(screen, "BtnLuckyWheel", "icon_wheel", 0);
+  lobby->btnMissions = RewardButton(screen, "BtnMissions", "icon_mission", -1.5f);
+  lobby->btnMission = RewardButton(screen, "BtnMission", "icon_video", -0.5f);
+  lobby->btnLuckyWheel = RewardButton(screen, "BtnLuckyWheel", "icon_wheel", 0.5f);
   lobby->badgeLuckyWheel = Badge(lobby->btnLuckyWheel);
-  lobby->btnGift = RewardButton(screen, "BtnGift", "icon_gift", 1);
+  lobby->btnGift = RewardButton(screen, "BtnGift", "icon_gift", 1.5f);
   lobby->badgeGift = Badge(lobby->btnGift);
 }
 
@@ -281,6 +285,27 @@ void BuildCardEntry(Node* area, SourthCard::Lobby::LobbyScene* lobby) {
   lobby->btnCardTable = entry;
 }
 
+// The house banner just right of the player panel, in line with its top; while it shows, the
+// logo, whose place it takes, waits smaller under it, clear of the tier row. The house advert
+// over everything.
+void BuildAdverts(Node* root, Node* logo) {
+  constexpr float kBannerGap = 10;
+  const float bannerTop = -kTopY - kPanelSize.y / 2;
+  Brivane::Popups::HouseBanner* banner =
+      Popups::BuildHouseBanner(root, kPanelInset + kPanelSize.x + kBannerGap, bannerTop);
+  auto* anchor = logo->GetComponent<platform::ScreenAnchor>();
+  const float logoY = anchor->offsetY;
+  banner->shownChanged = [logo, anchor, logoY, bannerTop](bool shown) {
+    constexpr float kSmall = 0.6f;
+    logo->localScale = shown ? platform::Vec3{kSmall, kSmall, 1} : platform::Vec3{1, 1, 1};
+    anchor->offsetY =
+        shown ? -(bannerTop + Brivane::Popups::HouseBanner::kHeight + 4 + kLogoSize.y * kSmall / 2)
+              : logoY;
+    anchor->Apply();
+  };
+  Popups::BuildHouseAdvert(root);
+}
+
 }  // namespace
 
 void BuildLobbyScene(Node* root) {
@@ -293,7 +318,7 @@ void BuildLobbyScene(Node* root) {
   auto* lobby = controllerNode->AddComponent<SourthCard::Lobby::LobbyScene>();
   lobby->center = screen;
 
-  BuildTopBar(screen, lobby);
+  Node* logo = BuildTopBar(screen, lobby);
   Node* tables = screen->AddChild("Tables");
   auto* manager = tables->AddComponent<LobbyManager>();
   BuildTierRow(screen, manager);
@@ -305,11 +330,13 @@ void BuildLobbyScene(Node* root) {
   lobby->popupGift = Popups::BuildPopupGift(root);
   lobby->popupLuckyWheel = Popups::BuildPopupLuckyWheel(root);
   lobby->popupHelp = Popups::BuildPopupHelp(root);
+  lobby->popupMission = Popups::BuildPopupMission(root);
   lobby->popupPersional = Popups::BuildPopupPersional(root);
   lobby->popupExit = Popups::BuildPopupExitGame(root);
   lobby->popupNotifi = Popups::BuildPopupNotifi(root);
   // Shown while a table loads and while the app ends.
   lobby->popupLoadScene = MakeLoadOverlay(root, 0.92f, lobby->progress);
+  BuildAdverts(root, logo);
   // For a run that starts here; those of the start-up screen are alive otherwise.
   AddAppParts(root);
 }

@@ -9,6 +9,7 @@
 #include "GameCore/Model/ApplicationManager.h"
 #include "GameCore/Model/BackgroundMusic.h"
 #include "GameCore/View/StorageNotice.h"
+#include "Popups/HouseAdPresenter.h"
 #include "Protocol/ProfileAutosave.h"
 #include "Scenes/ScreenKit.h"
 #include "platform/Node.h"
@@ -47,6 +48,7 @@ Node* AddAppParts(Node* root) {
   app->AddChild("RevicePush")->AddComponent<Core::Adapter::RevicePush>();
   app->AddChild("AdmodRewardVideo")->AddComponent<Brivane::Core::FreeCoin::AdmodRewardVideo>();
   app->AddChild("AdColonyManager")->AddComponent<Brivane::Core::FreeCoin::AdColonyManager>();
+  Brivane::Popups::HouseAdPresenter::UseForThisRun();
   return app;
 }
 

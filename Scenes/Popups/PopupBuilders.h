@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 class Node;
 }
+namespace Brivane::Popups {
+class HouseAdvert;
+class HouseBanner;
+class ItemFreeCoin;
+}  // namespace Brivane::Popups
 
 // Builders of the popups that screens place ahead of time. Each one creates, under `parent`, a
 // holder node that covers the canvas and the popup node inside it, with every label, button
@@ -38,6 +45,11 @@ platform::Node* BuildPopupPersional(platform::Node* parent);
 // PopupGift, parked at y 2000: the gift box, the clock of time online, the gold and the claim
 // button.
 platform::Node* BuildPopupGift(platform::Node* parent);
+// PopupMission, parked at y 2000, with the rewarded video's entry and the placement network's,
+// hidden.
+platform::Node* BuildPopupMission(platform::Node* parent);
+// A watch-video entry named `name` under the mission popup's others, in its list.
+Brivane::Popups::ItemFreeCoin* AddMissionEntry(platform::Node* popup, const std::string& name);
 // PopupLuckyWheel, parked at y 2000: the two wheels with their named segments, the needles, the
 // rim's lights and the spin button in the hub. The wheels start at a random angle.
 platform::Node* BuildPopupLuckyWheel(platform::Node* parent);
@@ -49,5 +61,13 @@ platform::Node* BuildPopupGameResult(platform::Node* parent);
 // so the charts record every game from the moment the table screen opens; Open() and the
 // popup's finish step switch the backdrop.
 platform::Node* BuildPopupThongKe(platform::Node* parent);
+
+// The house advert over the whole window, with its cover inactive until Show(). Build it after
+// the rest of the screen; it also moves itself to the top of the screen when shown.
+Brivane::Popups::HouseAdvert* BuildHouseAdvert(platform::Node* screenRoot);
+// The house banner, hidden until Load(): a strip of the standard banner size kept `fromLeft`
+// from the window's left edge and `fromTop` from its top edge.
+Brivane::Popups::HouseBanner* BuildHouseBanner(platform::Node* screenRoot, float fromLeft = 8,
+                                               float fromTop = 6);
 
 }  // namespace Scenes::Popups

@@ -11,6 +11,7 @@
 #include "GameCore/Model/DataManager.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
+#include "Popups/HouseAdvert.h"
 #include "Popups/PopupExitGame.h"
 #include "Popups/PopupMenu.h"
 #include "Popups/PopupMessanger.h"
@@ -112,7 +113,9 @@ void GameTaiXiu::Update(float) {
     progressLoad->localScale.x = loading_->progress();
   // The window may close or the bets be settled while the player thinks it over.
   if (popExitGame && popExitGame->activeInHierarchy()) ShowExitQuestion();
-  if (platform::Input::BackPressed()) OnOptionClick();
+  // While a house advert shows, the back key is the advert's.
+  if (platform::Input::BackPressed() && !Brivane::Popups::HouseAdvert::TakesBackKey())
+    OnOptionClick();
 }
 
 void GameTaiXiu::OnDisable() {

@@ -35,6 +35,7 @@ class DesktopAds {
   void SetVideoPresenter(std::shared_ptr<VideoPresenter> presenter);
   void SetBannerPresenter(std::shared_ptr<BannerPresenter> presenter);
   BannerPresenter* bannerPresenter() const { return bannerPresenter_.get(); }
+  VideoPresenter* videoPresenter() const { return videoPresenter_.get(); }
 
   DesktopMobileAds& mobile() { return *mobile_; }
   DesktopPlacementVideo& placement() { return *placement_; }

@@ -2,6 +2,7 @@
 
 #include "BrivaneCore/Config/GameStatic.h"
 #include "Popups/PopupExitGame.h"
+#include "Popups/PopupFixture.h"
 #include "Popups/PopupLeaveGame.h"
 #include "Popups/PopupMenu.h"
 #include "Popups/PopupMessanger.h"
@@ -11,7 +12,6 @@
 #include "TaiXiu/TaiXiuThongKe.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "Popups/PopupFixture.h"
 
 namespace popup_test {
 namespace {

@@ -1,13 +1,13 @@
 #include <string>
 #include <variant>
 
+#include "Lobby/LobbyWorld.h"
 #include "Popups/PopupGift.h"
 #include "Popups/PopupNotifi.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

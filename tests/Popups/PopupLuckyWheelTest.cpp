@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameCore/Util/Utils.h"
+#include "Lobby/LobbyWorld.h"
 #include "LuckyWheel/KimManager.h"
 #include "LuckyWheel/RimLights.h"
 #include "Popups/PopupLuckyWheel.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Collider2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

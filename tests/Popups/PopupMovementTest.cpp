@@ -1,11 +1,11 @@
 #include <functional>
 #include <string>
 
+#include "Popups/PopupFixture.h"
 #include "Popups/PopupNavigator.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "TaiXiu/TaiXiuThongKe.h"
 #include "platform/ui/Image.h"
-#include "Popups/PopupFixture.h"
 
 namespace popup_test {
 namespace {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "Popups/PopupFixture.h"
 #include "Popups/PopupPersional.h"
 #include "Protocol/LoginResult.h"
 #include "Scenes/Popups/PopupBuilders.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
-#include "Popups/PopupFixture.h"
 
 namespace popup_test {
 namespace {

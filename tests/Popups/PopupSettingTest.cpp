@@ -2,6 +2,7 @@
 
 #include "GameCore/Model/BackgroundMusic.h"
 #include "GameCore/Model/SoundManager.h"
+#include "Popups/PopupFixture.h"
 #include "Popups/PopupSetting.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "platform/MemoryPrefsStore.h"
@@ -9,7 +10,6 @@
 #include "platform/headless/NullAudio.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Image.h"
-#include "Popups/PopupFixture.h"
 
 namespace popup_test {
 namespace {

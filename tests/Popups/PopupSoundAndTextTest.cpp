@@ -2,6 +2,7 @@
 
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
+#include "Popups/PopupFixture.h"
 #include "Popups/PopupHelp.h"
 #include "Popups/PopupPersional.h"
 #include "Scenes/Popups/PopupBuilders.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "Popups/PopupFixture.h"
 
 namespace popup_test {
 namespace {

@@ -415,6 +415,11 @@ ICONS = {
         path("M10 56C10 42 20 36 32 36C44 36 54 42 54 56Z", fill="#ICON", stroke="#ICON", sw=3,
              extra=ROUND)],
     "icon_close": lambda: [path("M16 16L48 48M48 16L16 48", stroke="#ICON", sw=8, extra=ROUND)],
+    "icon_mission": lambda: [
+        path(rrect_d(12, 10, 40, 48, 6), stroke="#ICON", sw=5, extra=ROUND),
+        path(rrect_d(22, 5, 20, 11, 4), fill="#ICON"),
+        path("M20 30L27 37L40 23", stroke="#ICON", sw=5, extra=ROUND),
+        path("M21 47H43", stroke="#ICON", sw=5, extra=ROUND)],
     "icon_clock": lambda: [
         ring_path(32, 34, 26, 20.5, fill="#ICON"),
         path("M32 20V34L42 40", stroke="#ICON", sw=5, extra=ROUND),
@@ -1152,6 +1157,165 @@ def app_icon():
     s.add(path(rrect_d(14, 10, 228, 80, 40), fill=s.linear([(0, "#ffffff", 0.25), (1, "#ffffff", 0)])))
     return s
 
+
+
+# ---------------------------------------------------------------- house adverts
+
+# The promotion art of the publisher's other games, one picture a game, in catalogue order:
+# 480×270 (16:9), for the house advert's art panel and, small, the house banner.
+PROMO_W, PROMO_H = 480, 270
+HEART = "M0 -6C-4 -14 -16 -12 -16 -2C-16 8 -4 14 0 20C4 14 16 8 16 -2C16 -12 4 -14 0 -6Z"
+SPADE = "M0 -20C-6 -10 -18 -4 -16 6C-14 14 -5 15 -2 9L-6 20H6L2 9C5 15 14 14 16 6C18 -4 6 -10 0 -20Z"
+
+
+def promo_back(s, inner, outer, rays="#ffffff"):
+    s.add(rect(0, 0, PROMO_W, PROMO_H, fill=s.radial([(0, inner), (1, outer)], 50, 45, 75)))
+    cx, cy = PROMO_W / 2, PROMO_H * 0.45
+    for k in range(18):
+        a0, a1 = k * 20, k * 20 + 9
+        p0, p1 = polar(cx, cy, 420, a0), polar(cx, cy, 420, a1)
+        s.add(path(f"M{pts(cx, cy)}L{pts(*p0)}L{pts(*p1)}Z", fill=rays, opacity=0.06))
+    for x, y, r in ((40, 36, 7), (440, 52, 6), (420, 230, 5), (62, 224, 5), (250, 22, 4)):
+        s.add(path(star_d(x, y, r, r * 0.28, 4, -90), fill="#fff6c8", opacity=0.9))
+
+
+def promo_card(s, x, y, angle, suit, red, scale=1.0):
+    s.open_group(f"translate({n(x)} {n(y)}) rotate({n(angle)}) scale({n(scale)})")
+    s.add(path(rrect_d(-34, -46, 72, 98, 9), fill="#000", opacity=0.3))
+    s.add(path(rrect_d(-36, -50, 72, 98, 9), fill=s.linear(CREAM)))
+    s.add(path(rrect_d(-36, -50, 72, 98, 9), stroke="#9a8a66", sw=1.5))
+    colour = "#d21f26" if red else "#1b1b22"
+    s.add(path(suit, fill=colour, extra=' transform="scale(1.3)"'))
+    s.add(path(suit, fill=colour, extra=' transform="translate(-24 -34) scale(.45)"'))
+    s.close_group()
+
+
+def promo_chip(s, cx, cy, r, colour):
+    s.add(circle(cx, cy + r * 0.12, r, fill="#000", opacity=0.35))
+    s.add(circle(cx, cy, r, fill=colour))
+    s.add(circle(cx, cy, r * 0.86, stroke="#ffffff", sw=r * 0.2, opacity=0.9,
+                 extra=f' stroke-dasharray="{n(r * 0.5)} {n(r * 0.4)}"'))
+    s.add(circle(cx, cy, r * 0.58, fill=colour, stroke="#ffffff", sw=r * 0.06))
+
+
+def promo_crab(s, cx, cy, k):
+    red = s.linear([(0, "#ff8a6a"), (0.5, "#e0301f"), (1, "#8a0d08")])
+    for side in (-1, 1):
+        for j in range(3):
+            x0 = cx + side * 34 * k
+            y0 = cy + (j * 12 - 4) * k
+            s.add(path(f"M{pts(x0, y0)}L{pts(x0 + side * 30 * k, y0 + 10 * k)}L{pts(x0 + side * 38 * k, y0 + 26 * k)}",
+                       stroke="#a0160e", sw=6 * k, extra=ROUND))
+        s.add(path(f"M{pts(cx + side * 26 * k, cy - 18 * k)}Q{pts(cx + side * 52 * k, cy - 44 * k)} "
+                   f"{pts(cx + side * 50 * k, cy - 66 * k)}", stroke="#a0160e", sw=8 * k, extra=ROUND))
+        s.add(ellipse(cx + side * 52 * k, cy - 74 * k, 16 * k, 12 * k, fill=red))
+    s.add(ellipse(cx, cy, 46 * k, 32 * k, fill=red))
+    for side in (-1, 1):
+        s.add(circle(cx + side * 14 * k, cy - 30 * k, 7 * k, fill="#ffffff"))
+        s.add(circle(cx + side * 14 * k, cy - 30 * k, 3.5 * k, fill="#111"))
+    s.add(ellipse(cx - 12 * k, cy - 12 * k, 18 * k, 8 * k, fill="#ffffff", opacity=0.3))
+
+
+def promo_lotus(s, cx, cy, k):
+    pink = s.linear([(0, "#ffe2f0"), (0.6, "#ff7ab8"), (1, "#b8246c")])
+    for angle in (-70, -45, -22, 0, 22, 45, 70):
+        s.add(ellipse(cx, cy - 46 * k, 20 * k, 50 * k, fill=pink, stroke="#fff0f6", sw=2 * k,
+                      extra=f' transform="rotate({angle} {n(cx)} {n(cy)})"'))
+    s.add(ellipse(cx, cy + 6 * k, 70 * k, 16 * k, fill="#2f9a54"))
+    draw_coin(s, cx, cy - 18 * k, 20 * k)
+
+
+def promo_fish(s, cx, cy, k, body, flip=1):
+    s.open_group(f"translate({n(cx)} {n(cy)}) scale({n(flip * k)} {n(k)})")
+    s.add(path("M30 0L58 -22L52 0L58 22Z", fill=body))
+    s.add(ellipse(0, 0, 38, 24, fill=body))
+    s.add(path("M-6 -22Q8 -40 22 -20Z", fill=body))
+    s.add(ellipse(-8, 6, 22, 9, fill="#ffffff", opacity=0.3))
+    s.add(circle(-22, -6, 6, fill="#ffffff"))
+    s.add(circle(-23, -6, 3, fill="#111"))
+    s.close_group()
+
+
+def promo_piece(s, cx, cy, r, ink):
+    s.add(circle(cx, cy + r * 0.14, r, fill="#000", opacity=0.4))
+    s.add(circle(cx, cy, r, fill=s.linear([(0, "#fff1cf"), (1, "#d3a764")])))
+    s.add(circle(cx, cy, r * 0.8, stroke=ink, sw=r * 0.08))
+    # A bold brush mark where the piece's character is carved.
+    s.add(path(f"M{pts(cx - r * 0.4, cy - r * 0.2)}H{n(cx + r * 0.4)}M{pts(cx, cy - r * 0.5)}V{n(cy + r * 0.45)}"
+               f"M{pts(cx - r * 0.35, cy + r * 0.3)}H{n(cx + r * 0.35)}", stroke=ink, sw=r * 0.14, extra=ROUND))
+
+
+def promo_game(index):
+    s = Svg(PROMO_W, PROMO_H)
+    if index == 0:  # Bầu Cua Festival: the crab, the dice of the game and coins
+        promo_back(s, "#ffb347", "#8a1a08")
+        for x, y, f, a in ((110, 170, 3, -14), (372, 176, 5, 12)):
+            draw_die(s, f, f"translate({x - 40} {y - 40}) rotate({a} 32 32) scale(1.25)")
+        promo_crab(s, 240, 150, 1.3)
+        for x, y in ((70, 70), (410, 80), (300, 230)):
+            draw_coin(s, x, y, 18)
+    elif index == 1:  # Xì Dách Royale: an ace and a king of spades over chips on the felt
+        promo_back(s, "#2fae7a", "#053824")
+        for x, c in ((96, "#c8202a"), (140, "#1f4fa0"), (384, "#0f0f18")):
+            promo_chip(s, x, 196, 30, c)
+        promo_card(s, 206, 138, -12, SPADE, False, 1.5)
+        promo_card(s, 276, 138, 10, HEART, True, 1.5)
+    elif index == 2:  # Golden Lotus Slots
+        promo_back(s, "#b66cff", "#240a4a")
+        promo_lotus(s, 240, 168, 1.35)
+        for x, y in ((70, 90), (110, 200), (400, 100), (370, 214), (200, 40)):
+            draw_coin(s, x, y, 17)
+    elif index == 3:  # Phỏm Master: a fan of cards
+        promo_back(s, "#3fc2c8", "#07383e")
+        for k, (suit, red) in enumerate(((HEART, True), (SPADE, False), (HEART, True),
+                                         (SPADE, False), (HEART, True))):
+            promo_card(s, 150 + k * 45, 150 + abs(k - 2) * 10, (k - 2) * 14, suit, red, 1.25)
+    elif index == 4:  # Mậu Binh Legends: the three rows of a hand
+        promo_back(s, "#5a7cff", "#0b1454")
+        for row, (count, y) in enumerate(((3, 66), (5, 138), (5, 210))):
+            for k in range(count):
+                x = 240 + (k - (count - 1) / 2) * 52
+                promo_card(s, x, y, 0, HEART if (k + row) % 2 else SPADE, (k + row) % 2 == 1, 0.62)
+    elif index == 5:  # Lucky Dragon Fishing
+        promo_back(s, "#3fb6ff", "#032a5c")
+        promo_fish(s, 160, 110, 1.6, "#ffb020")
+        promo_fish(s, 330, 170, 1.3, "#ff5a5a", -1)
+        promo_fish(s, 120, 210, 0.8, "#7cf08a", -1)
+        for x, y, r in ((250, 60, 8), (270, 40, 5), (400, 90, 7), (60, 150, 6), (420, 230, 9)):
+            s.add(circle(x, y, r, stroke="#ffffff", sw=2, opacity=0.7))
+    elif index == 6:  # Cờ Tướng Arena: the board's lines and a red and a black general
+        promo_back(s, "#e8b06a", "#5a3310", "#3a1f08")
+        for k in range(6):
+            s.add(path(f"M90 {40 + k * 38}H390", stroke="#5a3310", sw=2, opacity=0.6))
+        for k in range(9):
+            s.add(path(f"M{90 + k * 37.5} 40V230", stroke="#5a3310", sw=2, opacity=0.6))
+        promo_piece(s, 190, 128, 52, "#c8202a")
+        promo_piece(s, 300, 150, 52, "#1b1b22")
+    else:  # Brontel Casino Club: a wheel with dice and chips
+        promo_back(s, "#ff5a8a", "#2a0620")
+        s.open_group("translate(140 40)")
+        wheel_segments(s, 100, 100, 30, 12, [("#ff5a5a", "#8a0d10"), ("#4a4a5a", "#111118")])
+        s.close_group()
+        s.add(circle(240, 140, 100, stroke=s.linear(GOLD), sw=8))
+        s.add(circle(240, 140, 30, fill=s.linear(GOLD)))
+        draw_die(s, 6, "translate(60 150) rotate(-16 32 32) scale(1.1)")
+        draw_die(s, 1, "translate(350 150) rotate(14 32 32) scale(1.1)")
+        promo_chip(s, 96, 70, 24, "#1f4fa0")
+        promo_chip(s, 390, 70, 24, "#2f9a54")
+    return s
+
+
+images("GUI", [f"promo_{i}" for i in range(8)])(promo_game)
+
+
+@image("GUI", "banner_bg")
+def banner_bg():
+    """The house banner's strip, 320×50: night blue with a gold keyline."""
+    s = Svg(320, 50)
+    s.add(rect(0, 0, 320, 50, fill=s.linear([(0, "#1d2c52"), (1, "#0b1426")])))
+    s.add(rect(0, 0, 320, 18, fill=s.linear([(0, "#ffffff", 0.12), (1, "#ffffff", 0)])))
+    s.add(rect(1, 1, 318, 48, stroke=s.linear(GOLD), sw=2))
+    return s
 
 
 def main(argv):

@@ -1,0 +1,137 @@
+#include "Popups/HouseAdvert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "GameCore/Model/EventListener.h"
+#include "GameCore/Model/Helper.h"
+#include "GameCore/Model/PublisherCatalogue.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Resources.h"
+#include "platform/RunState.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace Brivane::Popups {
+
+using Core::Model::Helper;
+using Core::Model::PublisherCatalogue;
+
+namespace {
+// The next game to promote, for the whole run, so the adverts of every screen take turns.
+struct Rotation {
+  size_t next = 0;
+};
+
+std::string WithNumber(std::string text, int number) {
+  const size_t at = text.find("{0}");
+  if (at != std::string::npos) text.replace(at, 3, std::to_string(number));
+  return text;
+}
+
+void Call(const std::function<void()>& event) {
+  if (event) event();
+}
+}  // namespace
+
+HouseAdvert* HouseAdvert::Current() {
+  return platform::RunState::Current().Instance<HouseAdvert>();
+}
+
+bool HouseAdvert::TakesBackKey() {
+  const HouseAdvert* advert = Current();
+  return advert && (advert->showing_ || advert->backKeyFrame_ == platform::Time::frameCount());
+}
+
+void HouseAdvert::Awake() {
+  platform::RunState::Current().Instance<HouseAdvert>() = this;
+  Helper::Init();
+  if (btnInstall) Core::Model::EventListener::AddEvent(btnInstall, [this] { OnInstallClick(); });
+  if (btnClose) Core::Model::EventListener::AddEvent(btnClose, [this] { OnCloseClick(); });
+  if (view) view->SetActive(false);
+}
+
+void HouseAdvert::OnDestroy() {
+  // The screen goes; the one who showed the advert still hears that it closed.
+  if (showing_) Close(false);
+  HouseAdvert*& current = platform::RunState::Current().Instance<HouseAdvert>();
+  if (current == this) current = nullptr;
+}
+
+void HouseAdvert::Show(HouseAdvertEvents events) {
+  if (showing_ || !view) {
+    platform::Log::Error("House advert: a second advert was asked for while one shows");
+    if (events.closed) events.closed(false);
+    return;
+  }
+  events_ = std::move(events);
+  size_t& next = platform::RunState::Current().Get<Rotation>().next;
+  game_ = next % PublisherCatalogue::kGames;
+  next = game_ + 1;
+  const auto& game = PublisherCatalogue::At(game_);
+  if (txtName) txtName->text = game.name;
+  if (txtPitch) txtPitch->text = Helper::GetText(game.pitchKey);
+  if (imgArt) {
+    const platform::SpriteSheet* gui = platform::Resources::LoadSheet("GUI");
+    if (const platform::Sprite* art = gui ? gui->Find(game.art) : nullptr) imgArt->sprite = art;
+  }
+  remaining_ = countdownSeconds > 0 ? countdownSeconds : 0;
+  showing_ = true;
+  // Over every part of the screen, popups included, whatever was built after it.
+  node()->SetAsLastSibling();
+  view->SetActive(true);
+  ShowCountdown();
+  Call(events_.opened);
+}
+
+void HouseAdvert::Update(float dt) {
+  if (!showing_) return;
+  if (platform::Input::BackPressed()) {
+    backKeyFrame_ = platform::Time::frameCount();
+    Close(false);
+    return;
+  }
+  if (remaining_ <= 0) return;
+  remaining_ = std::max(0.f, remaining_ - dt);
+  ShowCountdown();
+}
+
+void HouseAdvert::ShowCountdown() {
+  const bool done = remaining_ <= 0;
+  if (countdown) countdown->SetActive(!done);
+  if (btnClose) btnClose->node()->SetActive(done);
+  const int seconds = static_cast<int>(std::ceil(remaining_));
+  if (txtCountdown) txtCountdown->text = std::to_string(seconds);
+  if (imgCountdownRing)
+    imgCountdownRing->fillAmount = countdownSeconds > 0 ? remaining_ / countdownSeconds : 0;
+  if (txtReward)
+    txtReward->text = done ? Helper::GetText("advert_reward_earned")
+                           : WithNumber(Helper::GetText("advert_reward_in"), seconds);
+}
+
+void HouseAdvert::OnInstallClick() {
+  if (!showing_) return;
+  platform::Log::Debug("House advert: install " + PublisherCatalogue::At(game_).link);
+  Call(events_.clicked);
+}
+
+void HouseAdvert::OnCloseClick() {
+  // The close button only shows once the countdown is over.
+  if (showing_ && remaining_ <= 0) Close(true);
+}
+
+void HouseAdvert::Close(bool watchedToEnd) {
+  showing_ = false;
+  if (view) view->SetActive(false);
+  // Taken first: the handler may show the next advert at once.
+  HouseAdvertEvents events = std::move(events_);
+  events_ = {};
+  if (events.closed) events.closed(watchedToEnd);
+}
+
+}  // namespace Brivane::Popups

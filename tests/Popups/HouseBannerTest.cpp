@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GameCore/Model/Helper.h"
+#include "GameCore/Model/PublisherCatalogue.h"
+#include "Lobby/LobbyWorld.h"
+#include "Popups/HouseBanner.h"
+#include "platform/ads/DesktopAds.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace lobby_test {
+namespace {
+
+using Brivane::Popups::HouseBanner;
+using Core::Model::Helper;
+using Core::Model::PublisherCatalogue;
+
+platform::Rect WorldRect(platform::Node* node) {
+  const platform::Rect r = node->LocalRect();
+  const platform::Vec2 a = node->WorldMatrix().Apply({r.x, r.y});
+  const platform::Vec2 b = node->WorldMatrix().Apply({r.x + r.w, r.y + r.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+class HouseBannerTest : public LobbyTest {
+ protected:
+  void Open(const std::string& scene) {
+    // The screens' own banner requests find no ad, so that the strip loads when the test says.
+    platform::ads::DesktopAds::Current().config().banner.loads = false;
+    StartLobby(50000);
+    if (scene != "LobbyScene") {
+      world.Load(scene);
+      world.Frame();
+    }
+    banner = HouseBanner::Current();
+    ASSERT_NE(banner, nullptr);
+  }
+  bool StripShown() { return banner->strip->activeInHierarchy(); }
+
+  HouseBanner* banner = nullptr;
+};
+
+TEST_F(HouseBannerTest, ShowsOnlyOnceLoadedAndTakesTheNextGameEveryFewSecondsUntilTakenDown) {
+  for (const char* scene : {"LobbyScene", "DiskShakeScene"}) {
+    SCOPED_TRACE(scene);
+    Open(scene);
+    world.Advance(3);
+    EXPECT_FALSE(StripShown());
+    banner->Load();
+    world.Frame();
+    ASSERT_TRUE(StripShown());
+    size_t game = banner->ShownGame();
+    EXPECT_EQ(banner->txtName->text, PublisherCatalogue::At(game).name);
+    EXPECT_EQ(banner->txtPitch->text, Helper::GetText(PublisherCatalogue::At(game).pitchKey));
+    // A second request leaves the banner as it is.
+    banner->Load();
+    EXPECT_EQ(banner->ShownGame(), game);
+    world.Advance(HouseBanner::kRotateSeconds - 0.5);
+    EXPECT_EQ(banner->ShownGame(), game);
+    for (int turn = 0; turn < 3; ++turn) {
+      world.Advance(turn == 0 ? 1 : HouseBanner::kRotateSeconds);
+      EXPECT_EQ(banner->ShownGame(), (game + 1) % PublisherCatalogue::kGames);
+      game = banner->ShownGame();
+      EXPECT_EQ(banner->txtName->text, PublisherCatalogue::At(game).name);
+    }
+    banner->Destroy();
+    world.Advance(3 * HouseBanner::kRotateSeconds);
+    EXPECT_FALSE(StripShown());
+    EXPECT_EQ(banner->ShownGame(), game);
+    banner->Load();
+    world.Frame();
+    EXPECT_TRUE(StripShown());
+    EXPECT_EQ(banner->ShownGame(), (game + 1) % PublisherCatalogue::kGames);
+  }
+}
+
+TEST_F(HouseBannerTest, ATapOnTheStripIsToldAndGoesToNothingBehindIt) {
+  Open("LobbyScene");
+  int taps = 0;
+  banner->clicked = [&taps] { ++taps; };
+  banner->Load();
+  world.Frame();
+  EXPECT_TRUE(Tap(banner->strip));
+  EXPECT_EQ(taps, 1);
+  banner->Destroy();
+  world.Frame();
+  Tap(banner->strip);
+  EXPECT_EQ(taps, 1);
+}
+
+struct Window {
+  const char* scene;
+  platform::Vec2 pixels;
+};
+
+class HouseBannerPlaceTest : public HouseBannerTest,
+                             public ::testing::WithParamInterface<Window> {};
+
+TEST_P(HouseBannerPlaceTest, SitsAtTheTopLeftOverNothingThePlayerTaps) {
+  world.engine().SetViewport(GetParam().pixels);
+  Open(GetParam().scene);
+  world.Advance(1);
+  const platform::Vec2 canvas = world.engine().canvasSize();
+  // Loaded and drawn once, so that its place follows the window.
+  banner->Load();
+  world.Frame();
+  const platform::Rect strip = WorldRect(banner->strip);
+  EXPECT_NEAR(strip.w, HouseBanner::kWidth, 0.01);
+  EXPECT_NEAR(strip.h, HouseBanner::kHeight, 0.01);
+  EXPECT_GE(strip.x, -canvas.x / 2);
+  EXPECT_LT(strip.x, 0) << "from the left half";
+  EXPECT_LE(strip.y + strip.h, canvas.y / 2);
+  EXPECT_GT(strip.y + strip.h, canvas.y / 2 - 20) << "at the top edge";
+
+  // With the strip out of the way, nothing under any of its points takes a tap.
+  banner->strip->SetActive(false);
+  for (float fx = 0; fx <= 1.001f; fx += 0.05f)
+    for (float fy = 0; fy <= 1.001f; fy += 0.25f) {
+      const platform::Vec2 point{strip.x + fx * strip.w, strip.y + fy * strip.h};
+      platform::Selectable* under = world.engine().HitTest(point);
+      EXPECT_EQ(under, nullptr) << "covers " << (under ? under->node()->name() : "") << " at "
+                                << point.x << ", " << point.y;
+    }
+  banner->strip->SetActive(true);
+
+  if (std::string(GetParam().scene) == "LobbyScene") {
+    // The logo makes room under the strip, above the tier row.
+    world.Frame();
+    const platform::Rect logo = WorldRect(world.Find("Lobby/Logo"));
+    EXPECT_FALSE(Overlap(logo, strip));
+    const platform::Rect tiers = WorldRect(Manager()->btnBinhDan);
+    EXPECT_GE(logo.y, tiers.y + tiers.h);
+    banner->Destroy();
+    world.Frame();
+    EXPECT_GT(WorldRect(world.Find("Lobby/Logo")).w, logo.w) << "back to its size";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, HouseBannerPlaceTest,
+    ::testing::Values(Window{"LobbyScene", {1280, 720}}, Window{"LobbyScene", {800, 480}},
+                      Window{"LobbyScene", {960, 720}}, Window{"DiskShakeScene", {1280, 720}},
+                      Window{"DiskShakeScene", {800, 480}}, Window{"DiskShakeScene", {960, 720}}),
+    [](const auto& info) {
+      return std::string(info.param.scene) + "_" +
+             std::to_string(static_cast<int>(info.param.pixels.x)) + "x" +
+             std::to_string(static_cast<int>(info.param.pixels.y));
+    });
+
+}  // namespace
+}  // namespace lobby_test
