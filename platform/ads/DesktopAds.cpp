@@ -1,5 +1,7 @@
 #include "platform/ads/DesktopAds.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/MainThreadDispatcher.h"
@@ -42,8 +44,21 @@ void DesktopAds::Deliver(bool offThread, std::function<void()> callbacks) {
     MainThreadDispatcher::Enqueue(std::move(callbacks));
     return;
   }
-  std::lock_guard lock(workersMutex_);
-  workers_.emplace_back(std::move(callbacks));
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::thread thread([done, callbacks = std::move(callbacks)] {
+    callbacks();
+    *done = true;
+  });
+  std::vector<Worker> finished;
+  {
+    std::lock_guard lock(workersMutex_);
+    auto running = std::partition(workers_.begin(), workers_.end(),
+                                  [](const Worker& worker) { return !*worker.done; });
+    std::move(running, workers_.end(), std::back_inserter(finished));
+    workers_.erase(running, workers_.end());
+    workers_.push_back({std::move(thread), std::move(done)});
+  }
+  for (Worker& worker : finished) worker.thread.join();
 }
 
 void DesktopAds::Present(const VideoShowing& showing, VideoReport report) {
@@ -58,13 +73,13 @@ void DesktopAds::Present(const VideoShowing& showing, VideoReport report) {
 void DesktopAds::WaitForCallbacks() {
   // A callback may hand on more work to a new thread: wait until none is left.
   for (;;) {
-    std::vector<std::thread> running;
+    std::vector<Worker> running;
     {
       std::lock_guard lock(workersMutex_);
       running.swap(workers_);
     }
     if (running.empty()) return;
-    for (std::thread& worker : running) worker.join();
+    for (Worker& worker : running) worker.thread.join();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -60,8 +61,14 @@ class DesktopAds {
   std::unique_ptr<DesktopPlacementVideo> placement_;
   std::unique_ptr<DesktopZoneVideo> zone_;
   std::shared_ptr<DesktopActivity> activity_;
+  // A worker thread and whether its callbacks have run, so that finished ones are joined as new
+  // ones start rather than piling up over a long run.
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
   std::mutex workersMutex_;
-  std::vector<std::thread> workers_;
+  std::vector<Worker> workers_;
 };
 
 }  // namespace platform::ads
