@@ -5,6 +5,8 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/ads/DesktopAdsConfig.h"
+
 namespace app {
 namespace {
 
@@ -43,7 +45,7 @@ std::string ReadWindow(std::string_view text, int& width, int& height) {
 
 bool TakesValue(std::string_view name) {
   for (std::string_view n : {"--seed", "--data-dir", "--lang", "--scene", "--tier", "--screenshot",
-                             "--at", "--sim", "--fps", "--frames", "--window"})
+                             "--at", "--sim", "--fps", "--frames", "--window", "--ads"})
     if (name == n) return true;
   return false;
 }
@@ -112,6 +114,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (name == "--scene") {
       if (value->empty()) return fail("--scene needs a screen name");
       o.scene = std::string(*value);
+    } else if (name == "--ads") {
+      if (!platform::ads::DesktopAdsConfig::Named(*value))
+        return fail("--ads must be all, none, rewarded or failing, not '" + std::string(*value) +
+                    "'");
+      o.ads = std::string(*value);
     } else if (name == "--tier") {
       error = ReadNumber(name, *value, 1, 5, o.tier);
     } else if (name == "--screenshot") {
@@ -155,6 +162,9 @@ Tài Xỉu, the dice game of the casino, offline.
   --screenshot FILE --at SECONDS
                          write a PNG of the screen at SECONDS of game time (repeatable); the game
                          ends after the last one
+  --ads all|none|rewarded|failing
+                         the house adverts that stand in for video ads: every source has one
+                         (default), none has, only the rewarded ad has, or every one fails to show
   --autoplay             a bot plays the player's seat
   --sim N                play N games at full speed without drawing and print a summary
   --fps N                draw at most N frames a second (default: the display's rate)

@@ -23,6 +23,7 @@ struct AppOptions {
   std::string lang;              // "vi", "en", or empty for the device language
   std::string scene;             // empty: the start-up screen
   int tier = 1;
+  std::string ads = "all";  // how the desktop's ad sources behave (DesktopAdsConfig::Named)
   std::vector<ScreenshotOption> screenshots;
   bool autoplay = false;
   long sim = 0;  // games to simulate; 0: play

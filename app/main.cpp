@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
+#include "platform/ads/DesktopAds.h"
 #include "platform/sdl/DataFolder.h"
 #include "platform/sdl/ErrorWindow.h"
 #include "platform/sdl/HeadlessRunner.h"
@@ -32,6 +33,8 @@ bool StartFirstScreen(platform::Engine& engine, const app::AppOptions& options) 
   LaunchOptions::tier() = options.tier;
   LaunchOptions::autoplay() = options.autoplay;
   LaunchOptions::headless() = options.headless;
+  if (auto ads = platform::ads::DesktopAdsConfig::Named(options.ads))
+    platform::ads::DesktopAds::Current().config() = *ads;
   Scenes::RegisterAll(engine.scenes());
   Showcase::RegisterAll(engine.scenes());
   std::string first = options.scene;

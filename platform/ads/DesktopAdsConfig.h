@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace platform::ads {
 
 // How one desktop ad source behaves, so that tests and developers can walk every path.
@@ -28,6 +31,26 @@ struct DesktopAdsConfig {
       source->ready = false;
     }
     return config;
+  }
+
+  // The behaviours a developer picks by name on the command line: "all" (every source has a
+  // video), "none" (none has), "rewarded" (only the rewarded ad has; the placement has none),
+  // "failing" (every video fails to show). Nothing for any other name.
+  static std::optional<DesktopAdsConfig> Named(std::string_view name) {
+    DesktopAdsConfig config;
+    if (name == "all") return config;
+    if (name == "none") return NoneReady();
+    if (name == "rewarded") {
+      config.placement.ready = false;
+      return config;
+    }
+    if (name == "failing") {
+      for (SourceBehaviour* source :
+           {&config.rewardedAd, &config.placement, &config.zone, &config.plugin})
+        source->failsToShow = true;
+      return config;
+    }
+    return std::nullopt;
   }
 };
 

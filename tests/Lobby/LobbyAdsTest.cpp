@@ -204,5 +204,29 @@ TEST_F(LobbyAdsTest, TheZoneVideoPaysOncePerShowWatchedAndSavesIt) {
   EXPECT_FALSE(Notice()->closesParent());
 }
 
+TEST_F(LobbyAdsTest, EachNamedBehaviourGivesTheFreeGoldButtonItsAnswer) {
+  struct Case {
+    const char* name;
+    const char* shows;  // the source the presenter gets, or ""
+    bool notice;        // the not-ready notice
+  };
+  for (const Case& c : {Case{"all", "placement", false}, Case{"rewarded", "rewarded", false},
+                        Case{"none", "", true}, Case{"failing", "", false}}) {
+    SCOPED_TRACE(c.name);
+    auto config = platform::ads::DesktopAdsConfig::Named(c.name);
+    ASSERT_TRUE(config.has_value());
+    Config() = *config;
+    presenter->showings.clear();
+    EnterLobby();
+    PressFreeGold();
+    EXPECT_EQ(presenter->showings.empty() ? "" : presenter->showings[0].source,
+              std::string(c.shows));
+    EXPECT_EQ(Shown(Lobby()->popupNotifi), c.notice);
+    EXPECT_EQ(LoginResult::gold(), kStart);
+    presenter->pending.clear();
+  }
+  EXPECT_FALSE(platform::ads::DesktopAdsConfig::Named("some").has_value());
+}
+
 }  // namespace
 }  // namespace lobby_test

@@ -23,6 +23,7 @@ TEST(Options, NothingGivenMeansAWindowOfTheUsualSize) {
   EXPECT_EQ(r.options.width, 1280);
   EXPECT_EQ(r.options.height, 720);
   EXPECT_EQ(r.options.tier, 1);
+  EXPECT_EQ(r.options.ads, "all");
   EXPECT_EQ(r.options.fps, 0);
   EXPECT_TRUE(r.options.screenshots.empty());
 }
@@ -80,6 +81,8 @@ TEST(Options, GoodCommandLinesFillTheirFields) {
          EXPECT_EQ(o.height, 1080);
        }},
       {"--tier 2 --tier 3", [](auto& o) { EXPECT_EQ(o.tier, 3); }},  // the last one counts
+      {"--ads none", [](auto& o) { EXPECT_EQ(o.ads, "none"); }},
+      {"--ads=failing", [](auto& o) { EXPECT_EQ(o.ads, "failing"); }},
       {"--help", [](auto& o) { EXPECT_TRUE(o.help); }},
       {"-h", [](auto& o) { EXPECT_TRUE(o.help); }},
       {"--version", [](auto& o) { EXPECT_TRUE(o.version); }},
@@ -120,6 +123,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {"--screenshot a.png --at nan", "--at must be a number of seconds"},
       {"--data-dir=", "--data-dir needs a folder"},
       {"--scene=", "--scene needs a screen name"},
+      {"--ads some", "--ads must be all, none, rewarded or failing, not 'some'"},
+      {"--ads", "--ads needs a value"},
   };
   for (auto [line, message] : cases) {
     SCOPED_TRACE(line);
