@@ -9,6 +9,7 @@
 #include "GameCore/Model/PublisherCatalogue.h"
 #include "Lobby/LobbyWorld.h"
 #include "Popups/HouseBanner.h"
+#include "TaiXiu/Games/GameTaiXiu.h"
 #include "platform/ads/DesktopAds.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -142,6 +143,11 @@ TEST_P(HouseBannerPlaceTest, SitsAtTheTopLeftOverNothingThePlayerTaps) {
     banner->Destroy();
     world.Frame();
     EXPECT_GT(WorldRect(world.Find("Lobby/Logo")).w, logo.w) << "back to its size";
+  } else {
+    // The betting clock, shown while bets are open, stays clear of the strip.
+    auto* game = dynamic_cast<TaiXiu::Game::GameTaiXiu*>(Core::View::SceneBase::Instance());
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(Overlap(WorldRect(game->clock), strip));
   }
 }
 
