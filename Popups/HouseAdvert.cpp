@@ -7,11 +7,11 @@
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/PublisherCatalogue.h"
+#include "Popups/Promotion.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/RunState.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -73,13 +73,7 @@ void HouseAdvert::Show(HouseAdvertEvents events) {
   size_t& next = platform::RunState::Current().Get<Rotation>().next;
   game_ = next % PublisherCatalogue::kGames;
   next = game_ + 1;
-  const auto& game = PublisherCatalogue::At(game_);
-  if (txtName) txtName->text = game.name;
-  if (txtPitch) txtPitch->text = Helper::GetText(game.pitchKey);
-  if (imgArt) {
-    const platform::SpriteSheet* gui = platform::Resources::LoadSheet("GUI");
-    if (const platform::Sprite* art = gui ? gui->Find(game.art) : nullptr) imgArt->sprite = art;
-  }
+  ShowPromotion(game_, txtName, txtPitch, imgArt);
   remaining_ = countdownSeconds > 0 ? countdownSeconds : 0;
   showing_ = true;
   // Over every part of the screen, popups included, whatever was built after it.

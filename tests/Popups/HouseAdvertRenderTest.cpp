@@ -12,6 +12,7 @@
 #include "Popups/HouseAdvert.h"
 #include "Popups/HouseBanner.h"
 #include "Protocol/LoginResult.h"
+#include "Scenes/Palette.h"
 #include "Scenes/SceneRegistry.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
@@ -28,7 +29,7 @@ using platform::Color;
 using platform::Node;
 using platform::Vec2;
 
-const Color kSheet = Color::Hex(0x0b1426);
+const Color kSheet = Scenes::Palette::kAdvertSheet;
 
 float Distance(Color a, Color b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
