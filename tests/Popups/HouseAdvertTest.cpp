@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -128,6 +129,40 @@ TEST_P(HouseAdvertTest, TheBackKeyClosesItEarlyAndIsNotAlsoTheScreens) {
   Settle();
   EXPECT_TRUE(Shown(BackPopup()));
   EXPECT_EQ(heard.events.size(), 2u);
+}
+
+TEST_P(HouseAdvertTest, TheKeyboardReachesOnlyTheAdvertsOwnButtons) {
+  advert->Show(heard.Events());
+  world.Frame();
+  std::set<platform::Node*> reached;
+  auto focused = [this] {
+    platform::Selectable* focus = world.engine().keyboardFocus();
+    return focus ? focus->node() : nullptr;
+  };
+  for (int k = 0; k < 12; ++k) {
+    world.Key(platform::Key::Tab);
+    reached.insert(focused());
+  }
+  // Of what lies in the window: the table's chart popup waits parked above it, out of sight.
+  const platform::Vec2 canvas = world.engine().canvasSize();
+  for (platform::Node* node : reached) {
+    ASSERT_NE(node, nullptr);
+    const platform::Vec3 at = node->position();
+    if (std::abs(at.x) > canvas.x / 2 || std::abs(at.y) > canvas.y / 2) continue;
+    EXPECT_EQ(node, advert->btnInstall->node()) << node->Path();
+  }
+  EXPECT_EQ(reached.count(advert->btnInstall->node()), 1u);
+  for (int k = 0; k < 4 && focused() != advert->btnInstall->node(); ++k)
+    world.Key(platform::Key::Tab);
+  world.Key(platform::Key::Enter);
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "clicked"}));
+
+  world.Advance(advert->countdownSeconds);
+  for (int k = 0; k < 4 && focused() != advert->btnClose->node(); ++k)
+    world.Key(platform::Key::Tab);
+  ASSERT_EQ(focused(), advert->btnClose->node());
+  world.Key(platform::Key::Enter);
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "clicked", "closed:end"}));
 }
 
 TEST_P(HouseAdvertTest, TheBackKeyAfterTheCountdownStillCountsAsLeavingEarly) {
