@@ -101,8 +101,9 @@ void HouseAdvert::ShowCountdown() {
   if (btnClose) btnClose->node()->SetActive(done);
   const int seconds = static_cast<int>(std::ceil(remaining_));
   if (txtCountdown) txtCountdown->text = std::to_string(seconds);
-  if (imgCountdownRing)
-    imgCountdownRing->fillAmount = countdownSeconds > 0 ? remaining_ / countdownSeconds : 0;
+  const float left = countdownSeconds > 0 ? remaining_ / countdownSeconds : 0;
+  if (imgCountdownRing) imgCountdownRing->fillAmount = left;
+  if (imgProgress) imgProgress->fillAmount = 1 - left;
   if (txtReward)
     txtReward->text = done ? Helper::GetText("advert_reward_earned")
                            : WithNumber(Helper::GetText("advert_reward_in"), seconds);

@@ -41,6 +41,7 @@ class HouseAdvert : public platform::Component {
   platform::Node* countdown = nullptr;      // the ring with the seconds left
   platform::Label* txtCountdown = nullptr;  // the seconds left, inside the ring
   platform::Image* imgCountdownRing = nullptr;
+  platform::Image* imgProgress = nullptr;  // fills along the art as a video's progress bar does
   platform::Button* btnInstall = nullptr;
   platform::Button* btnClose = nullptr;
 

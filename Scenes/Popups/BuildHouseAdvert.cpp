@@ -51,8 +51,12 @@ Brivane::Popups::HouseAdvert* BuildHouseAdvert(Node* screenRoot) {
   advert->view = view;
 
   advert->imgArt = MakeImage(view, "Art", Gui("promo_0"), kArt, kArtSize);
-  MakeImage(view, "ArtFrame", nullptr, {kArt.x, kArt.y - kArtSize.y / 2 - 2}, {kArtSize.x, 4},
-            kAdvertTag);
+  // The video's progress along the art's lower edge, over a dim track.
+  const Vec2 barAt{kArt.x, kArt.y - kArtSize.y / 2 - 3}, barSize{kArtSize.x, 6};
+  MakeImage(view, "ProgressTrack", nullptr, barAt, barSize, {1, 1, 1, 0.2f});
+  advert->imgProgress = MakeImage(view, "Progress", nullptr, barAt, barSize, kAdvertTag);
+  advert->imgProgress->fillMethod = platform::FillMethod::Horizontal;
+  advert->imgProgress->fillAmount = 0;
   advert->txtName =
       Shrinking(MakeLabel(view, "TxtName", "", {0, kNameY}, {kArtSize.x, 52}, 40, kTitle, true, 2));
   advert->txtPitch =

@@ -123,7 +123,15 @@ TEST_P(HouseAdvertRenderTest, TheAdvertCoversTheScreenCountsDownAndThenOffersIts
   EXPECT_GT(ring.r, 0.55f);
   EXPECT_GT(ring.r - ring.b, 0.3f);
 
-  world->Frames(static_cast<int>(advert->countdownSeconds * 60) + 5);
+  // Halfway, the progress bar under the art has filled its first half only.
+  world->Frames(static_cast<int>(advert->countdownSeconds * 30));
+  Node* bar = advert->imgProgress->node();
+  const float barWidth = bar->size.x;
+  const Color done = At(bar, {-barWidth / 4, 0}), ahead = At(bar, {barWidth / 4, 0});
+  EXPECT_GT(done.r - done.b, 0.3f) << "the part played is gold";
+  EXPECT_LT(Saturation(ahead), 0.15f) << "the part to come is the dim track";
+
+  world->Frames(static_cast<int>(advert->countdownSeconds * 30) + 5);
   world->Settle();
   world->Save(Name("house_advert_close"));
   // The close button's gold face now stands where the track was.
