@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "GameCore/Model/BackgroundMusic.h"
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/PublisherCatalogue.h"
@@ -13,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/RunState.h"
+#include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -79,6 +81,7 @@ void HouseAdvert::Show(HouseAdvertEvents events) {
   // Over every part of the screen, popups included, whatever was built after it.
   node()->SetAsLastSibling();
   view->SetActive(true);
+  HoldMusic(true);
   ShowCountdown();
   Call(events_.opened);
 }
@@ -109,6 +112,14 @@ void HouseAdvert::ShowCountdown() {
                            : WithNumber(Helper::GetText("advert_reward_in"), seconds);
 }
 
+void HouseAdvert::HoldMusic(bool hold) {
+  auto* music = Core::Model::BackgroundMusic::Instance();
+  platform::AudioSource* source = music ? music->audio : nullptr;
+  if (!source) return;
+  if (hold) musicWasMuted_ = source->mute();
+  source->SetMute(hold || musicWasMuted_);
+}
+
 void HouseAdvert::OnInstallClick() {
   if (!showing_) return;
   platform::Log::Debug("House advert: install " + PublisherCatalogue::At(game_).link);
@@ -123,6 +134,7 @@ void HouseAdvert::OnCloseClick() {
 void HouseAdvert::Close(bool watchedToEnd) {
   showing_ = false;
   if (view) view->SetActive(false);
+  HoldMusic(false);
   // Taken first: the handler may show the next advert at once.
   HouseAdvertEvents events = std::move(events_);
   events_ = {};

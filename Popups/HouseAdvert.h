@@ -68,12 +68,16 @@ class HouseAdvert : public platform::Component {
  private:
   void ShowCountdown();
   void Close(bool watchedToEnd);
+  // The game's music is silent while the advert plays, as under a network's video, and comes
+  // back as the player had it.
+  void HoldMusic(bool hold);
 
   HouseAdvertEvents events_;
   bool showing_ = false;
   float remaining_ = 0;
   size_t game_ = 0;
   uint64_t backKeyFrame_ = UINT64_MAX;
+  bool musicWasMuted_ = false;
 };
 
 }  // namespace Brivane::Popups

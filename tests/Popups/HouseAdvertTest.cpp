@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "GameCore/Model/BackgroundMusic.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/PublisherCatalogue.h"
 #include "Lobby/LobbyWorld.h"
 #include "Popups/HouseAdvert.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
+#include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -163,6 +165,26 @@ TEST_P(HouseAdvertTest, TheKeyboardReachesOnlyTheAdvertsOwnButtons) {
   ASSERT_EQ(focused(), advert->btnClose->node());
   world.Key(platform::Key::Enter);
   EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "clicked", "closed:end"}));
+}
+
+TEST_P(HouseAdvertTest, TheMusicIsSilentWhileItPlaysAndComesBackAsThePlayerHadIt) {
+  auto* music = Core::Model::BackgroundMusic::Instance();
+  ASSERT_NE(music, nullptr);
+  ASSERT_NE(music->audio, nullptr);
+  for (bool musicOn : {true, false, true}) {
+    SCOPED_TRACE(musicOn);
+    music->OnOffMusic(musicOn);
+    advert->Show(heard.Events());
+    world.Frame();
+    EXPECT_TRUE(music->audio->mute());
+    if (musicOn) {
+      world.Advance(advert->countdownSeconds);
+      ASSERT_TRUE(Tap(advert->btnClose->node()));
+    } else {
+      Back();
+    }
+    EXPECT_EQ(music->audio->mute(), !musicOn);
+  }
 }
 
 TEST_P(HouseAdvertTest, TheBackKeyAfterTheCountdownStillCountsAsLeavingEarly) {
