@@ -45,6 +45,13 @@ HouseAdvert* HouseAdvert::Current() {
   return platform::RunState::Current().Instance<HouseAdvert>();
 }
 
+bool HouseAdvert::ShowOnCurrentScreen(HouseAdvertEvents events) {
+  HouseAdvert* advert = Current();
+  if (!advert || advert->showing_ || !advert->view) return false;
+  advert->Show(std::move(events));
+  return true;
+}
+
 bool HouseAdvert::TakesBackKey() {
   const HouseAdvert* advert = Current();
   return advert && (advert->showing_ || advert->backKeyFrame_ == platform::Time::frameCount());

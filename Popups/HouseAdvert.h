@@ -47,6 +47,9 @@ class HouseAdvert : public platform::Component {
 
   // The advert of the screen on show; null on a screen without one.
   static HouseAdvert* Current();
+  // Shows the advert of the screen on show. False, and nothing is told, when the screen has none
+  // or its advert already shows: the way an advert that cannot be shown is reported.
+  static bool ShowOnCurrentScreen(HouseAdvertEvents events);
   // Whether the back key of this frame is the advert's: one shows, or it just closed on it.
   static bool TakesBackKey();
 

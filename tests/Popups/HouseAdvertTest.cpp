@@ -229,6 +229,23 @@ TEST_P(HouseAdvertTest, EachShowingPromotesTheNextGameOfTheCatalogue) {
   EXPECT_EQ(std::set<size_t>(shown.begin(), shown.end()).size(), PublisherCatalogue::kGames);
 }
 
+TEST_P(HouseAdvertTest, ShownOnTheCurrentScreenOnlyWhereThereIsOneFree) {
+  ASSERT_TRUE(HouseAdvert::ShowOnCurrentScreen(heard.Events()));
+  EXPECT_TRUE(advert->IsShowing());
+  Heard second;
+  EXPECT_FALSE(HouseAdvert::ShowOnCurrentScreen(second.Events()));
+  EXPECT_TRUE(second.events.empty());
+  Back();
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "closed:early"}));
+
+  // The card table carries no advert.
+  world.Load("SourthCardScene");
+  world.Frame(3);
+  EXPECT_EQ(HouseAdvert::Current(), nullptr);
+  EXPECT_FALSE(HouseAdvert::ShowOnCurrentScreen(second.Events()));
+  EXPECT_TRUE(second.events.empty());
+}
+
 TEST_P(HouseAdvertTest, AScreenThatGoesWhileItShowsStillTellsThatItClosed) {
   advert->Show(heard.Events());
   world.Advance(1);
