@@ -67,7 +67,8 @@ constexpr float kRowHeight = 88;
 constexpr Vec2 kDealer{0, 262};
 constexpr Vec2 kDealerSize{310, 170};
 constexpr Vec2 kNotice{0, 158};
-constexpr Vec2 kClock{-330, 272};
+// Low enough that the banner strip at the top left stays clear of it.
+constexpr Vec2 kClock{-330, 240};
 constexpr float kClockSize = 104;
 // The bowl shakes and opens here, over the middle of the board; its corner during the betting
 // window is (335, 335) from here.

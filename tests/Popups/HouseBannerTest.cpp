@@ -129,6 +129,12 @@ TEST_P(HouseBannerPlaceTest, SitsAtTheTopLeftOverNothingThePlayerTaps) {
     }
   banner->strip->SetActive(true);
 
+  if (std::string(GetParam().scene) == "DiskShakeScene") {
+    // The betting clock, which is no button but which the player watches, stays in sight.
+    platform::Node* clock = world.Find("Hud/Clock");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_FALSE(Overlap(WorldRect(clock), strip));
+  }
   if (std::string(GetParam().scene) == "LobbyScene") {
     // The logo makes room under the strip, above the tier row.
     world.Frame();
