@@ -67,14 +67,15 @@ void HouseAdvert::Awake() {
 
 void HouseAdvert::OnDestroy() {
   // The screen goes; the one who showed the advert still hears that it closed.
-  if (showing_) Close(false);
+  if (showing_) Close(remaining_ <= 0);
   HouseAdvert*& current = platform::RunState::Current().Instance<HouseAdvert>();
   if (current == this) current = nullptr;
 }
 
 void HouseAdvert::Show(HouseAdvertEvents events) {
   if (showing_ || !view) {
-    platform::Log::Error("House advert: a second advert was asked for while one shows");
+    platform::Log::Error(showing_ ? "House advert: a second advert was asked for while one shows"
+                                  : "House advert: the screen gave it nothing to show on");
     if (events.closed) events.closed(false);
     return;
   }
@@ -97,7 +98,8 @@ void HouseAdvert::Update(float dt) {
   if (!showing_) return;
   if (platform::Input::BackPressed()) {
     backKeyFrame_ = platform::Time::frameCount();
-    Close(false);
+    // Early, unless the countdown has run out: the reward it then says is earned stays earned.
+    Close(remaining_ <= 0);
     return;
   }
   if (remaining_ <= 0) return;

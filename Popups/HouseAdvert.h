@@ -17,7 +17,8 @@ namespace Brivane::Popups {
 
 // What a house advert tells the one who showed it, in the order a video advert network does:
 // opened when it is on screen, clicked for each tap on its call to action, closed once when it
-// goes, with whether the player stayed to the end of the countdown.
+// goes, with whether the player stayed to the end of the countdown (then closing it by the close
+// button or the back key alike keeps the reward).
 struct HouseAdvertEvents {
   std::function<void()> opened;
   std::function<void()> clicked;

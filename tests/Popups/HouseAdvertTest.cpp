@@ -187,13 +187,22 @@ TEST_P(HouseAdvertTest, TheMusicIsSilentWhileItPlaysAndComesBackAsThePlayerHadIt
   }
 }
 
-TEST_P(HouseAdvertTest, TheBackKeyAfterTheCountdownStillCountsAsLeavingEarly) {
-  // Only the close button says the player stayed to the end.
-  advert->Show(heard.Events());
-  world.Advance(advert->countdownSeconds + 1);
-  ASSERT_TRUE(CloseShown());
-  Back();
-  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "closed:early"}));
+TEST_P(HouseAdvertTest, OnceTheCountdownHasRunOutTheBackKeyKeepsTheRewardItSaysIsEarned) {
+  // Just before the end it is early; at the end the advert says the reward is earned, and the
+  // back key then closes it as the close button would.
+  struct Row {
+    float watched;
+    const char* heardAtClose;
+  };
+  for (const Row& row : {Row{4.8f, "closed:early"}, Row{5.1f, "closed:end"}}) {
+    SCOPED_TRACE(row.watched);
+    Heard one;
+    advert->Show(one.Events());
+    world.Advance(row.watched);
+    Back();
+    EXPECT_EQ(one.events, (std::vector<std::string>{"opened", row.heardAtClose}));
+    EXPECT_FALSE(Shown(BackPopup()));
+  }
 }
 
 TEST_P(HouseAdvertTest, ItsCountdownIsTheOneSetAndASecondRequestWhileItShowsIsRefused) {
