@@ -4,6 +4,7 @@
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/PublisherCatalogue.h"
 #include "Popups/Promotion.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/RunState.h"
 #include "platform/ui/Button.h"
@@ -33,6 +34,7 @@ void HouseBanner::Awake() {
   Helper::Init();
   if (btnStrip)
     Core::Model::EventListener::AddEvent(btnStrip, [this] {
+      platform::Log::Debug("House banner: open " + PublisherCatalogue::At(game_).link);
       if (clicked) clicked();
     });
   if (strip) strip->SetActive(false);
