@@ -18,13 +18,13 @@ void HouseAdPresenter::UseForThisRun() {
 
 void HouseAdPresenter::Present(const platform::ads::VideoShowing&,
                                platform::ads::VideoReport report) {
-  HouseAdvert* advert = HouseAdvert::Current();
-  if (!advert) {
-    // A screen without a house advert cannot show a video: it is closed unseen.
-    if (report.closed) report.closed(false);
-    return;
-  }
-  advert->Show({std::move(report.opened), std::move(report.clicked), std::move(report.closed)});
+  std::function<void()> failed = std::move(report.failed);
+  // A screen without a house advert free to show cannot show the video: the SDK reports a
+  // failure, as a network's does for an advert it cannot show.
+  if (!HouseAdvert::ShowOnCurrentScreen(
+          {std::move(report.opened), std::move(report.clicked), std::move(report.closed)}) &&
+      failed)
+    failed();
 }
 
 void HouseAdPresenter::ShowBanner(int bannerId, const std::string&) {

@@ -4,15 +4,17 @@
 #include <cmath>
 #include <string>
 
+#include "GameCore/Model/BackgroundMusic.h"
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/PublisherCatalogue.h"
+#include "Popups/Promotion.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/RunState.h"
+#include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -43,6 +45,13 @@ HouseAdvert* HouseAdvert::Current() {
   return platform::RunState::Current().Instance<HouseAdvert>();
 }
 
+bool HouseAdvert::ShowOnCurrentScreen(HouseAdvertEvents events) {
+  HouseAdvert* advert = Current();
+  if (!advert || advert->showing_ || !advert->view) return false;
+  advert->Show(std::move(events));
+  return true;
+}
+
 bool HouseAdvert::TakesBackKey() {
   const HouseAdvert* advert = Current();
   return advert && (advert->showing_ || advert->backKeyFrame_ == platform::Time::frameCount());
@@ -58,14 +67,15 @@ void HouseAdvert::Awake() {
 
 void HouseAdvert::OnDestroy() {
   // The screen goes; the one who showed the advert still hears that it closed.
-  if (showing_) Close(false);
+  if (showing_) Close(remaining_ <= 0);
   HouseAdvert*& current = platform::RunState::Current().Instance<HouseAdvert>();
   if (current == this) current = nullptr;
 }
 
 void HouseAdvert::Show(HouseAdvertEvents events) {
   if (showing_ || !view) {
-    platform::Log::Error("House advert: a second advert was asked for while one shows");
+    platform::Log::Error(showing_ ? "House advert: a second advert was asked for while one shows"
+                                  : "House advert: the screen gave it nothing to show on");
     if (events.closed) events.closed(false);
     return;
   }
@@ -73,18 +83,13 @@ void HouseAdvert::Show(HouseAdvertEvents events) {
   size_t& next = platform::RunState::Current().Get<Rotation>().next;
   game_ = next % PublisherCatalogue::kGames;
   next = game_ + 1;
-  const auto& game = PublisherCatalogue::At(game_);
-  if (txtName) txtName->text = game.name;
-  if (txtPitch) txtPitch->text = Helper::GetText(game.pitchKey);
-  if (imgArt) {
-    const platform::SpriteSheet* gui = platform::Resources::LoadSheet("GUI");
-    if (const platform::Sprite* art = gui ? gui->Find(game.art) : nullptr) imgArt->sprite = art;
-  }
+  ShowPromotion(game_, txtName, txtPitch, imgArt);
   remaining_ = countdownSeconds > 0 ? countdownSeconds : 0;
   showing_ = true;
   // Over every part of the screen, popups included, whatever was built after it.
   node()->SetAsLastSibling();
   view->SetActive(true);
+  HoldMusic(true);
   ShowCountdown();
   Call(events_.opened);
 }
@@ -93,7 +98,8 @@ void HouseAdvert::Update(float dt) {
   if (!showing_) return;
   if (platform::Input::BackPressed()) {
     backKeyFrame_ = platform::Time::frameCount();
-    Close(false);
+    // Early, unless the countdown has run out: the reward it then says is earned stays earned.
+    Close(remaining_ <= 0);
     return;
   }
   if (remaining_ <= 0) return;
@@ -107,11 +113,20 @@ void HouseAdvert::ShowCountdown() {
   if (btnClose) btnClose->node()->SetActive(done);
   const int seconds = static_cast<int>(std::ceil(remaining_));
   if (txtCountdown) txtCountdown->text = std::to_string(seconds);
-  if (imgCountdownRing)
-    imgCountdownRing->fillAmount = countdownSeconds > 0 ? remaining_ / countdownSeconds : 0;
+  const float left = countdownSeconds > 0 ? remaining_ / countdownSeconds : 0;
+  if (imgCountdownRing) imgCountdownRing->fillAmount = left;
+  if (imgProgress) imgProgress->fillAmount = 1 - left;
   if (txtReward)
     txtReward->text = done ? Helper::GetText("advert_reward_earned")
                            : WithNumber(Helper::GetText("advert_reward_in"), seconds);
+}
+
+void HouseAdvert::HoldMusic(bool hold) {
+  auto* music = Core::Model::BackgroundMusic::Instance();
+  platform::AudioSource* source = music ? music->audio : nullptr;
+  if (!source) return;
+  if (hold) musicWasMuted_ = source->mute();
+  source->SetMute(hold || musicWasMuted_);
 }
 
 void HouseAdvert::OnInstallClick() {
@@ -128,6 +143,7 @@ void HouseAdvert::OnCloseClick() {
 void HouseAdvert::Close(bool watchedToEnd) {
   showing_ = false;
   if (view) view->SetActive(false);
+  HoldMusic(false);
   // Taken first: the handler may show the next advert at once.
   HouseAdvertEvents events = std::move(events_);
   events_ = {};

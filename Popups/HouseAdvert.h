@@ -17,7 +17,8 @@ namespace Brivane::Popups {
 
 // What a house advert tells the one who showed it, in the order a video advert network does:
 // opened when it is on screen, clicked for each tap on its call to action, closed once when it
-// goes, with whether the player stayed to the end of the countdown.
+// goes, with whether the player stayed to the end of the countdown (then closing it by the close
+// button or the back key alike keeps the reward).
 struct HouseAdvertEvents {
   std::function<void()> opened;
   std::function<void()> clicked;
@@ -41,11 +42,15 @@ class HouseAdvert : public platform::Component {
   platform::Node* countdown = nullptr;      // the ring with the seconds left
   platform::Label* txtCountdown = nullptr;  // the seconds left, inside the ring
   platform::Image* imgCountdownRing = nullptr;
+  platform::Image* imgProgress = nullptr;  // fills along the art as a video's progress bar does
   platform::Button* btnInstall = nullptr;
   platform::Button* btnClose = nullptr;
 
   // The advert of the screen on show; null on a screen without one.
   static HouseAdvert* Current();
+  // Shows the advert of the screen on show. False, and nothing is told, when the screen has none
+  // or its advert already shows: the way an advert that cannot be shown is reported.
+  static bool ShowOnCurrentScreen(HouseAdvertEvents events);
   // Whether the back key of this frame is the advert's: one shows, or it just closed on it.
   static bool TakesBackKey();
 
@@ -67,12 +72,16 @@ class HouseAdvert : public platform::Component {
  private:
   void ShowCountdown();
   void Close(bool watchedToEnd);
+  // The game's music is silent while the advert plays, as under a network's video, and comes
+  // back as the player had it.
+  void HoldMusic(bool hold);
 
   HouseAdvertEvents events_;
   bool showing_ = false;
   float remaining_ = 0;
   size_t game_ = 0;
   uint64_t backKeyFrame_ = UINT64_MAX;
+  bool musicWasMuted_ = false;
 };
 
 }  // namespace Brivane::Popups

@@ -3,8 +3,9 @@
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/PublisherCatalogue.h"
+#include "Popups/Promotion.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/RunState.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -33,6 +34,7 @@ void HouseBanner::Awake() {
   Helper::Init();
   if (btnStrip)
     Core::Model::EventListener::AddEvent(btnStrip, [this] {
+      platform::Log::Debug("House banner: open " + PublisherCatalogue::At(game_).link);
       if (clicked) clicked();
     });
   if (strip) strip->SetActive(false);
@@ -71,13 +73,7 @@ void HouseBanner::Rotate() {
 
 void HouseBanner::ShowGame(size_t row) {
   game_ = row;
-  const auto& game = PublisherCatalogue::At(row);
-  if (txtName) txtName->text = game.name;
-  if (txtPitch) txtPitch->text = Helper::GetText(game.pitchKey);
-  if (imgIcon) {
-    const platform::SpriteSheet* gui = platform::Resources::LoadSheet("GUI");
-    if (const platform::Sprite* art = gui ? gui->Find(game.art) : nullptr) imgIcon->sprite = art;
-  }
+  ShowPromotion(row, txtName, txtPitch, imgIcon);
 }
 
 }  // namespace Brivane::Popups

@@ -22,6 +22,11 @@ inline const Color kPopupMuted = Color::Hex(0xa9c4bd);  // hints and chart axes 
 inline const Color kChartBack{0, 0, 0, 0.34f};
 inline const Color kGridLine{1, 1, 1, 0.12f};
 
+// The house adverts and banners: the night blue of an advert network's player, and the gold of
+// its "Ad" tag and countdown.
+inline const Color kAdvertSheet = Color::Hex(0x0b1426);
+inline const Color kAdvertTag = Color::Hex(0xf2c12e);
+
 // The lobby.
 inline const Color kCount = Color::Hex(0x7fe3d6);  // players at a table, and their bar
 

@@ -5,7 +5,9 @@
 // "TableAgainstFloor" times each frame of five rushes on its own, records the same frames' draw
 // lists in a second, identical run, and has the floor (BareSdlFloor: bare SDL calls, everything
 // rasterised beforehand) draw them on the same target; it reports the median, mean and worst
-// frame against the floor's.
+// frame against the floor's. "TableFrameWithBanner" and "TableFrameUnderAdvert" are "TableFrame"
+// with the house banner loaded, and with the house advert shown over the table, which still runs
+// and draws behind it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +21,8 @@
 #include "GameCore/Model/LaunchOptions.h"
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/View/SceneBase.h"
+#include "Popups/HouseAdvert.h"
+#include "Popups/HouseBanner.h"
 #include "Protocol/LoginResult.h"
 #include "RecordingRenderer.h"
 #include "Scenes/BuildDiskShakeScene.h"
@@ -57,6 +61,17 @@ class BusyTable {
 
   bool ok() const { return game_ != nullptr; }
 
+  // What lies over the table while it is measured.
+  enum class Cover { Nothing, Banner, Advert };
+  void Put(Cover cover) {
+    if (cover == Cover::Banner) Brivane::Popups::HouseBanner::Current()->Load();
+    if (cover == Cover::Advert) {
+      auto* advert = Brivane::Popups::HouseAdvert::Current();
+      advert->countdownSeconds = 3600;  // counting down through every measured frame
+      advert->Show({});
+    }
+  }
+
   // Runs to the betting window, then every seat bets its chips at once.
   bool StartRush() {
     for (int i = 0; i < 60 * 30 && !GameStatic::isStartGame(); ++i) Frame(false);
@@ -89,7 +104,8 @@ class BusyTable {
   GameTaiXiu* game_ = nullptr;
 };
 
-void RunBusyTable(benchmark::State& state, bool draw) {
+void RunBusyTable(benchmark::State& state, bool draw,
+                  BusyTable::Cover cover = BusyTable::Cover::Nothing) {
   platform::sdl::SdlLibraries libraries(0);
   platform::sdl::SoftwareTarget target(1280, 720);
   if (!libraries.ok() || !target.ok()) {
@@ -103,6 +119,7 @@ void RunBusyTable(benchmark::State& state, bool draw) {
       state.PauseTiming();
       table.reset();
       table = std::make_unique<BusyTable>(target);
+      if (table->ok()) table->Put(cover);
       if (!table->ok() || !table->StartRush()) {
         state.SkipWithError("the table did not reach its betting window");
         break;
@@ -118,6 +135,12 @@ void RunBusyTable(benchmark::State& state, bool draw) {
 
 void TableLogic(benchmark::State& state) { RunBusyTable(state, false); }
 void TableFrame(benchmark::State& state) { RunBusyTable(state, true); }
+void TableFrameWithBanner(benchmark::State& state) {
+  RunBusyTable(state, true, BusyTable::Cover::Banner);
+}
+void TableFrameUnderAdvert(benchmark::State& state) {
+  RunBusyTable(state, true, BusyTable::Cover::Advert);
+}
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -183,5 +206,7 @@ void TableAgainstFloor(benchmark::State& state) {
 
 BENCHMARK(TableLogic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TableFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableFrameWithBanner)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableFrameUnderAdvert)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableAgainstFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -18,9 +18,6 @@ using platform::Node;
 using platform::Vec2;
 
 namespace {
-// The advert's own look: a night-blue sheet, like the video players of the advert networks.
-const platform::Color kSheet = platform::Color::Hex(0x0b1426);
-const platform::Color kTagColor = platform::Color::Hex(0xf2c12e);
 
 constexpr Vec2 kArt{0, 78};
 constexpr Vec2 kArtSize{624, 351};  // 16:9, as the promotion art is drawn
@@ -50,12 +47,16 @@ Brivane::Popups::HouseAdvert* BuildHouseAdvert(Node* screenRoot) {
 
   // The cover takes every tap, so nothing behind the advert answers while it shows.
   Node* view = Layout::MakeHolder(holder, "View", false);
-  view->AddComponent<platform::Image>()->color = kSheet;
+  view->AddComponent<platform::Image>()->color = kAdvertSheet;
   advert->view = view;
 
   advert->imgArt = MakeImage(view, "Art", Gui("promo_0"), kArt, kArtSize);
-  MakeImage(view, "ArtFrame", nullptr, {kArt.x, kArt.y - kArtSize.y / 2 - 2}, {kArtSize.x, 4},
-            kTagColor);
+  // The video's progress along the art's lower edge, over a dim track.
+  const Vec2 barAt{kArt.x, kArt.y - kArtSize.y / 2 - 3}, barSize{kArtSize.x, 6};
+  MakeImage(view, "ProgressTrack", nullptr, barAt, barSize, {1, 1, 1, 0.2f});
+  advert->imgProgress = MakeImage(view, "Progress", nullptr, barAt, barSize, kAdvertTag);
+  advert->imgProgress->fillMethod = platform::FillMethod::Horizontal;
+  advert->imgProgress->fillAmount = 0;
   advert->txtName =
       Shrinking(MakeLabel(view, "TxtName", "", {0, kNameY}, {kArtSize.x, 52}, 40, kTitle, true, 2));
   advert->txtPitch =
@@ -65,8 +66,8 @@ Brivane::Popups::HouseAdvert* BuildHouseAdvert(Node* screenRoot) {
 
   // The top left: the advert's tag and how long until the reward.
   Node* tag = TopCorner(view, "Tag", -1, {64, 34}, kCornerInset);
-  MakeImage(tag, "Face", nullptr, {0, 0}, {64, 34}, kTagColor);
-  MakeLabel(tag, "Text", Helper::GetText("advert_tag"), {0, 1}, {60, 30}, 20, kSheet, true);
+  MakeImage(tag, "Face", nullptr, {0, 0}, {64, 34}, kAdvertTag);
+  MakeLabel(tag, "Text", Helper::GetText("advert_tag"), {0, 1}, {60, 30}, 20, kAdvertSheet, true);
   Node* reward = TopCorner(view, "Reward", -1, {460, 34}, kCornerInset + 32 + 16 + 230);
   advert->txtReward = MakeLabel(reward, "TxtReward", "", {0, 0}, {460, 34}, 22, kCream, false, 0,
                                 platform::HAlign::Left);
@@ -75,7 +76,7 @@ Brivane::Popups::HouseAdvert* BuildHouseAdvert(Node* screenRoot) {
   Node* countdown = TopCorner(view, "Countdown", 1, {kRingSize, kRingSize}, kCornerInset);
   MakeImage(countdown, "Track", Gui("circle"), {0, 0}, {kRingSize, kRingSize}, {1, 1, 1, 0.18f});
   advert->imgCountdownRing =
-      MakeImage(countdown, "Ring", Gui("clock_ring"), {0, 0}, {kRingSize, kRingSize}, kTagColor);
+      MakeImage(countdown, "Ring", Gui("clock_ring"), {0, 0}, {kRingSize, kRingSize}, kAdvertTag);
   advert->imgCountdownRing->fillMethod = platform::FillMethod::Radial360;
   advert->txtCountdown =
       MakeLabel(countdown, "TxtCountdown", "", {0, 1}, {kRingSize, kRingSize}, 28, kTitle, true);

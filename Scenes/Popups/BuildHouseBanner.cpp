@@ -18,7 +18,6 @@ using platform::Node;
 using platform::Vec2;
 
 namespace {
-const platform::Color kTagColor = platform::Color::Hex(0xf2c12e);
 constexpr float kW = HouseBanner::kWidth, kH = HouseBanner::kHeight;
 constexpr Vec2 kArtSize{71, 40};  // the promotion art, 16:9
 }  // namespace
@@ -55,9 +54,9 @@ HouseBanner* BuildHouseBanner(Node* screenRoot, float fromLeft, float fromTop) {
                       13, {1, 1, 1, 1}, true));
   // The small mark every banner of an advert network carries.
   platform::Image* tag =
-      MakeImage(strip, "Tag", nullptr, {kW / 2 - 15, kH / 2 - 7}, {26, 12}, kTagColor);
-  MakeLabel(tag->node(), "Text", Helper::GetText("advert_tag"), {0, 0}, {26, 12}, 9,
-            platform::Color::Hex(0x0b1426), true);
+      MakeImage(strip, "Tag", nullptr, {kW / 2 - 15, kH / 2 - 7}, {26, 12}, kAdvertTag);
+  MakeLabel(tag->node(), "Text", Helper::GetText("advert_tag"), {0, 0}, {26, 12}, 9, kAdvertSheet,
+            true);
   return banner;
 }
 

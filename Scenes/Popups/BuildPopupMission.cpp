@@ -20,7 +20,7 @@ using platform::Node;
 using platform::Vec2;
 
 namespace {
-constexpr float kFrameW = 820;
+constexpr float kFrameW = 680;
 constexpr float kEntryHeight = 96;
 constexpr float kEntryGap = 14;
 }  // namespace
@@ -28,7 +28,7 @@ constexpr float kEntryGap = 14;
 ItemFreeCoin* AddMissionEntry(Node* popup, const std::string& name) {
   auto* mission = popup->GetComponent<PopupMission>();
   const size_t row = mission->listItemVideo.size();
-  const float width = ContentWidth(popup) - 80;
+  const float width = ContentWidth(popup) - 60;
   const float y = ContentTop(popup) - 20 - kEntryHeight / 2 -
                   static_cast<float>(row) * (kEntryHeight + kEntryGap);
   Node* entry = MakeNode(popup, name, {0, y}, {width, kEntryHeight});
@@ -55,6 +55,10 @@ Node* BuildPopupMission(Node* parent) {
   auto* mission = popup->AddComponent<PopupMission>();
   mission->txtTitler = MakeTitle(popup);
   mission->btnQuit = MakeCloseButton(popup);
+  // The gold a video brings, glowing under the entries.
+  const float artY = ContentBottom(popup) + 100;
+  MakeImage(popup, "Glow", Gui("gift_glow"), {0, artY}, {200, 200});
+  MakeImage(popup, "Coins", Gui("coin_pile"), {0, artY}, {160, 120});
   AddMissionEntry(popup, Brivane::Protocol::ItemName::ADMOD_REWARD_VIDEO);
   // The placement network's entry has nothing to run in this game, so the player does not see
   // it.

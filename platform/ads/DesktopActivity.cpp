@@ -123,6 +123,9 @@ void DesktopActivity::ShowRewardVideo() {
       proxy->Invoke("onRewardedVideoAdLoaded", {});
     });
   };
+  report.failed = [this, proxy, behaviour] {
+    ads_.Deliver(behaviour.offThread, [proxy] { proxy->Invoke("onNotReady", {}); });
+  };
   ads_.Present({"plugin", "showRewardVideo"}, std::move(report));
 }
 
@@ -154,6 +157,12 @@ void DesktopActivity::ShowVungle() {
     ads_.Deliver(behaviour.offThread, [proxy, watchedToEnd, watched, duration] {
       proxy->Invoke("onVideoView", {watchedToEnd, watched, duration});
       proxy->Invoke("onAdEnd", {});
+    });
+  };
+  report.failed = [this, proxy, behaviour] {
+    ads_.Deliver(behaviour.offThread, [proxy] {
+      proxy->Invoke("onAdUnavailable", {std::string("The advert could not be shown.")});
+      proxy->Invoke("onNotReady", {});
     });
   };
   ads_.Present({"plugin", "showVungle"}, std::move(report));

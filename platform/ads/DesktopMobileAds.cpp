@@ -52,6 +52,9 @@ void DesktopRewardedAd::Show(std::function<void(Reward)> onReward) {
       self->Send(Event::Closed);
     });
   };
+  report.failed = [self, behaviour, &ads = ads_] {
+    ads.Deliver(behaviour.offThread, [self] { self->Send(Event::Failed); });
+  };
   ads_.Present({"rewarded", unitId_}, std::move(report));
 }
 

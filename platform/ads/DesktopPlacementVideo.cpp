@@ -31,11 +31,14 @@ void DesktopPlacementVideo::PlayAd(const std::string& placementId) {
   if (!IsAdvertAvailable(placementId)) return;
   const SourceBehaviour behaviour = ads_.config().placement;
   ++plays_;
-  if (behaviour.failsToShow) {
+  auto fail = [this, behaviour, placementId] {
     ads_.Deliver(behaviour.offThread, [this, placementId] {
       Send(Event::Finished, placementId, {false, false});
       Send(Event::End, placementId);
     });
+  };
+  if (behaviour.failsToShow) {
+    fail();
     return;
   }
   auto clicked = std::make_shared<bool>(false);
@@ -55,6 +58,7 @@ void DesktopPlacementVideo::PlayAd(const std::string& placementId) {
       Send(Event::End, placementId);
     });
   };
+  report.failed = fail;
   ads_.Present({"placement", placementId}, std::move(report));
 }
 

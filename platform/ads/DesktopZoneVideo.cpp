@@ -37,6 +37,7 @@ void DesktopZoneVideo::ShowVideoAd(const std::string& zoneId) {
       if (watchedToEnd) OnV4VCResult.Fire(true, "coins", 1);
     });
   };
+  report.failed = [this] { ads_.Deliver(false, [this] { OnVideoFinished.Fire(false); }); };
   ads_.Present({"zone", zoneId}, std::move(report));
 }
 

@@ -16,6 +16,8 @@ struct VideoReport {
   std::function<void()> opened;
   std::function<void()> clicked;
   std::function<void(bool watchedToEnd)> closed;
+  // The video could not be shown at all (instead of opened and closed).
+  std::function<void()> failed;
 };
 
 // Shows a full-screen video on the desktop, where a phone's SDK would play one: the game draws a

@@ -5,6 +5,7 @@
 
 #include "BrivaneCore/FreeCoin/AdmodRewardVideo.h"
 #include "BrivaneCore/FreeCoin/FreeCoinReward.h"
+#include "GameCore/Model/Helper.h"
 #include "GameCore/Model/LaunchOptions.h"
 #include "Lobby/LobbyScene.h"
 #include "Popups/HouseAdvert.h"
@@ -19,6 +20,7 @@
 #include "platform/Prefs.h"
 #include "platform/ads/DesktopActivity.h"
 #include "platform/ads/DesktopAds.h"
+#include "platform/ads/DesktopMobileAds.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
@@ -146,6 +148,28 @@ TEST_F(LobbyHouseAdvertTest, TheMissionsVideoIsThePluginsAndItsRewardIsStoredAtO
   WatchToTheEnd();
   EXPECT_EQ(LoginResult::gold(), kStart + FreeCoinReward::kGold);
   EXPECT_EQ(StoredGold(), kStart + FreeCoinReward::kGold);
+}
+
+TEST_F(LobbyHouseAdvertTest, AVideoAskedForWhileTheAdvertShowsFailsAsANetworksWouldAndPaysNothing) {
+  Launch();
+  platform::ads::DesktopAds::Current().config().placement.ready = false;
+  EnterLobby();
+  ASSERT_TRUE(Tap(Lobby()->btnMission));
+  world->Frame(3);
+  ASSERT_TRUE(HouseAdvert::Current()->IsShowing());
+  const int loads = platform::ads::DesktopAds::Current().mobile().rewardedLoads();
+  // The plug-in's video finds the screen's advert taken: it answers that none is ready.
+  Brivane::Core::FreeCoin::AdmodRewardVideo::Instance()->Show();
+  world->Frame(6);
+  auto* notice = Lobby()->popupNotifi->GetComponent<SourthCard::Popups::PopupNotifi>();
+  ASSERT_TRUE(Lobby()->popupNotifi->activeInHierarchy());
+  EXPECT_EQ(notice->txtContent->text, Core::Model::Helper::GetText("video_not_ready"));
+  EXPECT_EQ(LoginResult::gold(), kStart);
+  // The advert already on screen plays on and pays once; the rewarded ad after it loads anew.
+  WatchToTheEnd();
+  EXPECT_EQ(LoginResult::gold(), kStart + FreeCoinReward::kGold);
+  EXPECT_EQ(notice->txtContent->text, FreeCoinReward::RewardText());
+  EXPECT_EQ(platform::ads::DesktopAds::Current().mobile().rewardedLoads(), loads + 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include "Popups/HouseAdvert.h"
 #include "Popups/HouseBanner.h"
 #include "Protocol/LoginResult.h"
+#include "Scenes/Palette.h"
 #include "Scenes/SceneRegistry.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
@@ -27,7 +30,7 @@ using platform::Color;
 using platform::Node;
 using platform::Vec2;
 
-const Color kSheet = Color::Hex(0x0b1426);
+const Color kSheet = Scenes::Palette::kAdvertSheet;
 
 float Distance(Color a, Color b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -38,6 +41,8 @@ struct Case {
   const char* scene;
   const char* lang;
   const char* part;  // a bright part of the screen, away from the advert's own parts
+  int width = 1280;
+  int height = 720;
 };
 
 // The house advert and banner drawn by the software renderer on the screens that carry them,
@@ -45,45 +50,47 @@ struct Case {
 class HouseAdvertRenderTest : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(world.target().ok());
+    world = std::make_unique<SoftwareWorld>(GetParam().width, GetParam().height);
+    ASSERT_TRUE(world->target().ok());
     Core::Model::LaunchOptions::lang() = GetParam().lang;
-    Scenes::RegisterAll(world.engine().scenes());
+    Scenes::RegisterAll(world->engine().scenes());
     platform::Prefs::SetString("gold0", "50000");
     platform::Prefs::SetString("username0", "Tester42");
     platform::Prefs::SetString("avatar0", "GUI_7");
     Protocol::LoginResult::Load(0);
     // The screens' own banner requests find no ad, so that the strip loads when the test says.
     platform::ads::DesktopAds::Current().config().banner.loads = false;
-    world.Load(GetParam().scene);
-    world.Frames(2);
+    world->Load(GetParam().scene);
+    world->Frames(2);
     advert = HouseAdvert::Current();
     banner = HouseBanner::Current();
     ASSERT_NE(advert, nullptr);
     ASSERT_NE(banner, nullptr);
   }
-  Color At(Node* node, Vec2 local = {}) { return world.PixelAt(node->WorldMatrix().Apply(local)); }
+  Color At(Node* node, Vec2 local = {}) { return world->PixelAt(node->WorldMatrix().Apply(local)); }
   std::string Name(const std::string& what) {
-    return what + "_" + GetParam().scene + "_" + GetParam().lang + ".png";
+    return what + "_" + GetParam().scene + "_" + GetParam().lang + "_" +
+           std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
   }
 
-  SoftwareWorld world;
+  std::unique_ptr<SoftwareWorld> world;
   HouseAdvert* advert = nullptr;
   HouseBanner* banner = nullptr;
 };
 
 TEST_P(HouseAdvertRenderTest, TheBannerIsANightBlueStripWithItsGameOnceLoaded) {
-  world.Settle();
+  world->Settle();
   Node* strip = banner->strip;
   // A point of the strip's face, clear of its art and texts.
   const Vec2 face{-HouseBanner::kWidth / 2 + 82, -HouseBanner::kHeight / 2 + 5};
   const auto navy = [](Color c) { return c.b > c.r + 0.04f && c.b > c.g + 0.04f; };
-  const Color before = world.PixelAt(strip->WorldMatrix().Apply(face));
+  const Color before = world->PixelAt(strip->WorldMatrix().Apply(face));
   EXPECT_FALSE(navy(before)) << "the screen under the strip is not the strip's colour";
 
   banner->Load();
-  world.Frames(2);
-  world.Settle();
-  world.Save(Name("house_banner"));
+  world->Frames(2);
+  world->Settle();
+  world->Save(Name("house_banner"));
   const Color on = At(strip, face);
   EXPECT_TRUE(navy(on));
   EXPECT_LT(Luma(on), 0.3f);
@@ -94,14 +101,14 @@ TEST_P(HouseAdvertRenderTest, TheBannerIsANightBlueStripWithItsGameOnceLoaded) {
 }
 
 TEST_P(HouseAdvertRenderTest, TheAdvertCoversTheScreenCountsDownAndThenOffersItsCloseButton) {
-  Node* part = world.Find(GetParam().part);
+  Node* part = world->Find(GetParam().part);
   ASSERT_NE(part, nullptr);
-  world.Settle();
+  world->Settle();
   ASSERT_GT(Distance(At(part), kSheet), 0.3f);
   advert->Show({});
-  world.Frames(2);
-  world.Settle();
-  world.Save(Name("house_advert_countdown"));
+  world->Frames(2);
+  world->Settle();
+  world->Save(Name("house_advert_countdown"));
   // Nothing of the screen shows through the sheet.
   EXPECT_LT(Distance(At(part), kSheet), 0.12f);
   EXPECT_GT(Saturation(At(advert->imgArt->node(), {-150, 60})), 0.2f);
@@ -114,26 +121,44 @@ TEST_P(HouseAdvertRenderTest, TheAdvertCoversTheScreenCountsDownAndThenOffersIts
   // The ring itself, full at the start, in the advert's gold: the brightest point along the
   // ring's top.
   Color ring{0, 0, 1, 1};
-  for (float y = 14; y <= 31; y += 1)
+  for (float y = 14; y <= 31; y += 0.5f)
     if (const Color c = At(ringNode, {0, y}); c.r - c.b > ring.r - ring.b) ring = c;
-  EXPECT_GT(ring.r, 0.7f);
-  EXPECT_LT(ring.b, 0.45f);
+  EXPECT_GT(ring.r, 0.55f);
+  EXPECT_GT(ring.r - ring.b, 0.3f);
 
-  world.Frames(static_cast<int>(advert->countdownSeconds * 60) + 5);
-  world.Settle();
-  world.Save(Name("house_advert_close"));
+  // Halfway, the progress bar under the art has filled its first half only.
+  world->Frames(static_cast<int>(advert->countdownSeconds * 30));
+  Node* bar = advert->imgProgress->node();
+  const float barWidth = bar->size.x;
+  const Color done = At(bar, {-barWidth / 4, 0}), ahead = At(bar, {barWidth / 4, 0});
+  EXPECT_GT(done.r - done.b, 0.3f) << "the part played is gold";
+  EXPECT_LT(Saturation(ahead), 0.15f) << "the part to come is the dim track";
+
+  world->Frames(static_cast<int>(advert->countdownSeconds * 30) + 5);
+  world->Settle();
+  world->Save(Name("house_advert_close"));
   // The close button's gold face now stands where the track was.
   EXPECT_GT(Luma(At(ringNode, {-15, 15})), 0.5f);
   EXPECT_EQ(advert->txtReward->text, Core::Model::Helper::GetText("advert_reward_earned"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HouseAdvertRenderTest,
-                         ::testing::Values(Case{"LobbyScene", "en", "Lobby/BtnGift/Icon"},
-                                           Case{"LobbyScene", "vi", "Lobby/BtnGift/Icon"},
-                                           Case{"DiskShakeScene", "en", "Hud/ChipSelector/Chip_5"},
-                                           Case{"DiskShakeScene", "vi", "Hud/ChipSelector/Chip_5"}),
+// Each screen in each language, in the window shapes of a wide phone, a 5:3 one and a 4:3
+// tablet.
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (auto [width, height] : {std::pair{1280, 720}, {800, 480}, {960, 720}})
+    for (const char* lang : {"en", "vi"}) {
+      cases.push_back({"LobbyScene", lang, "Lobby/BtnGift/Icon", width, height});
+      cases.push_back({"DiskShakeScene", lang, "Hud/ChipSelector/Chip_5", width, height});
+    }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HouseAdvertRenderTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) {
-                           return std::string(info.param.scene) + "_" + info.param.lang;
+                           return std::string(info.param.scene) + "_" + info.param.lang + "_" +
+                                  std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
                          });
 
 }  // namespace

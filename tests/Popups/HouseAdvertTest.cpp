@@ -1,14 +1,17 @@
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "GameCore/Model/BackgroundMusic.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/PublisherCatalogue.h"
 #include "Lobby/LobbyWorld.h"
 #include "Popups/HouseAdvert.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
+#include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -130,13 +133,76 @@ TEST_P(HouseAdvertTest, TheBackKeyClosesItEarlyAndIsNotAlsoTheScreens) {
   EXPECT_EQ(heard.events.size(), 2u);
 }
 
-TEST_P(HouseAdvertTest, TheBackKeyAfterTheCountdownStillCountsAsLeavingEarly) {
-  // Only the close button says the player stayed to the end.
+TEST_P(HouseAdvertTest, TheKeyboardReachesOnlyTheAdvertsOwnButtons) {
   advert->Show(heard.Events());
-  world.Advance(advert->countdownSeconds + 1);
-  ASSERT_TRUE(CloseShown());
-  Back();
-  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "closed:early"}));
+  world.Frame();
+  std::set<platform::Node*> reached;
+  auto focused = [this] {
+    platform::Selectable* focus = world.engine().keyboardFocus();
+    return focus ? focus->node() : nullptr;
+  };
+  for (int k = 0; k < 12; ++k) {
+    world.Key(platform::Key::Tab);
+    reached.insert(focused());
+  }
+  // Of what lies in the window: the table's chart popup waits parked above it, out of sight.
+  const platform::Vec2 canvas = world.engine().canvasSize();
+  for (platform::Node* node : reached) {
+    ASSERT_NE(node, nullptr);
+    const platform::Vec3 at = node->position();
+    if (std::abs(at.x) > canvas.x / 2 || std::abs(at.y) > canvas.y / 2) continue;
+    EXPECT_EQ(node, advert->btnInstall->node()) << node->Path();
+  }
+  EXPECT_EQ(reached.count(advert->btnInstall->node()), 1u);
+  for (int k = 0; k < 4 && focused() != advert->btnInstall->node(); ++k)
+    world.Key(platform::Key::Tab);
+  world.Key(platform::Key::Enter);
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "clicked"}));
+
+  world.Advance(advert->countdownSeconds);
+  for (int k = 0; k < 4 && focused() != advert->btnClose->node(); ++k)
+    world.Key(platform::Key::Tab);
+  ASSERT_EQ(focused(), advert->btnClose->node());
+  world.Key(platform::Key::Enter);
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "clicked", "closed:end"}));
+}
+
+TEST_P(HouseAdvertTest, TheMusicIsSilentWhileItPlaysAndComesBackAsThePlayerHadIt) {
+  auto* music = Core::Model::BackgroundMusic::Instance();
+  ASSERT_NE(music, nullptr);
+  ASSERT_NE(music->audio, nullptr);
+  for (bool musicOn : {true, false, true}) {
+    SCOPED_TRACE(musicOn);
+    music->OnOffMusic(musicOn);
+    advert->Show(heard.Events());
+    world.Frame();
+    EXPECT_TRUE(music->audio->mute());
+    if (musicOn) {
+      world.Advance(advert->countdownSeconds);
+      ASSERT_TRUE(Tap(advert->btnClose->node()));
+    } else {
+      Back();
+    }
+    EXPECT_EQ(music->audio->mute(), !musicOn);
+  }
+}
+
+TEST_P(HouseAdvertTest, OnceTheCountdownHasRunOutTheBackKeyKeepsTheRewardItSaysIsEarned) {
+  // Just before the end it is early; at the end the advert says the reward is earned, and the
+  // back key then closes it as the close button would.
+  struct Row {
+    float watched;
+    const char* heardAtClose;
+  };
+  for (const Row& row : {Row{4.8f, "closed:early"}, Row{5.1f, "closed:end"}}) {
+    SCOPED_TRACE(row.watched);
+    Heard one;
+    advert->Show(one.Events());
+    world.Advance(row.watched);
+    Back();
+    EXPECT_EQ(one.events, (std::vector<std::string>{"opened", row.heardAtClose}));
+    EXPECT_FALSE(Shown(BackPopup()));
+  }
 }
 
 TEST_P(HouseAdvertTest, ItsCountdownIsTheOneSetAndASecondRequestWhileItShowsIsRefused) {
@@ -170,6 +236,23 @@ TEST_P(HouseAdvertTest, EachShowingPromotesTheNextGameOfTheCatalogue) {
   for (size_t k = 1; k < shown.size(); ++k)
     EXPECT_EQ(shown[k], (shown[k - 1] + 1) % PublisherCatalogue::kGames);
   EXPECT_EQ(std::set<size_t>(shown.begin(), shown.end()).size(), PublisherCatalogue::kGames);
+}
+
+TEST_P(HouseAdvertTest, ShownOnTheCurrentScreenOnlyWhereThereIsOneFree) {
+  ASSERT_TRUE(HouseAdvert::ShowOnCurrentScreen(heard.Events()));
+  EXPECT_TRUE(advert->IsShowing());
+  Heard second;
+  EXPECT_FALSE(HouseAdvert::ShowOnCurrentScreen(second.Events()));
+  EXPECT_TRUE(second.events.empty());
+  Back();
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "closed:early"}));
+
+  // The card table carries no advert.
+  world.Load("SourthCardScene");
+  world.Frame(3);
+  EXPECT_EQ(HouseAdvert::Current(), nullptr);
+  EXPECT_FALSE(HouseAdvert::ShowOnCurrentScreen(second.Events()));
+  EXPECT_TRUE(second.events.empty());
 }
 
 TEST_P(HouseAdvertTest, AScreenThatGoesWhileItShowsStillTellsThatItClosed) {

@@ -9,7 +9,6 @@
 #include "GameCore/Model/PublisherCatalogue.h"
 #include "Lobby/LobbyWorld.h"
 #include "Popups/HouseBanner.h"
-#include "TaiXiu/Games/GameTaiXiu.h"
 #include "platform/ads/DesktopAds.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -133,6 +132,12 @@ TEST_P(HouseBannerPlaceTest, SitsAtTheTopLeftOverNothingThePlayerTaps) {
     }
   banner->strip->SetActive(true);
 
+  if (std::string(GetParam().scene) == "DiskShakeScene") {
+    // The betting clock, which is no button but which the player watches, stays in sight.
+    platform::Node* clock = world.Find("Hud/Clock");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_FALSE(Overlap(WorldRect(clock), strip));
+  }
   if (std::string(GetParam().scene) == "LobbyScene") {
     // The logo makes room under the strip, above the tier row.
     world.Frame();
@@ -143,11 +148,6 @@ TEST_P(HouseBannerPlaceTest, SitsAtTheTopLeftOverNothingThePlayerTaps) {
     banner->Destroy();
     world.Frame();
     EXPECT_GT(WorldRect(world.Find("Lobby/Logo")).w, logo.w) << "back to its size";
-  } else {
-    // The betting clock, shown while bets are open, stays clear of the strip.
-    auto* game = dynamic_cast<TaiXiu::Game::GameTaiXiu*>(Core::View::SceneBase::Instance());
-    ASSERT_NE(game, nullptr);
-    EXPECT_FALSE(Overlap(WorldRect(game->clock), strip));
   }
 }
 

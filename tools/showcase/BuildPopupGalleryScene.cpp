@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "Popups/HouseAdvert.h"
+#include "Popups/HouseBanner.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
 #include "Scenes/ScreenKit.h"
@@ -17,6 +19,13 @@ namespace Showcase {
 
 using namespace Scenes::Kit;
 using Scenes::Popups::Layout::MakeButton;
+
+namespace {
+// A popup's button says its name without the common prefix.
+std::string Caption(const std::string& name) {
+  return name.rfind("Popup", 0) == 0 ? name.substr(5) : name;
+}
+}  // namespace
 
 void BuildPopupGalleryScene(platform::Node* root) {
   MakeImage(root, "Felt", Gui("felt"), {0, 0}, kStageSize);
@@ -37,19 +46,23 @@ void BuildPopupGalleryScene(platform::Node* root) {
       {"PopupMenu", Scenes::Popups::BuildPopupMenu},
       {"PopupLeaveGame", Scenes::Popups::BuildPopupLeaveGame},
       {"PopupExitGame", Scenes::Popups::BuildPopupExitGame},
+      {"PopupMission", Scenes::Popups::BuildPopupMission},
+      {"HouseAdvert",
+       +[](platform::Node* parent) { return Scenes::Popups::BuildHouseAdvert(parent)->node(); }},
       {"PopupNotifi", Scenes::Popups::BuildPopupNotifi},
   };
   for (const auto& [name, build] : builders) {
     const size_t index = gallery->entries.size();
     gallery->entries.push_back({name, build(root)});
-    platform::Button* open = MakeButton(menu, std::string("Open") + name, "btn_blue",
-                                        {-470, 250 - 56 * static_cast<float>(index)}, {200, 50},
-                                        std::string(name).substr(5));
+    platform::Button* open =
+        MakeButton(menu, std::string("Open") + name, "btn_blue",
+                   {-470, 255 - 48 * static_cast<float>(index)}, {200, 44}, Caption(name));
     open->node()->GetChild(0)->GetComponent<platform::Label>()->fontSize = 20;
     open->AddListener([gallery, index] { gallery->OnEntryClick(index); });
   }
   gallery->messanger = gallery->entries.front().popup;
   gallery->notice = gallery->entries.back().popup;
+  gallery->banner = Scenes::Popups::BuildHouseBanner(root);
 }
 
 void RegisterPopupGalleryScene(platform::SceneLoader& loader) {

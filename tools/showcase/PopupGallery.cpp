@@ -1,6 +1,8 @@
 #include "tools/showcase/PopupGallery.h"
 
 #include "GameCore/Model/Helper.h"
+#include "Popups/HouseAdvert.h"
+#include "Popups/HouseBanner.h"
 #include "Popups/PopupMessanger.h"
 #include "Popups/PopupNotifi.h"
 #include "Popups/PopupPersional.h"
@@ -27,6 +29,7 @@ void PopupGallery::Start() {
     for (int i = 0; i < 26; ++i)
       stats->ViewXucxac(platform::Random::Range(1, 6), platform::Random::Range(1, 6),
                         platform::Random::Range(1, 6));
+  if (banner) banner->Load();
   StartRoutine(Tour());
 }
 
@@ -59,6 +62,11 @@ void PopupGallery::Show(size_t index) {
     popup->GetComponent<TaiXiu::Game::TaiXiuThongKe>()->Open();
     return;
   }
+  if (auto* advert = popup->GetComponent<Brivane::Popups::HouseAdvert>()) {
+    advert->countdownSeconds = kAdvertSeconds;
+    advert->Show({});
+    return;
+  }
   popup->GetComponent<Core::Dialog::DialogHandler>()->Show([popup] {
     if (auto* profile = popup->GetComponent<Brivane::Popups::PopupPersional>()) {
       profile->SetInfo("Nguyễn Văn Anh", "GUI_9", 1234567, 1);
@@ -70,6 +78,11 @@ void PopupGallery::Show(size_t index) {
 void PopupGallery::Hide(size_t index) {
   if (index >= entries.size()) return;
   platform::Node* popup = entries[index].popup;
+  if (auto* advert = popup->GetComponent<Brivane::Popups::HouseAdvert>()) {
+    // As a player would: its close button once the countdown is over.
+    advert->OnCloseClick();
+    return;
+  }
   if (popup->activeInHierarchy()) popup->GetComponent<Core::Dialog::DialogHandler>()->Close();
 }
 

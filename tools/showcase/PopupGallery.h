@@ -9,6 +9,9 @@
 namespace platform {
 class Node;
 }
+namespace Brivane::Popups {
+class HouseBanner;
+}
 
 namespace Showcase {
 
@@ -27,6 +30,9 @@ class PopupGallery : public Core::View::SceneBase {
   std::vector<Entry> entries;
   platform::Node* notice = nullptr;
   platform::Node* messanger = nullptr;
+  Brivane::Popups::HouseBanner* banner = nullptr;
+  // The gallery's advert counts down for less than it stays, so its close button shows too.
+  static constexpr float kAdvertSeconds = 1.2f;
 
   void Awake() override;
   void Start() override;

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "GameCore/Model/Helper.h"
 #include "GameCore/Model/MoreGameInfo.h"
 #include "GameCore/Model/PublisherCatalogue.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "support/TestWorld.h"
 
 using Core::Model::MoreGameInfo;
@@ -29,6 +31,21 @@ TEST(PublisherCatalogue, EveryGameHasItsOwnTitleStorePagePitchAndArt) {
     links.insert(game.link);
   }
   EXPECT_EQ(names.size(), PublisherCatalogue::kGames);
+  // Its pitch is written in both languages and its art is in the sheet the adverts draw from.
+  Core::Model::Helper::Init();
+  const platform::SpriteSheet* gui = platform::Resources::LoadSheet("GUI");
+  ASSERT_NE(gui, nullptr);
+  std::set<std::string> pitches;
+  for (const auto& game : PublisherCatalogue::Games()) {
+    SCOPED_TRACE(game.name);
+    for (const char* lang : {"vi", "en"}) {
+      const std::string pitch = Core::Model::Helper::GetText(lang, game.pitchKey);
+      EXPECT_FALSE(pitch.empty()) << lang;
+      pitches.insert(pitch);
+    }
+    EXPECT_NE(gui->Find(game.art), nullptr) << game.art;
+  }
+  EXPECT_EQ(pitches.size(), 2 * PublisherCatalogue::kGames);
   EXPECT_EQ(links.size(), PublisherCatalogue::kGames);
   // Any count picks a real row.
   EXPECT_EQ(&PublisherCatalogue::At(PublisherCatalogue::kGames + 2), &PublisherCatalogue::At(2));
