@@ -87,6 +87,7 @@ class LobbyScene : public ::Core::View::SceneBase {
   void OnAvatarClick();
   // The free-gold video: the placement's if it has one, else the rewarded ad, else a notice.
   void OnMissionClick();
+  // The mission popup, whose watch-video entries run the plug-in's rewarded video.
   void OnMissionsClick();
   void OnLuckyWheel();
   void OnGiftClick();
