@@ -14,6 +14,7 @@
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/ScreenKit.h"
 #include "TaiXiu/Chips/AllButtonChips.h"
+#include "TaiXiu/Chips/BetControls.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Object/BatDia.h"
 #include "TaiXiu/Object/DoorBet.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScreenAnchor.h"
@@ -88,6 +90,12 @@ constexpr float kChipSize = 30;
 constexpr float kSelectorY = -300;
 constexpr float kSelectorChip = 62;
 constexpr float kSelectorStep = 78;
+// The bet controls, two on each side of the chip row.
+constexpr Vec2 kControlSize{78, 40};
+constexpr float kControlNear = 284;
+constexpr float kControlFar = 370;
+// The legend of the doors' two amounts, between the board and the chip row.
+constexpr float kLegendY = -252;
 
 // ---------------------------------------------------------------- helpers
 
@@ -194,6 +202,15 @@ std::pair<Vec2, Vec2> AmountPlaces(int index, Vec2 size) {
   return {{0, bottom + 28}, {0, bottom + 12}};
 }
 
+// Where chips pile on a door, from its centre: a lower corner, clear of what wins and what it
+// pays. The amounts are drawn over the pile with an outline, so they stay readable too.
+Vec2 ChipCorner(int index, Vec2 size) {
+  const float r = kChipSize / 2;
+  if (index == DoorUtil::kAnyTriple) return {size.x / 2 - r - 3, 0};
+  if (index >= 9 && index <= 22) return {size.x / 2 - r + 1, -size.y / 2 + r};
+  return {size.x / 2 - r - 3, -size.y / 2 + r + 3};
+}
+
 // The turning highlight of a winning door: soft rays with a still gold frame inside them.
 Node* MakeLight(Node* layer, int index, const DoorCell& cell) {
   Node* light = MakeNode(layer, "Light_" + std::to_string(index), cell.centre, cell.size);
@@ -230,6 +247,7 @@ void BuildBoard(Node* table, Node* lights, Node* amounts, TaiXiu::Game::GameTaiX
     auto* bet = door->AddComponent<TaiXiu::Game::DoorBet>();
     DecorateDoor(door, i, game);
     bet->light = MakeLight(lights, i, cell);
+    bet->chipCorner = ChipCorner(i, cell.size);
     const auto [totalAt, mineAt] = AmountPlaces(i, cell.size);
     // Amounts keep inside their door: a long one is drawn smaller rather than over its
     // neighbour.
@@ -266,6 +284,20 @@ TaiXiu::Game::PlayerTaiXiu* BuildSeat(Node* seats, int index, float side, float 
   // A win or a loss rises over the seat's own avatar, so that it is neither hidden under the next
   // seat nor pushed off the top of the screen.
   AddSeatTexts(seat, player, me, {0, 0}, kSeatSize.x + 4);
+  if (me) {
+    // What the last game came to, beside the seat, on two lines ("Net:" over the amount).
+    Node* net = MakeNode(seat, "Net", {kSeatSize.x / 2 + 34, -30}, {64, 50});
+    auto* pill = net->AddComponent<platform::Image>();
+    pill->sprite = Gui("notice");
+    pill->raycastTarget = false;
+    auto* text = net->AddComponent<platform::Label>();
+    text->fontSize = 15;
+    text->bold = true;
+    text->wrap = true;
+    text->color = kGold;
+    player->txtNet = Shrinking(text, 3);
+    net->SetActive(false);
+  }
   player->chipPref = chipPref;
   player->audioWin = winSound;
   return player;
@@ -357,6 +389,8 @@ void BuildSelector(Node* hud, TaiXiu::Game::BotTaiXiu* bot) {
     auto* image = chip->AddComponent<platform::Image>();
     image->sprite = Sprite("CHIP", TaiXiu::Chips::AllButtonChips::kNames[static_cast<size_t>(i)]);
     platform::Button* button = AddButton(chip, image);
+    // Dims the chip, its key and its ring while the gold does not pay for it.
+    chip->AddComponent<platform::CanvasGroup>();
     MakeLabel(chip, "Key", std::to_string(i + 1), {0, -41}, {30, 16}, 13, kMuted);
     MakeImage(chip, "Ring", Gui("chip_ring"), {0, 0}, {kSelectorChip * 1.2f, kSelectorChip * 1.2f})
         ->node()
@@ -364,6 +398,51 @@ void BuildSelector(Node* hud, TaiXiu::Game::BotTaiXiu* bot) {
     selector->listButtonChip[static_cast<size_t>(i)] = button;
   }
   if (bot) bot->chips = selector;
+}
+
+// One bet control: a caption on a small button, its keys written under it as the chips' are.
+platform::Button* BuildControl(Node* hud, const std::string& name, float x,
+                               const std::string& sprite, const std::string& caption,
+                               const std::string& keys) {
+  Node* control = MakeNode(hud, name, {x, kSelectorY}, kControlSize);
+  // Dims the whole control while bets are closed.
+  control->AddComponent<platform::CanvasGroup>();
+  platform::Image* face = MakeFace(control, "Face", Gui(sprite), {0, 0}, kControlSize);
+  Shrinking(MakeLabel(face->node(), "Text", caption, {0, 1}, {kControlSize.x - 8, 24}, 17,
+                      {1, 1, 1, 1}, true, 1.5f),
+            2);
+  MakeLabel(control, "Key", keys, {0, -41}, {kControlSize.x + 10, 16}, 13, kMuted);
+  return AddButton(face->node(), face);
+}
+
+void BuildControls(Node* hud, TaiXiu::Game::PlayerTaiXiu* me) {
+  Node* holder = hud->AddChild("BetControls");
+  auto* controls = holder->AddComponent<TaiXiu::Chips::BetControls>();
+  controls->seat = me;
+  controls->btnUndo = BuildControl(hud, "BtnUndo", -kControlFar, "btn_grey", Text("bet_undo"), "U");
+  controls->btnClear =
+      BuildControl(hud, "BtnClear", -kControlNear, "btn_red", Text("bet_clear"), "C");
+  controls->btnRebet =
+      BuildControl(hud, "BtnRebet", kControlNear, "btn_blue", Text("bet_rebet"), "R / Space");
+  controls->btnDouble =
+      BuildControl(hud, "BtnDouble", kControlFar, "btn_green", Text("bet_double"), "D");
+}
+
+// Says which of a door's two amounts is whose, in their colours.
+void BuildLegend(Node* table) {
+  Node* legend = MakeNode(table, "Legend", {0, kLegendY}, {240, 22});
+  const struct {
+    const char* name;
+    const char* key;
+    Color color;
+    float x;
+  } entries[] = {{"Mine", "legend_mine", kMine, -110}, {"All", "legend_all", {1, 1, 1, 1}, 10}};
+  for (const auto& entry : entries) {
+    MakeImage(legend, std::string(entry.name) + "Dot", Gui("circle"), {entry.x, 0}, {12, 12},
+              entry.color);
+    Shrinking(MakeLabel(legend, entry.name, Text(entry.key), {entry.x + 58, 0}, {100, 20}, 15,
+                        entry.color, true, 1.5f, HAlign::Left));
+  }
 }
 
 }  // namespace
@@ -442,6 +521,8 @@ void BuildDiskShakeScene(Node* root) {
   game->btnNavigator = RoundButton(hud, "BtnNavigator", "icon_menu", -1, 44);
   game->btnExit = RoundButton(hud, "BtnExit", "icon_exit", 1, -44);
   BuildSelector(hud, bot);
+  BuildControls(hud, game->Seat(0));
+  BuildLegend(table);
 
   Node* popups = MakeNode(root, "Popups", {0, 0}, kDesignArea);
   game->popupMessanger = Scenes::Popups::BuildPopupMessanger(popups);
