@@ -285,17 +285,16 @@ TaiXiu::Game::PlayerTaiXiu* BuildSeat(Node* seats, int index, float side, float 
   // seat nor pushed off the top of the screen.
   AddSeatTexts(seat, player, me, {0, 0}, kSeatSize.x + 4);
   if (me) {
-    // What the last game came to, beside the seat, on two lines ("Net:" over the amount).
-    Node* net = MakeNode(seat, "Net", {kSeatSize.x / 2 + 34, -30}, {64, 50});
+    // What the last game came to, beside the seat, over the controls at its side.
+    Node* net = MakeNode(seat, "Net", {kSeatSize.x / 2 + 70, 25}, {132, 28});
     auto* pill = net->AddComponent<platform::Image>();
     pill->sprite = Gui("notice");
     pill->raycastTarget = false;
     auto* text = net->AddComponent<platform::Label>();
-    text->fontSize = 15;
+    text->fontSize = 17;
     text->bold = true;
-    text->wrap = true;
     text->color = kGold;
-    player->txtNet = Shrinking(text, 3);
+    player->txtNet = Shrinking(text, 8);
     net->SetActive(false);
   }
   player->chipPref = chipPref;
@@ -412,7 +411,7 @@ platform::Button* BuildControl(Node* hud, const std::string& name, float x,
                       {1, 1, 1, 1}, true, 1.5f),
             2);
   MakeLabel(control, "Key", keys, {0, -41}, {kControlSize.x + 10, 16}, 13, kMuted);
-  return AddButton(face->node(), face);
+  return AddButton(control, face);
 }
 
 void BuildControls(Node* hud, TaiXiu::Game::PlayerTaiXiu* me) {
@@ -428,7 +427,8 @@ void BuildControls(Node* hud, TaiXiu::Game::PlayerTaiXiu* me) {
       BuildControl(hud, "BtnDouble", kControlFar, "btn_green", Text("bet_double"), "D");
 }
 
-// Says which of a door's two amounts is whose, in their colours.
+// Says which of a door's two amounts is whose, in their colours and in the order a door shows
+// them: the table's above the player's.
 void BuildLegend(Node* table) {
   Node* legend = MakeNode(table, "Legend", {0, kLegendY}, {240, 22});
   const struct {
@@ -436,7 +436,7 @@ void BuildLegend(Node* table) {
     const char* key;
     Color color;
     float x;
-  } entries[] = {{"Mine", "legend_mine", kMine, -110}, {"All", "legend_all", {1, 1, 1, 1}, 10}};
+  } entries[] = {{"All", "legend_all", {1, 1, 1, 1}, -110}, {"Mine", "legend_mine", kMine, 10}};
   for (const auto& entry : entries) {
     MakeImage(legend, std::string(entry.name) + "Dot", Gui("circle"), {entry.x, 0}, {12, 12},
               entry.color);

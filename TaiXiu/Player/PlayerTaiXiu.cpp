@@ -176,7 +176,7 @@ void PlayerTaiXiu::ShowNet(std::optional<int64_t> net) {
   if (!net) return;
   std::string text = *net > 0 ? "+" : (*net < 0 ? "\xE2\x88\x92" : "");
   text += Brivane::Utility::BrivaneUtility::ConvertMoney(*net < 0 ? -*net : *net);
-  txtNet->text = Core::Model::Helper::GetText("net_result") + "\n" + text;
+  txtNet->text = Core::Model::Helper::GetText("net_result") + " " + text;
   if (auto* fit = txtNet->GetComponent<Core::UI::ShrinkToFit>()) fit->Fit();
 }
 
