@@ -84,7 +84,7 @@ constexpr Vec2 kSeatSize{120, 154};
 constexpr float kSeatInset = 70;
 constexpr float kSeatRows[3] = {205, 45, -115};
 constexpr float kMySeatY = -275;
-constexpr float kChipSize = 30;
+constexpr float kChipSize = 24;
 
 // The chip selector.
 constexpr float kSelectorY = -300;
@@ -207,7 +207,9 @@ std::pair<Vec2, Vec2> AmountPlaces(int index, Vec2 size) {
 Vec2 ChipCorner(int index, Vec2 size) {
   const float r = kChipSize / 2;
   if (index == DoorUtil::kAnyTriple) return {size.x / 2 - r - 3, 0};
+  // The narrow doors keep their pile low, under the odds.
   if (index >= 9 && index <= 22) return {size.x / 2 - r + 1, -size.y / 2 + r};
+  if (index >= 1 && index <= 6) return {size.x / 2 - r - 1, -size.y / 2 + r};
   return {size.x / 2 - r - 3, -size.y / 2 + r + 3};
 }
 

@@ -65,8 +65,8 @@ int64_t DoorBet::GetGoldUserBet(int idPlayer) const {
 platform::Vec2 DoorBet::TakeChipSpot(platform::Vec2 jitter) {
   const float lift = kStackStep * static_cast<float>(std::min(chipsHere_, kStackMost));
   ++chipsHere_;
-  // A nudge of a unit or two: a pile, not a column.
-  return node()->localPosition.xy() + chipCorner + platform::Vec2{0, lift} + jitter * 0.12f;
+  // A nudge of a unit: a pile, not a column.
+  return node()->localPosition.xy() + chipCorner + platform::Vec2{0, lift} + jitter * 0.06f;
 }
 
 void DoorBet::GiveBackChipSpot() { chipsHere_ = std::max(0, chipsHere_ - 1); }

@@ -23,8 +23,8 @@ class DoorBet : public platform::Component {
   // Degrees per second by which a shown highlight turns.
   static constexpr float kLightTurnSpeed = 7;
   // Chips on a door pile up this much higher each, up to this many.
-  static constexpr float kStackStep = 2;
-  static constexpr int kStackMost = 6;
+  static constexpr float kStackStep = 1.5f;
+  static constexpr int kStackMost = 5;
 
   std::function<void(platform::Node*)> _callbackClick;
   std::function<void()> _callbackMove;
