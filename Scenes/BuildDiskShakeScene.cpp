@@ -288,16 +288,7 @@ TaiXiu::Game::PlayerTaiXiu* BuildSeat(Node* seats, int index, float side, float 
   AddSeatTexts(seat, player, me, {0, 0}, kSeatSize.x + 4);
   if (me) {
     // What the last game came to, beside the seat, over the controls at its side.
-    Node* net = MakeNode(seat, "Net", {kSeatSize.x / 2 + 70, 25}, {132, 28});
-    auto* pill = net->AddComponent<platform::Image>();
-    pill->sprite = Gui("notice");
-    pill->raycastTarget = false;
-    auto* text = net->AddComponent<platform::Label>();
-    text->fontSize = 17;
-    text->bold = true;
-    text->color = kGold;
-    player->txtNet = Shrinking(text, 8);
-    net->SetActive(false);
+    player->txtNet = MakeBubble(seat, "Net", {kSeatSize.x / 2 + 70, 25}, {132, 28}, 17, 8);
   }
   player->chipPref = chipPref;
   player->audioWin = winSound;
