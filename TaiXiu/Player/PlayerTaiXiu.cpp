@@ -126,39 +126,33 @@ void PlayerTaiXiu::PlaceLastChip(Node* door, int64_t value, Vec2 jitter) {
 }
 
 bool PlayerTaiXiu::TakeBackLastChip(Node* door) {
-  for (size_t i = listChipsPlayed.size(); i-- > 0;) {
-    const auto* chips = listChipsPlayed[i]->GetComponent<Chips::Chips>();
-    if (door && chips->door != door) continue;
-    TakeBackChipAt(i);
-    return true;
-  }
+  for (size_t i = listChipsPlayed.size(); i-- > 0;)
+    if (!door || listChipsPlayed[i]->GetComponent<Chips::Chips>()->door == door)
+      return TakeBackChipAt(i) > 0;
   return false;
 }
 
 int64_t PlayerTaiXiu::TakeBackAllChips() {
   int64_t gold = 0;
-  while (!listChipsPlayed.empty()) {
-    gold = Core::Util::Saturating::Add(
-        gold, listChipsPlayed.back()->GetComponent<Chips::Chips>()->chipValue);
-    TakeBackChipAt(listChipsPlayed.size() - 1);
-  }
+  for (size_t i = listChipsPlayed.size(); i-- > 0;)
+    gold = Core::Util::Saturating::Add(gold, TakeBackChipAt(i));
   return gold;
 }
 
-void PlayerTaiXiu::TakeBackChipAt(size_t index) {
+int64_t PlayerTaiXiu::TakeBackChipAt(size_t index) {
   Node* chip = listChipsPlayed[index];
   auto* chips = chip->GetComponent<Chips::Chips>();
-  if (chips->door)
-    if (auto* doorBet = chips->door->GetComponent<DoorBet>()) {
-      doorBet->TakeBackBet(id, chips->chipValue);
-      doorBet->GiveBackChipSpot();
-    }
+  auto* doorBet = chips->door ? chips->door->GetComponent<DoorBet>() : nullptr;
+  // Gold comes back only for a stake the board gives back.
+  if (!doorBet || !doorBet->TakeBackBet(id, chips->chipValue)) return 0;
+  doorBet->GiveBackChipSpot();
   chips->door = nullptr;
   SetGold(Core::Util::Saturating::Add(Gold(), chips->chipValue));
   UpdateViewGold();
   chips->Move(node()->localPosition.xy(), kChipSeconds, 0, [chips] { chips->FinishMove(); });
   listChipsPlayed.erase(listChipsPlayed.begin() + static_cast<std::ptrdiff_t>(index));
   listChipStore.push_back(chip);
+  return chips->chipValue;
 }
 
 std::vector<PlayerTaiXiu::PlacedChip> PlayerTaiXiu::ChipsOnBoard() const {

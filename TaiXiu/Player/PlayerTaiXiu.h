@@ -82,7 +82,9 @@ class PlayerTaiXiu : public Brivane::Core::Player::Player {
   platform::Node* MakeChip();
   // `jitter` keeps a stack from looking machine-made.
   void PlaceLastChip(platform::Node* door, int64_t value, platform::Vec2 jitter);
-  void TakeBackChipAt(size_t index);
+  // Takes chip `index` of this game back; the gold it gave back, 0 when the board did not hold
+  // its stake.
+  int64_t TakeBackChipAt(size_t index);
 };
 
 }  // namespace TaiXiu::Game
