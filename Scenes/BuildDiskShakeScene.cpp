@@ -161,8 +161,8 @@ void DecorateDoor(Node* door, int index, TaiXiu::Game::GameTaiXiu* game) {
       game->txtTai = name->node();
     else
       game->txtXiu = name->node();
-    MakeLabel(door, "Range", big ? "11 - 17" : "4 - 10", {0, -10}, {s.x, 20}, 17, sub, true);
-    MakeLabel(door, "Pays", "1:1", {0, -32}, {s.x, 18}, 15, sub);
+    MakeLabel(door, "Range", big ? "11 - 17" : "4 - 10", {0, -6}, {s.x, 20}, 17, sub, true);
+    MakeLabel(door, "Pays", "1:1", {0, -26}, {s.x, 18}, 15, sub);
     return;
   }
   if (index >= 1 && index <= 6) {
@@ -198,7 +198,7 @@ std::pair<Vec2, Vec2> AmountPlaces(int index, Vec2 size) {
   if (index >= 1 && index <= 6) return {{0, -17}, {0, -30}};
   const float bottom = -size.y / 2;
   if (index == DoorUtil::kBig || index == DoorUtil::kSmall)
-    return {{0, bottom + 34}, {0, bottom + 14}};
+    return {{0, bottom + 27}, {0, bottom + 10}};
   return {{0, bottom + 28}, {0, bottom + 12}};
 }
 

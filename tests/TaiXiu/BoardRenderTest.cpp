@@ -12,11 +12,13 @@
 #include "Scenes/BuildDiskShakeScene.h"
 #include "TaiXiu/Chips/Chips.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
+#include "TaiXiu/Object/DoorBet.h"
 #include "TaiXiu/Object/DoorUtil.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/sdl/SoftwareWorld.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -69,8 +71,8 @@ class BoardRenderTest : public ::testing::TestWithParam<Vec2> {
   TaiXiu::Game::GameTaiXiu* game = nullptr;
 };
 
-// Chips pile up in a corner of their door: what the door is (its number, dice or name) and what
-// it pays stay as readable as on a bare board.
+// Chips pile up in a corner of their door and the amounts sit clear of the captions: what the
+// door is (its number, dice or name) and what it pays stay as readable as on a bare board.
 TEST_P(BoardRenderTest, ChipsPileInACornerOfTheirDoorAndLeaveItsCaptionsReadable) {
   const int doors[] = {DoorUtil::kSmall,        2,
                        DoorUtil::kAnyTriple,    DoorUtil::TotalDoor(10),
@@ -104,26 +106,37 @@ TEST_P(BoardRenderTest, ChipsPileInACornerOfTheirDoorAndLeaveItsCaptionsReadable
         const Vec2 at = door->WorldMatrix().Inverse().Apply(chip->position().xy());
         EXPECT_TRUE(r.Contains(at)) << "the chip lies on its door";
       }
-    const std::vector<Color> withChips = Picture(door);
-    for (Node* chip : me->listChipsPlayed) chip->SetActive(false);
-    const std::vector<Color> bare = Picture(door);
+    TaiXiu::Game::DoorBet* bet = game->Door(d);
+    auto showAmounts = [&](bool shown) {
+      bet->txtTotalGoldBet->node()->SetActive(shown);
+      bet->txtMeGoldBet->node()->SetActive(shown);
+    };
+    auto showChips = [&](bool shown) {
+      for (Node* chip : me->listChipsPlayed) chip->SetActive(shown);
+    };
+    const std::vector<Color> everything = Picture(door);
+    showChips(false);
+    showAmounts(false);
+    const std::vector<Color> captions = Picture(door);
     ShowCaptions(door, false);
     const std::vector<Color> blank = Picture(door);
     ShowCaptions(door, true);
-    for (Node* chip : me->listChipsPlayed) chip->SetActive(true);
-    // The captions' ink: where they change the bare door. None of it is under a chip.
+    showChips(true);
+    showAmounts(true);
+    // The captions' ink: where they change the bare door. Neither a chip nor an amount lies on
+    // any of it.
     int ink = 0, covered = 0;
-    for (size_t i = 0; i < bare.size(); ++i) {
-      if (Distance(bare[i], blank[i]) < 0.3f) continue;
+    for (size_t i = 0; i < captions.size(); ++i) {
+      if (Distance(captions[i], blank[i]) < 0.3f) continue;
       ++ink;
-      if (Distance(withChips[i], bare[i]) > 0.3f) ++covered;
+      if (Distance(everything[i], captions[i]) > 0.3f) ++covered;
     }
     EXPECT_GT(ink, 20) << "the door has captions to read";
     EXPECT_EQ(covered, 0) << "of " << ink << " points of ink";
-    int chipPoints = 0;
-    for (size_t i = 0; i < bare.size(); ++i)
-      if (Distance(withChips[i], bare[i]) > 0.3f) ++chipPoints;
-    EXPECT_GT(chipPoints, 50) << "the pile is seen";
+    int shown = 0;
+    for (size_t i = 0; i < captions.size(); ++i)
+      if (Distance(everything[i], captions[i]) > 0.3f) ++shown;
+    EXPECT_GT(shown, 50) << "the pile and the amounts are seen";
   }
 }
 
