@@ -56,6 +56,8 @@ bool AllButtonChips::Affordable(int index) {
 }
 
 void AllButtonChips::ShowAffordable() {
+  if (Protocol::LoginResult::gold() == shownGold_) return;
+  shownGold_ = Protocol::LoginResult::gold();
   for (size_t i = 0; i < listButtonChip.size(); ++i)
     if (platform::Button* button = listButtonChip[i])
       if (auto* group = button->node()->GetComponent<platform::CanvasGroup>())

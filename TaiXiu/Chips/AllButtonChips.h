@@ -51,6 +51,8 @@ class AllButtonChips : public platform::Component {
   // A tap or a key on button `index`: picks it, or says that the gold does not reach.
   void Pick(int index);
   void ShowAffordable();
+  // The gold the row was last dimmed for.
+  int64_t shownGold_ = -1;
 };
 
 }  // namespace TaiXiu::Chips
