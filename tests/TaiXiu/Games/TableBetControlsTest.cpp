@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,9 +13,11 @@
 #include "TableFixture.h"
 #include "TaiXiu/Games/GoldLedger.h"
 #include "TaiXiu/Object/DoorUtil.h"
+#include "platform/FilePrefsStore.h"
 #include "platform/MemoryPrefsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -286,10 +290,24 @@ TEST_F(TableBetControlsTest, EveryControlIsDimmedAndRefusedWhileBetsAreClosed) {
   EXPECT_EQ(Seat(0)->listChipsPlayed.size(), 1u);
 }
 
-// What was taken back never reaches the store as spent, and what was bet is stored as spent
-// when the window closes.
-TEST_F(TableBetControlsTest, TheStoredGoldAfterTheRoundCountsOnlyTheChipsLeftOnTheBoard) {
+// What was taken back never reaches the disk as spent, and what was bet is on the disk as spent
+// once the window closes: a process killed then finds the gold the board left.
+TEST_F(TableBetControlsTest, TheGoldOnDiskAfterTheRoundCountsOnlyTheChipsLeftOnTheBoard) {
+  TempFolder folder;
+  game = nullptr;
+  world.reset();
+  world =
+      std::make_unique<TestWorld>(std::make_unique<platform::FilePrefsStore>(folder.path()), seed);
+  Scenes::RegisterDiskShakeScene(world->engine().scenes());
+  const auto diskGold = [&]() -> int64_t {
+    std::ifstream file(folder.path() / "prefs.json");
+    const auto json = nlohmann::json::parse(file, nullptr, false);
+    if (json.is_discarded() || !json.contains("values") || !json["values"].contains("gold0"))
+      return -1;
+    return std::stoll(json["values"]["gold0"]["s"].get<std::string>());
+  };
   StoreProfile(50'000);
+  EXPECT_EQ(diskGold(), 50'000);
   Open();
   OpenQuietWindow();
   Bet(3, {kBig, kSmall});  // 10,000
@@ -299,15 +317,18 @@ TEST_F(TableBetControlsTest, TheStoredGoldAfterTheRoundCountsOnlyTheChipsLeftOnT
   ASSERT_TRUE(world->RightClick(DoorPath(kBig)));
   Bet(2, {kFace3});
   world->Key(platform::Key::D);  // 2,000 on face 3 in all
-  EXPECT_EQ(FlushedGold(), 50'000) << "nothing is written for every bet";
+  EXPECT_EQ(diskGold(), 50'000) << "nothing is written for every bet";
   game->round().SetDice(3, 4, 5);  // face 3 wins: 4,000 back
   ASSERT_TRUE(RunUntil([] { return !GameStatic::isStartGame(); }, 20));
   world->Frame();
-  EXPECT_EQ(FlushedGold(), 48'000);
+  EXPECT_EQ(diskGold(), 48'000);
   RunToSettlement();
   EXPECT_EQ(LoginResult::gold(), 52'000);
-  EXPECT_EQ(FlushedGold(), 52'000);
+  EXPECT_EQ(diskGold(), 52'000);
   EXPECT_EQ(Net(), Text("net_result") + " +2K");
+  // The run ends before its folder goes.
+  game = nullptr;
+  world.reset();
 }
 
 // After a settlement the seat shows what the game came to, beside the gross payout the notice
