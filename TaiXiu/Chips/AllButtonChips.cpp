@@ -5,6 +5,7 @@
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
+#include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
@@ -30,7 +31,8 @@ void AllButtonChips::Update(float) {
   constexpr platform::Key keys[6] = {platform::Key::Num1, platform::Key::Num2, platform::Key::Num3,
                                      platform::Key::Num4, platform::Key::Num5, platform::Key::Num6};
   for (int i = 0; i < 6; ++i)
-    if (platform::Input::GetKeyDown(keys[i])) Pick(i);
+    if (platform::Input::GetKeyDown(keys[i]) && TapReaches(listButtonChip[static_cast<size_t>(i)]))
+      Pick(i);
   ShowAffordable();
 }
 
@@ -49,6 +51,11 @@ void AllButtonChips::Pick(int index) {
       &AllButtonChips::OnChips1KClick,   &AllButtonChips::OnChips5KClick,
       &AllButtonChips::OnChips500KClick, &AllButtonChips::OnChips1MClick};
   (this->*handlers[static_cast<size_t>(index)])();
+}
+
+bool AllButtonChips::TapReaches(const platform::Button* button) {
+  return button && button->node()->activeInHierarchy() &&
+         button->engine().HitTest<platform::Button>(button->node()->position().xy()) == button;
 }
 
 bool AllButtonChips::Affordable(int index) {

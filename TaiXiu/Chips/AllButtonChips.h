@@ -45,6 +45,9 @@ class AllButtonChips : public platform::Component {
   static int SelectedIndex();
   // Whether the player's gold pays for one chip of button `index`.
   static bool Affordable(int index);
+  // Whether a tap on `button` would reach it now (it is not hidden or under a popup): only then
+  // does its key do what it does.
+  static bool TapReaches(const platform::Button* button);
 
  private:
   void Select(int index);

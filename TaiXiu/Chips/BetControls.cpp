@@ -49,10 +49,14 @@ void BetControls::Update(float) {
   if (open != shownOpen_) ShowOpen(open);
   using platform::Input;
   using platform::Key;
-  if (Input::GetKeyDown(Key::U)) Undo();
-  if (Input::GetKeyDown(Key::C)) Clear();
-  if (Input::GetKeyDown(Key::R) || Input::GetKeyDown(Key::Space)) Rebet();
-  if (Input::GetKeyDown(Key::D)) Double();
+  // A key does what its button does, and only when a tap could reach the button: not under a
+  // popup.
+  if (Input::GetKeyDown(Key::U) && AllButtonChips::TapReaches(btnUndo)) Undo();
+  if (Input::GetKeyDown(Key::C) && AllButtonChips::TapReaches(btnClear)) Clear();
+  if ((Input::GetKeyDown(Key::R) || Input::GetKeyDown(Key::Space)) &&
+      AllButtonChips::TapReaches(btnRebet))
+    Rebet();
+  if (Input::GetKeyDown(Key::D) && AllButtonChips::TapReaches(btnDouble)) Double();
 }
 
 void BetControls::ShowOpen(bool open) {

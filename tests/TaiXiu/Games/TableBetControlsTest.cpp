@@ -290,6 +290,30 @@ TEST_F(TableBetControlsTest, EveryControlIsDimmedAndRefusedWhileBetsAreClosed) {
   EXPECT_EQ(Seat(0)->listChipsPlayed.size(), 1u);
 }
 
+// The keys do what their buttons do, and a button under a popup cannot be tapped: with a popup
+// in front of the table the keys change no bet and no chip.
+TEST_F(TableBetControlsTest, TheKeysDoNothingWhileAPopupCoversTheirButtons) {
+  StoreProfile(50'000);
+  Open();
+  OpenQuietWindow();
+  Bet(2, {kBig});
+  game->ShowPopupSetting();
+  world->Advance(1);
+  for (const platform::Key key : {platform::Key::U, platform::Key::C, platform::Key::D,
+                                  platform::Key::R, platform::Key::Space, platform::Key::Num1}) {
+    world->Key(key);
+    EXPECT_EQ(Mine(kBig), 1000);
+    EXPECT_EQ(GameStatic::goldMeBet(), 1000);
+  }
+  EXPECT_EQ(LoginResult::gold(), 49'000);
+  world->Key(platform::Key::Back);  // closes the settings
+  world->Advance(1);
+  world->Key(platform::Key::D);
+  EXPECT_EQ(Mine(kBig), 2000);
+  world->Key(platform::Key::Num1);
+  EXPECT_EQ(GameStatic::goldMeBet(), 10);
+}
+
 // What was taken back never reaches the disk as spent, and what was bet is on the disk as spent
 // once the window closes: a process killed then finds the gold the board left.
 TEST_F(TableBetControlsTest, TheGoldOnDiskAfterTheRoundCountsOnlyTheChipsLeftOnTheBoard) {
