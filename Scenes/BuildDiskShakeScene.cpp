@@ -15,6 +15,7 @@
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/ScreenKit.h"
 #include "TaiXiu/Chips/AllButtonChips.h"
+#include "TaiXiu/Chips/BetControls.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Object/BatDia.h"
 #include "TaiXiu/Object/DoorBet.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScreenAnchor.h"
@@ -84,12 +86,18 @@ constexpr Vec2 kSeatSize{120, 154};
 constexpr float kSeatInset = 70;
 constexpr float kSeatRows[3] = {205, 45, -115};
 constexpr float kMySeatY = -275;
-constexpr float kChipSize = 30;
+constexpr float kChipSize = 24;
 
 // The chip selector.
 constexpr float kSelectorY = -300;
 constexpr float kSelectorChip = 62;
 constexpr float kSelectorStep = 78;
+// The bet controls, two on each side of the chip row.
+constexpr Vec2 kControlSize{78, 40};
+constexpr float kControlNear = 284;
+constexpr float kControlFar = 370;
+// The legend of the doors' two amounts, between the board and the chip row.
+constexpr float kLegendY = -252;
 
 // ---------------------------------------------------------------- helpers
 
@@ -155,8 +163,8 @@ void DecorateDoor(Node* door, int index, TaiXiu::Game::GameTaiXiu* game) {
       game->txtTai = name->node();
     else
       game->txtXiu = name->node();
-    MakeLabel(door, "Range", big ? "11 - 17" : "4 - 10", {0, -10}, {s.x, 20}, 17, sub, true);
-    MakeLabel(door, "Pays", "1:1", {0, -32}, {s.x, 18}, 15, sub);
+    MakeLabel(door, "Range", big ? "11 - 17" : "4 - 10", {0, -6}, {s.x, 20}, 17, sub, true);
+    MakeLabel(door, "Pays", "1:1", {0, -26}, {s.x, 18}, 15, sub);
     return;
   }
   if (index >= 1 && index <= 6) {
@@ -192,8 +200,19 @@ std::pair<Vec2, Vec2> AmountPlaces(int index, Vec2 size) {
   if (index >= 1 && index <= 6) return {{0, -17}, {0, -30}};
   const float bottom = -size.y / 2;
   if (index == DoorUtil::kBig || index == DoorUtil::kSmall)
-    return {{0, bottom + 34}, {0, bottom + 14}};
+    return {{0, bottom + 27}, {0, bottom + 10}};
   return {{0, bottom + 28}, {0, bottom + 12}};
+}
+
+// Where chips pile on a door, from its centre: a lower corner, clear of what wins and what it
+// pays. The amounts are drawn over the pile with an outline, so they stay readable too.
+Vec2 ChipCorner(int index, Vec2 size) {
+  const float r = kChipSize / 2;
+  if (index == DoorUtil::kAnyTriple) return {size.x / 2 - r - 3, 0};
+  // The narrow doors keep their pile low, under the odds.
+  if (index >= 9 && index <= 22) return {size.x / 2 - r + 1, -size.y / 2 + r};
+  if (index >= 1 && index <= 6) return {size.x / 2 - r - 1, -size.y / 2 + r};
+  return {size.x / 2 - r - 3, -size.y / 2 + r + 3};
 }
 
 // The turning highlight of a winning door: soft rays with a still gold frame inside them.
@@ -232,6 +251,7 @@ void BuildBoard(Node* table, Node* lights, Node* amounts, TaiXiu::Game::GameTaiX
     auto* bet = door->AddComponent<TaiXiu::Game::DoorBet>();
     DecorateDoor(door, i, game);
     bet->light = MakeLight(lights, i, cell);
+    bet->chipCorner = ChipCorner(i, cell.size);
     const auto [totalAt, mineAt] = AmountPlaces(i, cell.size);
     // Amounts keep inside their door: a long one is drawn smaller rather than over its
     // neighbour.
@@ -268,6 +288,10 @@ TaiXiu::Game::PlayerTaiXiu* BuildSeat(Node* seats, int index, float side, float 
   // A win or a loss rises over the seat's own avatar, so that it is neither hidden under the next
   // seat nor pushed off the top of the screen.
   AddSeatTexts(seat, player, me, {0, 0}, kSeatSize.x + 4);
+  if (me) {
+    // What the last game came to, beside the seat, over the controls at its side.
+    player->txtNet = MakeBubble(seat, "Net", {kSeatSize.x / 2 + 70, 25}, {132, 28}, 17, 8);
+  }
   player->chipPref = chipPref;
   player->audioWin = winSound;
   return player;
@@ -364,6 +388,8 @@ void BuildSelector(Node* hud, TaiXiu::Game::BotTaiXiu* bot) {
     auto* image = chip->AddComponent<platform::Image>();
     image->sprite = Sprite("CHIP", TaiXiu::Chips::AllButtonChips::kNames[static_cast<size_t>(i)]);
     platform::Button* button = AddButton(chip, image);
+    // Dims the chip, its key and its ring while the gold does not pay for it.
+    chip->AddComponent<platform::CanvasGroup>();
     MakeLabel(chip, "Key", std::to_string(i + 1), {0, -41}, {30, 16}, 13, kMuted);
     MakeImage(chip, "Ring", Gui("chip_ring"), {0, 0}, {kSelectorChip * 1.2f, kSelectorChip * 1.2f})
         ->node()
@@ -371,6 +397,52 @@ void BuildSelector(Node* hud, TaiXiu::Game::BotTaiXiu* bot) {
     selector->listButtonChip[static_cast<size_t>(i)] = button;
   }
   if (bot) bot->chips = selector;
+}
+
+// One bet control: a caption on a small button, its keys written under it as the chips' are.
+platform::Button* BuildControl(Node* hud, const std::string& name, float x,
+                               const std::string& sprite, const std::string& caption,
+                               const std::string& keys) {
+  Node* control = MakeNode(hud, name, {x, kSelectorY}, kControlSize);
+  // Dims the whole control while bets are closed.
+  control->AddComponent<platform::CanvasGroup>();
+  platform::Image* face = MakeFace(control, "Face", Gui(sprite), {0, 0}, kControlSize);
+  Shrinking(MakeLabel(face->node(), "Text", caption, {0, 1}, {kControlSize.x - 8, 24}, 17,
+                      {1, 1, 1, 1}, true, 1.5f),
+            2);
+  MakeLabel(control, "Key", keys, {0, -41}, {kControlSize.x + 10, 16}, 13, kMuted);
+  return AddButton(control, face);
+}
+
+void BuildControls(Node* hud, TaiXiu::Game::PlayerTaiXiu* me) {
+  Node* holder = hud->AddChild("BetControls");
+  auto* controls = holder->AddComponent<TaiXiu::Chips::BetControls>();
+  controls->seat = me;
+  controls->btnUndo = BuildControl(hud, "BtnUndo", -kControlFar, "btn_grey", Text("bet_undo"), "U");
+  controls->btnClear =
+      BuildControl(hud, "BtnClear", -kControlNear, "btn_red", Text("bet_clear"), "C");
+  controls->btnRebet =
+      BuildControl(hud, "BtnRebet", kControlNear, "btn_blue", Text("bet_rebet"), "R / Space");
+  controls->btnDouble =
+      BuildControl(hud, "BtnDouble", kControlFar, "btn_green", Text("bet_double"), "D");
+}
+
+// Says which of a door's two amounts is whose, in their colours and in the order a door shows
+// them: the table's above the player's.
+void BuildLegend(Node* table) {
+  Node* legend = MakeNode(table, "Legend", {0, kLegendY}, {240, 22});
+  const struct {
+    const char* name;
+    const char* key;
+    Color color;
+    float x;
+  } entries[] = {{"All", "legend_all", {1, 1, 1, 1}, -110}, {"Mine", "legend_mine", kMine, 10}};
+  for (const auto& entry : entries) {
+    MakeImage(legend, std::string(entry.name) + "Dot", Gui("circle"), {entry.x, 0}, {12, 12},
+              entry.color);
+    Shrinking(MakeLabel(legend, entry.name, Text(entry.key), {entry.x + 58, 0}, {100, 20}, 15,
+                        entry.color, true, 1.5f, HAlign::Left));
+  }
 }
 
 }  // namespace
@@ -449,6 +521,8 @@ void BuildDiskShakeScene(Node* root) {
   game->btnNavigator = RoundButton(hud, "BtnNavigator", "icon_menu", -1, 44);
   game->btnExit = RoundButton(hud, "BtnExit", "icon_exit", 1, -44);
   BuildSelector(hud, bot);
+  BuildControls(hud, game->Seat(0));
+  BuildLegend(table);
 
   Node* popups = MakeNode(root, "Popups", {0, 0}, kDesignArea);
   game->popupMessanger = Scenes::Popups::BuildPopupMessanger(popups);

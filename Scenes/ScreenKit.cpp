@@ -85,17 +85,22 @@ void AddSeatTexts(Node* seat, Brivane::Core::Player::Player* player, bool me,
   // The figures start clear of the coin.
   player->txtGold = Shrinking(
       MakeLabel(seat, "Gold", "", {11, -59}, {86, 20}, 16, kGold, true, 0, platform::HAlign::Left));
-  Node* notice = MakeNode(seat, "Notify", noticeAt, {noticeWidth, 40});
-  auto* bubble = notice->AddComponent<platform::Image>();
+  player->txtNotify = MakeBubble(seat, "Notify", noticeAt, {noticeWidth, 40}, 21, 10);
+}
+
+platform::Label* MakeBubble(Node* parent, const std::string& name, Vec2 position, Vec2 size,
+                            float fontSize, float padding) {
+  Node* node = MakeNode(parent, name, position, size);
+  auto* bubble = node->AddComponent<platform::Image>();
   bubble->sprite = Gui("notice");
   bubble->raycastTarget = false;
-  auto* text = notice->AddComponent<platform::Label>();
-  text->fontSize = 21;
+  auto* text = node->AddComponent<platform::Label>();
+  text->fontSize = fontSize;
   text->bold = true;
-  text->color = kGold;
-  Shrinking(text, 10);
-  player->txtNotify = text;
-  notice->SetActive(false);
+  text->color = Palette::kGold;
+  Shrinking(text, padding);
+  node->SetActive(false);
+  return text;
 }
 
 platform::AudioSource* AddSound(Node* node, const std::string& clip, float volume) {

@@ -65,6 +65,11 @@ platform::Label* Shrinking(platform::Label* label, float padding = 0);
 // in its own colour.
 void AddSeatTexts(platform::Node* seat, Brivane::Core::Player::Player* player, bool me,
                   platform::Vec2 noticeAt, float noticeWidth);
+// A hidden bubble with a bold gold text on it, which shrinks to fit its width less `padding`.
+// Returns the text, on the bubble's own node.
+platform::Label* MakeBubble(platform::Node* parent, const std::string& name,
+                            platform::Vec2 position, platform::Vec2 size, float fontSize,
+                            float padding);
 
 // A sound on a source of its own on `node`; a missing clip is logged.
 platform::AudioSource* AddSound(platform::Node* node, const std::string& clip, float volume = 1);

@@ -15,6 +15,7 @@
 #include "Protocol/LoginResult.h"
 #include "Scenes/BuildDiskShakeScene.h"
 #include "TaiXiu/Chips/AllButtonChips.h"
+#include "TaiXiu/Chips/BetControls.h"
 #include "TaiXiu/Games/DoorOdds.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Games/GoldLedger.h"
@@ -66,9 +67,10 @@ GameTaiXiu* CurrentTable() { return dynamic_cast<GameTaiXiu*>(Core::View::SceneB
 // The table's parts that update every frame, and why their frames may be stepped over when nothing
 // is due: the doors turn their lights, the frames inside them stay square and the labels shrink
 // to fit (the look only), the seats keep to the screen's edges (from its size, which a run
-// without a window never changes), the controller and the chip selector read keys that nobody
-// presses here. The bot bets on a clock of its own while bets are open, so the run then plays
-// every frame; while they are closed it only waits for them.
+// without a window never changes), the controller, the chip selector and the bet controls read
+// keys that nobody presses here (and dim themselves, the look only). The bot bets on a clock of its
+// own while bets are open, so the run then plays every frame; while they are closed it only waits
+// for them.
 bool UpdateMayWait(const platform::Component& c) {
   return dynamic_cast<const TaiXiu::Game::DoorBet*>(&c) ||
          dynamic_cast<const Core::UI::ShrinkToFit*>(&c) ||
@@ -76,6 +78,7 @@ bool UpdateMayWait(const platform::Component& c) {
          dynamic_cast<const TaiXiu::Game::KeepUpright*>(&c) ||
          dynamic_cast<const GameTaiXiu*>(&c) ||
          dynamic_cast<const TaiXiu::Chips::AllButtonChips*>(&c) ||
+         dynamic_cast<const TaiXiu::Chips::BetControls*>(&c) ||
          dynamic_cast<const TaiXiu::Game::BotTaiXiu*>(&c);
 }
 

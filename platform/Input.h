@@ -23,13 +23,20 @@ enum class Key {
   Num4,
   Num5,
   Num6,
+  // Letters the table's bet controls answer to.
+  U,
+  C,
+  R,
+  D,
   F11,
   Count
 };
 
 // What the host reports during a frame; the engine handles it at the start of the next frame.
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, Key, Text, Composition };
+  // SecondaryTap: a right click at `point`, which a held press (a long press on touch) also
+  // becomes.
+  enum class Type { PointerDown, PointerMove, PointerUp, SecondaryTap, Key, Text, Composition };
   Type type = Type::Key;
   Vec2 point;  // canvas units
   Key key = Key::Back;

@@ -33,6 +33,8 @@ void CollectHits(Node* node, Vec2 p, Node*& topmost) {
 
 void InputRouter::Reset() {
   pressed_ = {};
+  longPressArmed_ = false;
+  pressWasLong_ = false;
   keyboardFocus_ = {};
   focusedField_ = nullptr;
 }
@@ -72,6 +74,10 @@ void InputRouter::Process() {
         if (focusedField_ && dynamic_cast<TextInputTarget*>(t) != focusedField_)
           SetFocusedField(nullptr);
         pressed_ = t ? t->node()->ref() : NodeRef();
+        pressPoint_ = e.point;
+        pressTime_ = engine_.time();
+        longPressArmed_ = t && t->TakesSecondaryTap();
+        pressWasLong_ = false;
         if (t) {
           t->SetPressed(true);
           t->OnPointerDown(e.point);
@@ -79,20 +85,26 @@ void InputRouter::Process() {
         break;
       }
       case InputEvent::Type::PointerMove:
+        if (std::hypot(e.point.x - pressPoint_.x, e.point.y - pressPoint_.y) > kLongPressSlop)
+          longPressArmed_ = false;
         if (Node* n = pressed_.get())
           if (auto* t = n->GetComponent<Tappable>()) t->OnDrag(e.point);
         break;
       case InputEvent::Type::PointerUp: {
         Node* n = pressed_.get();
         pressed_ = {};
+        longPressArmed_ = false;
         if (!n) break;
         auto* t = n->GetComponent<Tappable>();
         if (!t) break;
         t->SetPressed(false);
         t->OnPointerUp(e.point);
-        if (n->activeInHierarchy() && HitTest(e.point) == t) t->OnTap(e.point);
+        if (!pressWasLong_ && n->activeInHierarchy() && HitTest(e.point) == t) t->OnTap(e.point);
         break;
       }
+      case InputEvent::Type::SecondaryTap:
+        SecondaryTap(e.point);
+        break;
       case InputEvent::Type::Key:
         HandleKey(e);
         break;
@@ -104,6 +116,21 @@ void InputRouter::Process() {
         break;
     }
   }
+  CheckLongPress();
+}
+
+void InputRouter::SecondaryTap(Vec2 point) {
+  if (Tappable* t = HitTest(point); t && t->IsInteractable()) t->OnSecondaryTap(point);
+}
+
+void InputRouter::CheckLongPress() {
+  if (!longPressArmed_ || engine_.time() - pressTime_ < kLongPressSeconds - 1e-9) return;
+  longPressArmed_ = false;
+  Node* n = pressed_.get();
+  auto* t = n ? n->GetComponent<Tappable>() : nullptr;
+  if (!t || !n->activeInHierarchy() || HitTest(pressPoint_) != t) return;
+  pressWasLong_ = true;
+  t->OnSecondaryTap(pressPoint_);
 }
 
 void InputRouter::HandleKey(const InputEvent& e) {
@@ -125,7 +152,6 @@ void InputRouter::HandleKey(const InputEvent& e) {
         return;  // other keys belong to the text being typed
     }
   }
-  keysDown_[static_cast<size_t>(e.key)] = true;
   switch (e.key) {
     case Key::Tab:
     case Key::Left:
@@ -136,12 +162,17 @@ void InputRouter::HandleKey(const InputEvent& e) {
       break;
     case Key::Enter:
     case Key::Space:
-      if (Tappable* t = keyboardFocus(); t && t->IsInteractable())
+      // A key that presses the button in focus is spent on it: the screen's own use of the key
+      // (Space rebets at the table) waits until no button has the focus.
+      if (Tappable* t = keyboardFocus(); t && t->IsInteractable()) {
         t->OnTap(t->node()->position().xy());
+        return;
+      }
       break;
     default:
       break;
   }
+  keysDown_[static_cast<size_t>(e.key)] = true;
 }
 
 void InputRouter::CollectTappables(Node* node, std::vector<Tappable*>& out) const {

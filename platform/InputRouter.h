@@ -17,13 +17,20 @@ class TextInputTarget;
 
 // Hands the frame's input on: a tap to the topmost tappable under the pointer, typed text and
 // keys to the focused text field, arrows and Tab to a keyboard focus that moves between the
-// tappables a tap could reach, and Enter or Space to that focus.
+// tappables a tap could reach, and Enter or Space to that focus. A right click, or a press held
+// still on something that takes one, is a secondary tap.
 class InputRouter {
  public:
+  // How long a press is held still before it becomes a secondary tap, and how far it may wander.
+  static constexpr double kLongPressSeconds = 0.5;
+  static constexpr float kLongPressSlop = 12;
+
   explicit InputRouter(Engine& engine) : engine_(engine) {}
 
   void Push(InputEvent event) { events_.push_back(std::move(event)); }
-  bool pending() const { return !events_.empty(); }
+  // Input waits to be handled, or a press is being held that may become a long press: either
+  // way every frame counts.
+  bool pending() const { return !events_.empty() || longPressArmed_; }
   // Handles everything pushed since the last frame, in order.
   void Process();
   // Lets go of what the old screen held: the pressed tappable, both focuses.
@@ -39,6 +46,8 @@ class InputRouter {
 
  private:
   void HandleKey(const InputEvent& e);
+  void SecondaryTap(Vec2 point);
+  void CheckLongPress();
   void MoveKeyboardFocus(Key key, bool backwards);
   void CollectTappables(Node* node, std::vector<Tappable*>& out) const;
 
@@ -46,6 +55,12 @@ class InputRouter {
   std::vector<InputEvent> events_;
   std::array<bool, static_cast<size_t>(Key::Count)> keysDown_{};
   NodeRef pressed_;
+  // The press in progress: where and when it began, whether it may still become a long press,
+  // and whether it did (its release is then no tap).
+  Vec2 pressPoint_;
+  double pressTime_ = 0;
+  bool longPressArmed_ = false;
+  bool pressWasLong_ = false;
   TextInputTarget* focusedField_ = nullptr;
   NodeRef keyboardFocus_;
 };

@@ -21,6 +21,11 @@ class Tappable {
   virtual void OnPointerUp(Vec2 /*canvasPoint*/) {}
   // A tap: pointer down and up on it. Enter on the keyboard focus does the same.
   virtual void OnTap(Vec2 canvasPoint) = 0;
+  // Whether it has something to do on a right click or a long press; only then does holding
+  // the pointer on it become one.
+  virtual bool TakesSecondaryTap() const { return false; }
+  // A right click, or a press held still for a while (the tap that would follow is not made).
+  virtual void OnSecondaryTap(Vec2 /*canvasPoint*/) {}
 
  protected:
   ~Tappable() = default;

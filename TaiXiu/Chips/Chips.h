@@ -29,6 +29,9 @@ class Chips : public platform::Component {
   platform::Node* rectTransform = nullptr;
   int zoder = 1;
 
+  // The door this chip lies on in the current game, while it lies on one.
+  platform::Node* door = nullptr;
+
   platform::Image* image = nullptr;
   platform::AudioSource* audio = nullptr;
 

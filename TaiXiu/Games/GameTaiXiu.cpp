@@ -1,5 +1,8 @@
 #include "TaiXiu/Games/GameTaiXiu.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "BrivaneCore/Config/GameConfig.h"
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/HomeDesk/HomeDesk.h"
@@ -154,10 +157,15 @@ void GameTaiXiu::Init() {
 void GameTaiXiu::SetCallBackForPlayer() {
   PlayerTaiXiu* me = Seat(0);
   for (Node* n : arrDoorBet)
-    if (auto* door = n ? n->GetComponent<DoorBet>() : nullptr)
+    if (auto* door = n ? n->GetComponent<DoorBet>() : nullptr) {
       door->_callbackClick = [me](Node* doorNode) {
         if (me) me->MeBet(doorNode);
       };
+      door->_callbackTakeBack = [this, me](Node* doorNode) {
+        if (me && !me->TakeBackLastChip(doorNode))
+          ShowNotifySystem(Helper::GetText("no_bet_on_door"));
+      };
+    }
 }
 
 // --- 1. Shaking ------------------------------------------------------------------------
@@ -214,6 +222,7 @@ void GameTaiXiu::FinishAnimationBatDai() {
   // end falls a frame early when it starts in the middle of a frame.
   StartRoutine(WaitThenCall(kBowlMoveSeconds, [this] {
     GameStatic::isStartGame() = true;
+    if (PlayerTaiXiu* me = Seat(0)) me->ShowNet(std::nullopt);
     if (batDia) SoundManager::PlaySound(batDia->GetComponent<platform::AudioSource>());
     if (HomeDesk::Instance()) HomeDesk::Instance()->NotifyStartBet();
     StartClock();
@@ -384,6 +393,10 @@ void GameTaiXiu::RunAminToChuBan() {
 void GameTaiXiu::SendResult(int, int, int) {
   const auto amounts = round_.Settle(static_cast<int>(listPlayer.size()));
   settled_ = true;
+  // The notice tells the gross payout; the seat also tells what the game came to.
+  if (const auto mine = amounts.find(0); mine != amounts.end())
+    if (PlayerTaiXiu* me = Seat(0))
+      me->ShowNet(std::max<int64_t>(mine->second, 0) - round_.StakesOf(0));
   for (const auto& [k, amount] : amounts) {
     PlayerTaiXiu* seat = Seat(k);
     if (!seat) continue;

@@ -25,6 +25,16 @@ bool Round::PlaceBet(int door, int seat, int64_t gold) {
   return true;
 }
 
+bool Round::TakeBet(int door, int seat, int64_t gold) {
+  if (!OnBoard(door) || gold <= 0) return false;
+  SeatBets& bets = bets_[static_cast<size_t>(door)];
+  const auto it = bets.find(seat);
+  if (it == bets.end() || it->second < gold) return false;
+  it->second -= gold;
+  if (it->second == 0) bets.erase(it);
+  return true;
+}
+
 int64_t Round::BetOf(int door, int seat) const {
   if (!OnBoard(door)) return 0;
   const SeatBets& bets = bets_[static_cast<size_t>(door)];

@@ -22,6 +22,10 @@ class Round {
   // Records `gold` more of `seat`'s stake on `door`; false, with nothing recorded, for a door
   // that is not on the board or an amount that is not positive.
   bool PlaceBet(int door, int seat, int64_t gold);
+  // Takes `gold` of `seat`'s stake on `door` back off the board (a seat's whole stake there
+  // leaves no entry); false, with nothing changed, when the seat has less than that there or
+  // the amount is not positive.
+  bool TakeBet(int door, int seat, int64_t gold);
   int64_t BetOf(int door, int seat) const;
   // Every seat's stake on `door`, by seat.
   const SeatBets& BetsOn(int door) const;

@@ -1,5 +1,7 @@
 #include "TaiXiu/Object/DoorBet.h"
 
+#include <algorithm>
+
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Model/Helper.h"
@@ -17,7 +19,10 @@ using Brivane::Config::GameStatic;
 void DoorBet::Awake() {
   if (wired_) return;
   wired_ = true;
-  if (auto* button = GetComponent<platform::Button>()) button->AddListener([this] { OnClick(); });
+  if (auto* button = GetComponent<platform::Button>()) {
+    button->AddListener([this] { OnClick(); });
+    button->AddSecondaryListener([this] { OnSecondaryClick(); });
+  }
 }
 
 void DoorBet::OnEnable() {
@@ -32,6 +37,12 @@ void DoorBet::Update(float dt) {
 void DoorBet::UpdateBet(int playerId, int64_t goldBet) {
   if (round) round->PlaceBet(id, playerId, goldBet);
   ShowSums();
+}
+
+bool DoorBet::TakeBackBet(int playerId, int64_t goldBet) {
+  if (!round || !round->TakeBet(id, playerId, goldBet)) return false;
+  ShowSums();
+  return true;
 }
 
 void DoorBet::ShowSums() {
@@ -51,7 +62,17 @@ int64_t DoorBet::GetGoldUserBet(int idPlayer) const {
   return round ? round->BetOf(id, idPlayer) : 0;
 }
 
+platform::Vec2 DoorBet::TakeChipSpot(platform::Vec2 jitter) {
+  const float lift = kStackStep * static_cast<float>(std::min(chipsHere_, kStackMost));
+  ++chipsHere_;
+  // A nudge of a unit: a pile, not a column.
+  return node()->localPosition.xy() + chipCorner + platform::Vec2{0, lift} + jitter * 0.06f;
+}
+
+void DoorBet::GiveBackChipSpot() { chipsHere_ = std::max(0, chipsHere_ - 1); }
+
 void DoorBet::Reset() {
+  chipsHere_ = 0;
   if (txtTotalGoldBet) txtTotalGoldBet->text.clear();
   if (txtMeGoldBet) txtMeGoldBet->text.clear();
   DisActiveLight();
@@ -65,14 +86,18 @@ void DoorBet::DisActiveLight() {
   if (light) light->SetActive(false);
 }
 
-void DoorBet::OnClick() {
+void DoorBet::OnClick() { WhenBetsOpen(_callbackClick); }
+
+void DoorBet::OnSecondaryClick() { WhenBetsOpen(_callbackTakeBack); }
+
+void DoorBet::WhenBetsOpen(const std::function<void(platform::Node*)>& action) {
   using Core::Model::Helper;
   using Core::View::SceneBase;
   if (GameStatic::isPause()) {
     if (SceneBase::Instance())
       SceneBase::Instance()->ShowNotifySystem(Helper::GetText("not_bet_game_pause"));
   } else if (GameStatic::isStartGame()) {
-    if (_callbackClick) _callbackClick(node());
+    if (action) action(node());
   } else if (SceneBase::Instance()) {
     SceneBase::Instance()->ShowNotifySystem(Helper::GetText("not_time_bet"));
   }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace platform {
 class Button;
@@ -21,15 +22,23 @@ class DoorBet : public platform::Component {
  public:
   // Degrees per second by which a shown highlight turns.
   static constexpr float kLightTurnSpeed = 7;
+  // Chips on a door pile up this much higher each, up to this many.
+  static constexpr float kStackStep = 1.5f;
+  static constexpr int kStackMost = 5;
 
   std::function<void(platform::Node*)> _callbackClick;
   std::function<void()> _callbackMove;
+  // Called with the door's screen object on a right click or a long press while bets are open:
+  // the human player takes back their last chip here.
+  std::function<void(platform::Node*)> _callbackTakeBack;
   platform::Node* light = nullptr;
   platform::Label* txtTotalGoldBet = nullptr;
   platform::Label* txtMeGoldBet = nullptr;
   int id = 0;
   // The game whose bets this door shows; the table wires it.
   Round* round = nullptr;
+  // Where chips pile on this door, from its centre: a corner, clear of its captions.
+  platform::Vec2 chipCorner;
 
   int Ratio() const { return ratio; }
   void SetRatio(int value) { ratio = value < 2 ? 1 : value; }
@@ -39,15 +48,25 @@ class DoorBet : public platform::Component {
   void Update(float dt) override;
 
   void UpdateBet(int playerId, int64_t goldBet);
+  // Takes `goldBet` of the seat's bet here back off the board; false when it has less here.
+  bool TakeBackBet(int playerId, int64_t goldBet);
   int64_t GetGoldUserBet(int idPlayer) const;
   void Reset();
   void ActiveLight();
   void DisActiveLight();
   void OnClick();
+  void OnSecondaryClick();
+  // Where the next chip on this door lands (in the door's parent's frame); it then counts as
+  // lying here until given back.
+  platform::Vec2 TakeChipSpot(platform::Vec2 jitter);
+  void GiveBackChipSpot();
 
  private:
   void ShowSums();
+  // Runs `action` while bets are open, or tells the player why nothing happens.
+  void WhenBetsOpen(const std::function<void(platform::Node*)>& action);
   int ratio = 1;
+  int chipsHere_ = 0;
   bool wired_ = false;
 };
 

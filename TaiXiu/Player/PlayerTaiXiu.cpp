@@ -4,12 +4,14 @@
 #include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
+#include "GameCore/UI/ShrinkToFit.h"
 #include "GameCore/Util/Saturating.h"
 #include "GameCore/View/SceneBase.h"
 #include "TaiXiu/Chips/Chips.h"
 #include "TaiXiu/Object/DoorBet.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/ui/Label.h"
 
 namespace TaiXiu::Game {
 
@@ -86,15 +88,16 @@ void PlayerTaiXiu::RandomChoosenDoor() {
 
 void PlayerTaiXiu::MeBet(Node* doorBet) {
   if (id != 0 || !doorBet) return;
-  const int64_t value = GameStatic::goldMeBet();
-  if (Gold() < value) {
+  if (!PlaceMyChip(doorBet, GameStatic::goldMeBet(), GameStatic::chipNameMeBet()))
     if (auto* scene = GetScene())
       scene->ShowNotifySystem(Core::Model::Helper::GetText("enought_money_bet"));
-    return;
-  }
+}
+
+bool PlayerTaiXiu::PlaceMyChip(Node* door, int64_t value, const std::string& chipName) {
+  if (Gold() < value || value <= 0) return false;
   if (listChipStore.empty()) {
     Node* chip = MakeChip();
-    chip->GetComponent<Chips::Chips>()->SetValue(value, GameStatic::chipNameMeBet());
+    chip->GetComponent<Chips::Chips>()->SetValue(value, chipName);
     chip->SetActive(false);
     listChipStore.push_back(chip);
   }
@@ -102,23 +105,80 @@ void PlayerTaiXiu::MeBet(Node* doorBet) {
   const int dy = Random::Range(-20, 19);
   SetGold(Gold() - value);
   UpdateViewGold();
-  listChipStore.back()->GetComponent<Chips::Chips>()->SetValue(value, GameStatic::chipNameMeBet());
-  PlaceLastChip(doorBet, value, Vec2{static_cast<float>(dx), static_cast<float>(dy)});
+  listChipStore.back()->GetComponent<Chips::Chips>()->SetValue(value, chipName);
+  PlaceLastChip(door, value, Vec2{static_cast<float>(dx), static_cast<float>(dy)});
+  return true;
 }
 
-void PlayerTaiXiu::PlaceLastChip(Node* door, int64_t value, Vec2 offset) {
+void PlayerTaiXiu::PlaceLastChip(Node* door, int64_t value, Vec2 jitter) {
   Node* chip = listChipStore.back();
   chip->SetActive(true);
-  if (auto* doorBet = door->GetComponent<DoorBet>()) doorBet->UpdateBet(id, value);
+  auto* doorBet = door->GetComponent<DoorBet>();
+  if (doorBet) doorBet->UpdateBet(id, value);
   chip->SetAsLastSibling();
-  chip->GetComponent<Chips::Chips>()->Move(door->localPosition.xy() + offset, kChipSeconds, 0,
-                                           nullptr);
+  auto* chips = chip->GetComponent<Chips::Chips>();
+  chips->door = door;
+  // Chips pile up in the door's corner, clear of its number and odds.
+  const Vec2 spot = doorBet ? doorBet->TakeChipSpot(jitter) : door->localPosition.xy() + jitter;
+  chips->Move(spot, kChipSeconds, 0, nullptr);
   listChipStore.pop_back();
   listChipsPlayed.push_back(chip);
 }
 
-void PlayerTaiXiu::ResetChip() {
+bool PlayerTaiXiu::TakeBackLastChip(Node* door) {
+  for (size_t i = listChipsPlayed.size(); i-- > 0;)
+    if (!door || listChipsPlayed[i]->GetComponent<Chips::Chips>()->door == door)
+      return TakeBackChipAt(i) > 0;
+  return false;
+}
+
+int64_t PlayerTaiXiu::TakeBackAllChips() {
+  int64_t gold = 0;
+  for (size_t i = listChipsPlayed.size(); i-- > 0;)
+    gold = Core::Util::Saturating::Add(gold, TakeBackChipAt(i));
+  return gold;
+}
+
+int64_t PlayerTaiXiu::TakeBackChipAt(size_t index) {
+  Node* chip = listChipsPlayed[index];
+  auto* chips = chip->GetComponent<Chips::Chips>();
+  auto* doorBet = chips->door ? chips->door->GetComponent<DoorBet>() : nullptr;
+  // Gold comes back only for a stake the board gives back.
+  if (!doorBet || !doorBet->TakeBackBet(id, chips->chipValue)) return 0;
+  doorBet->GiveBackChipSpot();
+  chips->door = nullptr;
+  SetGold(Core::Util::Saturating::Add(Gold(), chips->chipValue));
+  UpdateViewGold();
+  chips->Move(node()->localPosition.xy(), kChipSeconds, 0, [chips] { chips->FinishMove(); });
+  listChipsPlayed.erase(listChipsPlayed.begin() + static_cast<std::ptrdiff_t>(index));
+  listChipStore.push_back(chip);
+  return chips->chipValue;
+}
+
+std::vector<PlayerTaiXiu::PlacedChip> PlayerTaiXiu::ChipsOnBoard() const {
+  std::vector<PlacedChip> placed;
   for (Node* chip : listChipsPlayed) {
+    const auto* chips = chip->GetComponent<Chips::Chips>();
+    placed.push_back({chips->door, chips->chipValue, chips->chipName});
+  }
+  return placed;
+}
+
+void PlayerTaiXiu::ShowNet(std::optional<int64_t> net) {
+  if (!txtNet) return;
+  txtNet->node()->SetActive(net.has_value());
+  if (!net) return;
+  std::string text = *net > 0 ? "+" : (*net < 0 ? "\xE2\x88\x92" : "");
+  text += Brivane::Utility::BrivaneUtility::ConvertMoney(*net < 0 ? -*net : *net);
+  txtNet->text = Core::Model::Helper::GetText("net_result") + " " + text;
+  if (auto* fit = txtNet->GetComponent<Core::UI::ShrinkToFit>()) fit->Fit();
+}
+
+void PlayerTaiXiu::ResetChip() {
+  // The last game with bets is what a rebet places again.
+  if (id == 0 && !listChipsPlayed.empty()) lastGameChips = ChipsOnBoard();
+  for (Node* chip : listChipsPlayed) {
+    chip->GetComponent<Chips::Chips>()->door = nullptr;
     chip->GetComponent<Chips::Chips>()->Reset(node()->localPosition.xy());
     listChipStore.push_back(chip);
   }

@@ -64,6 +64,14 @@ std::optional<Key> SdlInput::KeyFor(SDL_Keycode key) {
     case SDLK_6:
     case SDLK_KP_6:
       return Key::Num6;
+    case SDLK_u:
+      return Key::U;
+    case SDLK_c:
+      return Key::C;
+    case SDLK_r:
+      return Key::R;
+    case SDLK_d:
+      return Key::D;
     case SDLK_F11:
       return Key::F11;
     default:
@@ -88,6 +96,12 @@ void SdlInput::Handle(const SDL_Event& event, Engine& engine, float pixelsPerPoi
                   pixelsPerPoint);
       break;
     case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_RIGHT) {
+        Pointer(engine, Type::SecondaryTap,
+                Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} *
+                    pixelsPerPoint);
+        break;
+      }
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
           !mouseDown_)
         break;

@@ -13,4 +13,11 @@ void Button::OnTap(Vec2) {
   if (IsInteractable()) Click();
 }
 
+void Button::OnSecondaryTap(Vec2) {
+  if (!IsInteractable()) return;
+  auto listeners = secondaryListeners_;
+  for (auto& l : listeners)
+    if (l) l();
+}
+
 }  // namespace platform

@@ -252,3 +252,87 @@ TEST(Input, ToggleFlipsAndReports) {
   world.Tap("T");
   EXPECT_EQ(seen, (std::vector<bool>{false, true}));
 }
+
+// A right click, or a press held still long enough on a button that has something to do with
+// one, is a secondary tap; the release after a long press is no tap.
+TEST(Input, RightClickAndLongPressAreSecondaryTaps) {
+  struct Case {
+    const char* name;
+    bool secondary;  // the button has a secondary action
+    double hold;     // seconds held; negative for a right click
+    float drift;     // how far the pointer wanders while held
+    int taps;
+    int secondaries;
+  };
+  const Case cases[] = {
+      {"right click", true, -1, 0, 0, 1},
+      {"right click on a button without one", false, -1, 0, 0, 0},
+      {"long press", true, 0.6, 0, 0, 1},
+      {"short press", true, 0.3, 0, 1, 0},
+      {"long press that wandered off", true, 0.6, 30, 1, 0},
+      {"long press that wandered a little", true, 0.6, 5, 0, 1},
+      {"long press on a button without one", false, 0.6, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld world;
+    int taps = 0, secondaries = 0;
+    world.Build([&](Node* root) {
+      Button* b = AddButton(root, "Door", {0, 0}, &taps);
+      b->node()->size = {200, 120};
+      if (c.secondary) b->AddSecondaryListener([&] { ++secondaries; });
+    });
+    if (c.hold < 0) {
+      EXPECT_TRUE(world.RightClick("Door"));
+    } else {
+      InputEvent e;
+      e.type = InputEvent::Type::PointerDown;
+      world.engine().PushInput(e);
+      world.Frame();
+      e.type = InputEvent::Type::PointerMove;
+      e.point = {c.drift, 0};
+      world.engine().PushInput(e);
+      world.Advance(c.hold);
+      e.type = InputEvent::Type::PointerUp;
+      world.engine().PushInput(e);
+      world.Frame(2);
+    }
+    EXPECT_EQ(taps, c.taps);
+    EXPECT_EQ(secondaries, c.secondaries);
+  }
+}
+
+// The held press keeps every frame due, so that a run stepping over quiet frames still sees it
+// become a long press on time.
+TEST(Input, AHeldPressIsDueEveryFrame) {
+  TestWorld world;
+  int taps = 0, secondaries = 0;
+  world.Build([&](Node* root) {
+    AddButton(root, "Door", {0, 0}, &taps)->AddSecondaryListener([&] { ++secondaries; });
+  });
+  InputEvent e;
+  e.type = InputEvent::Type::PointerDown;
+  world.engine().PushInput(e);
+  world.Frame();
+  for (int i = 0; i < 40 && secondaries == 0; ++i) world.engine().TickToNextDue(1.f / 60, 600);
+  EXPECT_EQ(secondaries, 1);
+  EXPECT_NEAR(world.engine().time(), 0.5 + 1.0 / 60, 1.5 / 60);
+}
+
+// Enter or Space that press the focused button are spent on it; without a focus the screen sees
+// the key.
+TEST(Input, AKeyThatPressesTheFocusIsNotAlsoTheScreens) {
+  TestWorld world;
+  int pressed = 0;
+  world.Build([&](Node* root) { AddButton(root, "Only", {0, 0}, &pressed); });
+  world.Key(Key::Space);
+  EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+  EXPECT_EQ(pressed, 0);
+  world.Key(Key::Tab);
+  world.Key(Key::Space);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_FALSE(Input::GetKeyDown(Key::Space));
+  world.Key(Key::Enter);
+  EXPECT_EQ(pressed, 2);
+  EXPECT_FALSE(Input::GetKeyDown(Key::Enter));
+}

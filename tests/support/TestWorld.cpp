@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/MemoryPrefsStore.h"
 #include "platform/Node.h"
@@ -53,14 +54,50 @@ void TestWorld::Advance(double seconds) {
   Frame(static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-6)));
 }
 
-bool TestWorld::Tap(const std::string& path) {
+std::optional<Vec2> TestWorld::Aim(const std::string& path, bool& reaches) const {
   Node* node = Find(path);
-  if (!node || !node->activeInHierarchy()) return false;
+  reaches = false;
+  if (!node || !node->activeInHierarchy()) return std::nullopt;
   const Vec2 centre = node->WorldMatrix().Apply(
       {node->LocalRect().x + node->size.x / 2, node->LocalRect().y + node->size.y / 2});
   Selectable* hit = engine_->HitTest(centre);
-  const bool reaches = hit && (hit->node() == node || node->IsChildOf(hit->node()));
-  engine_->PushTap(centre);
+  reaches = hit && (hit->node() == node || node->IsChildOf(hit->node()));
+  return centre;
+}
+
+bool TestWorld::Tap(const std::string& path) {
+  bool reaches = false;
+  const std::optional<Vec2> centre = Aim(path, reaches);
+  if (!centre) return false;
+  engine_->PushTap(*centre);
+  Frame();
+  return reaches;
+}
+
+bool TestWorld::RightClick(const std::string& path) {
+  bool reaches = false;
+  const std::optional<Vec2> centre = Aim(path, reaches);
+  if (!centre) return false;
+  platform::InputEvent click;
+  click.type = platform::InputEvent::Type::SecondaryTap;
+  click.point = *centre;
+  engine_->PushInput(click);
+  Frame();
+  return reaches;
+}
+
+bool TestWorld::Hold(const std::string& path, double seconds) {
+  bool reaches = false;
+  const std::optional<Vec2> centre = Aim(path, reaches);
+  if (!centre) return false;
+  platform::InputEvent press;
+  press.type = platform::InputEvent::Type::PointerDown;
+  press.point = *centre;
+  engine_->PushInput(press);
+  Frame();
+  Advance(seconds);
+  press.type = platform::InputEvent::Type::PointerUp;
+  engine_->PushInput(press);
   Frame();
   return reaches;
 }

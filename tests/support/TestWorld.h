@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Engine.h"
@@ -38,6 +39,11 @@ class TestWorld {
   // Taps the centre of the node at `path`. Returns false when the node is missing or something
   // else would take the tap (hidden, covered, not a button).
   bool Tap(const std::string& path);
+  // A right click on the centre of the node at `path`; false as for Tap.
+  bool RightClick(const std::string& path);
+  // Presses the centre of the node at `path`, holds it for `seconds` and lets go; false as for
+  // Tap.
+  bool Hold(const std::string& path, double seconds);
   void Key(platform::Key key);
   void Type(const std::string& text);
 
@@ -47,6 +53,8 @@ class TestWorld {
 
  private:
   void Start(std::unique_ptr<platform::PrefsStore> prefs, uint64_t seed);
+  // The centre of the node at `path`, if it is shown, and whether a tap there reaches it.
+  std::optional<platform::Vec2> Aim(const std::string& path, bool& reaches) const;
 
   platform::MemoryPrefsStore* store_ = nullptr;
   platform::NullAudio* audio_ = nullptr;

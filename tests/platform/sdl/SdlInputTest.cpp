@@ -91,6 +91,26 @@ TEST_F(SdlInputTest, MouseClicksBecomeTapsInCanvasUnits) {
   EXPECT_EQ(taps, 2);
 }
 
+TEST_F(SdlInputTest, ARightClickIsASecondaryTapAndNoTap) {
+  int secondaries = 0;
+  world.engine().sceneRoot()->Find("Button")->GetComponent<Button>()->AddSecondaryListener(
+      [&] { ++secondaries; });
+  SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, 840, 260);
+  SDL_Event up = Mouse(SDL_MOUSEBUTTONUP, 840, 260);
+  down.button.button = up.button.button = SDL_BUTTON_RIGHT;
+  Feed(down);
+  Feed(up);
+  world.Frame();
+  EXPECT_EQ(secondaries, 1);
+  EXPECT_EQ(taps, 0);
+  // Beside the button it reaches nothing.
+  SDL_Event beside = Mouse(SDL_MOUSEBUTTONUP, 700, 260);
+  beside.button.button = SDL_BUTTON_RIGHT;
+  Feed(beside);
+  world.Frame();
+  EXPECT_EQ(secondaries, 1);
+}
+
 TEST_F(SdlInputTest, TouchesTapOnceEvenWithTheMouseEventsSdlMakesFromThem) {
   const float x = 840.f / 1280, y = 260.f / 720;
   Feed(Finger(SDL_FINGERDOWN, x, y));
@@ -125,6 +145,10 @@ TEST_F(SdlInputTest, KeysMapToTheGamesKeys) {
       {SDLK_KP_3, Key::Num3},
       {SDLK_6, Key::Num6},
       {SDLK_F11, Key::F11},
+      {SDLK_u, Key::U},
+      {SDLK_c, Key::C},
+      {SDLK_r, Key::R},
+      {SDLK_d, Key::D},
   };
   for (auto [sdlKey, key] : table) {
     EXPECT_EQ(SdlInput::KeyFor(sdlKey), key) << SDL_GetKeyName(sdlKey);
@@ -133,6 +157,7 @@ TEST_F(SdlInputTest, KeysMapToTheGamesKeys) {
     EXPECT_TRUE(world.engine().KeyDown(key)) << SDL_GetKeyName(sdlKey);
   }
   EXPECT_EQ(SdlInput::KeyFor(SDLK_a), std::nullopt);
+  EXPECT_EQ(SdlInput::KeyFor(SDLK_b), std::nullopt);
   EXPECT_EQ(SdlInput::KeyFor(SDLK_7), std::nullopt);
 }
 
