@@ -92,6 +92,7 @@ constexpr float kRoadPad = 6;
 constexpr float kRoadLine = 17;  // one caption line
 constexpr float kRoadRight = -167;
 constexpr float kRoadBottom = 152;
+constexpr float kTripleMark = 10;
 
 // Seats: three on each side, the human player below the left ones.
 constexpr Vec2 kSeatSize{120, 154};
@@ -368,11 +369,8 @@ void BuildRoad(Node* table, TaiXiu::Game::GameTaiXiu* game) {
       TaiXiu::Game::ThongKe1::kRed, {1, 1, 1, 1}, TaiXiu::Game::RoadStrip::kNeitherColor};
   for (int k = 0; k < 3; ++k) {
     const float x = right - 16 - static_cast<float>(2 - k) * 40;
-    if (k < 2) {
-      MakeImage(panel, "Mark" + std::to_string(k), Gui("circle"), {x, top}, {13, 13}, marks[k]);
-    } else {
-      MakeImage(panel, "Mark2", Gui("chip_ring"), {x, top}, {17, 17});
-    }
+    MakeImage(panel, "Mark" + std::to_string(k), Gui("circle"), {x, top},
+              k < 2 ? Vec2{13, 13} : Vec2{kTripleMark, kTripleMark}, marks[k]);
     for (int r = 0; r < 2; ++r) {
       platform::Label* count =
           MakeLabel(panel, "Count" + std::to_string(windows[r]) + "_" + std::to_string(k), "0",
@@ -401,7 +399,9 @@ void BuildRoad(Node* table, TaiXiu::Game::GameTaiXiu* game) {
       platform::Image* cell = MakeImage(column, "Cell_" + std::to_string(r), Gui("circle"), at,
                                         {kRoadCell - 3, kRoadCell - 3});
       MakeLabel(cell->node(), "Text", "", {0, 0}, {kRoadCell, kRoadCell}, 11, kRed, true);
-      MakeImage(cell->node(), "Triple", Gui("chip_ring"), {0, 0}, {kRoadCell + 2, kRoadCell + 2})
+      // A triple's mark: a gold dot on the cell's upper right, where it reads at any size.
+      MakeImage(cell->node(), "Triple", Gui("circle"), {kRoadCell * 0.34f, kRoadCell * 0.34f},
+                {kTripleMark, kTripleMark}, kGold)
           ->node()
           ->SetActive(false);
     }

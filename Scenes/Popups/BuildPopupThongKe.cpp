@@ -97,12 +97,12 @@ platform::Node* BuildFairnessPage(platform::Node* popup) {
   platform::Node* page = popup->AddChild("Fairness");
   auto* fair = page->AddComponent<TaiXiu::Game::FairnessPage>();
   fair->scope =
-      MakeTabs(page, "Scope", kScopeY, {170, 36}, {"BtnVisit", "BtnAllTime"},
-               {Helper::GetText("fair_visit"), Helper::GetText("fair_all_time")}, {}, -300);
-  fair->txtGames = MakeLabel(page, "TxtGames", "", {330, kScopeY}, {200, 28}, 20, kCream, true, 0,
+      MakeTabs(page, "Scope", kScopeY, {180, 36}, {"BtnVisit", "BtnAllTime"},
+               {Helper::GetText("fair_visit"), Helper::GetText("fair_all_time")}, {}, -250);
+  fair->txtGames = MakeLabel(page, "TxtGames", "", {300, kScopeY}, {200, 28}, 20, kCream, true, 0,
                              platform::HAlign::Right);
-  MakeImage(page, "ExpectedSample", Gui("white"), {40, kScopeY}, {26, 3}, kGold);
-  MakeLabel(page, "ExpectedText", Helper::GetText("fair_expected"), {110, kScopeY}, {120, 26}, 17,
+  MakeImage(page, "ExpectedSample", Gui("white"), {20, kScopeY}, {26, 3}, kGold);
+  MakeLabel(page, "ExpectedText", Helper::GetText("fair_expected"), {100, kScopeY}, {130, 26}, 17,
             kPopupMuted, false, 0, platform::HAlign::Left);
 
   MakeLabel(page, "FacesTitle", Helper::GetText("fair_faces"), {kFacesCentre, kTitlesY}, {360, 44},

@@ -115,7 +115,9 @@ Core::UI::PageTabs* MakeTabs(platform::Node* frame, const std::string& rowName, 
     const float at = (static_cast<float>(i) - static_cast<float>(names.size() - 1) / 2) * step;
     platform::Button* tab = MakeButton(row, names[i], "btn_grey", {at, 0}, size,
                                        i < captions.size() ? captions[i] : "");
-    tab->node()->GetChild(0)->GetComponent<platform::Label>()->fontSize = size.y * 0.5f;
+    auto* caption = tab->node()->GetChild(0)->GetComponent<platform::Label>();
+    caption->fontSize = size.y * 0.5f;
+    Shrinking(caption, 4);
     tabs->tabs.push_back(tab);
   }
   tabs->pages = pages;

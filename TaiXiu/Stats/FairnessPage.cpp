@@ -88,9 +88,9 @@ std::string FairnessPage::FigureText(const DiceTally& tally) {
   const double p = tally.FacePValue();
   std::string text = Helper::GetText("fair_figure");
   text = Utils::ReplaceAll(text, "{chi}", Figure(tally.FaceChiSquare()));
-  return Utils::ReplaceAll(
-      text, "{p}",
-      p < DiceTally::kUnusualBelow ? "< " + Figure(DiceTally::kUnusualBelow) : Figure(p));
+  const std::string chance =
+      p < DiceTally::kUnusualBelow ? "p < " + Figure(DiceTally::kUnusualBelow) : "p = " + Figure(p);
+  return Utils::ReplaceAll(text, "{p}", chance);
 }
 
 std::string FairnessPage::VerdictText(const DiceTally& tally) {

@@ -19,7 +19,7 @@ class RowThongKe;
 
 // The road of results on the table: the visit's games as a big road drawn in result rows, one
 // row a column, with the current streak and the counts of the last 20 and 100 games above it.
-// Each cell shows its total; a triple carries a gold ring (the cell's second child). When every
+// Each cell shows its total; a triple carries a gold mark (the cell's second child). When every
 // column is in use the road scrolls: the row of the oldest column moves to the right end and is
 // filled anew, so that a game fills one cell whatever the road holds.
 class RoadStrip : public platform::Component {
