@@ -2,7 +2,11 @@
 // on its tab, in both languages.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "GameCore/Model/Helper.h"
 #include "Popups/PopupHelp.h"
@@ -47,6 +51,32 @@ TEST(PopupHelpReturns, TheReturnsTabShowsEachDoorsReturnInThePlayersLanguage) {
     EXPECT_NE(returns->text.find(c.face), std::string::npos) << returns->text;
     ASSERT_TRUE(world.Tap(popup->Path() + "/Pages/BtnRules"));
     EXPECT_TRUE(rules->node()->activeInHierarchy());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The marks a text fills in, such as {n} and {side}, in order of first appearance.
+std::set<std::string> Marks(const std::string& text) {
+  std::set<std::string> marks;
+  for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+    const size_t close = text.find('}', open);
+    if (close == std::string::npos) break;
+    marks.insert(text.substr(open, close - open + 1));
+  }
+  return marks;
+}
+
+TEST(ShippedTexts, EveryTextCarriesTheSameMarksToFillInBothLanguages) {
+  std::ifstream in(std::string(TAIXIU_ASSET_DIR) + "/text/cod_strings.json");
+  const auto table = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(table.is_discarded());
+  for (const auto& [key, en] : table.at("en").items()) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(table.at("vi").contains(key));
+    EXPECT_EQ(Marks(en.get<std::string>()), Marks(table.at("vi").at(key).get<std::string>()));
   }
 }
 
