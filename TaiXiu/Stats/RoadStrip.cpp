@@ -60,24 +60,27 @@ void RoadStrip::Start() { Show(); }
 
 void RoadStrip::Add(int d1, int d2, int d3) {
   road_.Add(d1, d2, d3);
-  const ResultRoad::Column& column = road_.Columns().back();
-  if (columns.empty()) return;
-  if (column.cells.size() == 1) {
-    if (used_ < columns.size()) {
-      ++used_;
-    } else {
-      // The oldest column's row becomes the newest, at the right end.
-      std::rotate(columns.begin(), columns.begin() + 1, columns.end());
-      for (size_t i = 0; i < columns.size() && i < columnX_.size(); ++i)
-        if (columns[i]) columns[i]->node()->localPosition.x = columnX_[i];
-    }
-    if (RowThongKe* row = columns[used_ - 1]) {
-      row->Reset();
-      row->mode_type = ModeOf(column.side);
-    }
+  if (!columns.empty()) {
+    const ResultRoad::Column& column = road_.Columns().back();
+    if (column.cells.size() == 1) StartColumn(column.side);
+    if (RowThongKe* row = columns[used_ - 1]) FillCell(row, column.side, column.cells.back());
   }
-  if (RowThongKe* row = columns[used_ - 1]) FillCell(row, column.side, column.cells.back());
   ShowCaptions();
+}
+
+void RoadStrip::StartColumn(ResultRoad::Side side) {
+  if (used_ < columns.size()) {
+    ++used_;
+  } else {
+    // The oldest column's row becomes the newest, at the right end.
+    std::rotate(columns.begin(), columns.begin() + 1, columns.end());
+    for (size_t i = 0; i < columns.size() && i < columnX_.size(); ++i)
+      if (columns[i]) columns[i]->node()->localPosition.x = columnX_[i];
+  }
+  if (RowThongKe* row = columns[used_ - 1]) {
+    row->Reset();
+    row->mode_type = ModeOf(side);
+  }
 }
 
 void RoadStrip::Show() {

@@ -51,6 +51,8 @@ class RoadStrip : public platform::Component {
  private:
   static void ShowCounts(const std::array<platform::Label*, 3>& labels,
                          const ResultRoad::Counts& counts);
+  // Takes the next free row for a new column, or scrolls when every row is in use.
+  void StartColumn(ResultRoad::Side side);
   void FillCell(RowThongKe* row, ResultRoad::Side side, const ResultRoad::Result& result);
   void ShowCaptions();
 

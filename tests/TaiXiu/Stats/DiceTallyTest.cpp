@@ -7,6 +7,7 @@
 
 #include "TaiXiu/Games/DoorOdds.h"
 #include "TaiXiu/Object/DoorUtil.h"
+#include "platform/Random.h"
 
 using TaiXiu::Game::DiceTally;
 
@@ -108,4 +109,35 @@ TEST(DiceTally, StoredTextsReadBackAndDamagedOnesAreRefused) {
   };
   for (const Case& c : damaged)
     EXPECT_FALSE(DiceTally::Parse(c.faces, c.totals).has_value()) << c.why;
+}
+
+// The verdict over many seeds of the game's own generator, drawn as the table draws its dice:
+// fair dice are called unusual about once in a hundred visits, and their p-values spread evenly;
+// a die that shows 6 instead of 1 half the time is caught in almost every visit.
+TEST(DiceTally, VerdictOverManySeedsOfTheGamesGenerator) {
+  constexpr int kSeeds = 400;
+  constexpr int kGames = 200;
+  int fairUnusual = 0, fairBelowHalf = 0, loadedUnusual = 0;
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    platform::RandomSource random(static_cast<uint64_t>(seed));
+    DiceTally fair, loaded;
+    for (int g = 0; g < kGames; ++g) {
+      int d[3], l[3];
+      for (int i = 0; i < 3; ++i) {
+        d[i] = random.Range(1, 6);
+        l[i] = d[i] == 1 && random.Range(0, 1) == 0 ? 6 : d[i];
+      }
+      fair.Add(d[0], d[1], d[2]);
+      loaded.Add(l[0], l[1], l[2]);
+    }
+    fairUnusual += fair.Unusual() ? 1 : 0;
+    fairBelowHalf += fair.FacePValue() < 0.5 ? 1 : 0;
+    loadedUnusual += loaded.Unusual() ? 1 : 0;
+  }
+  // 4 expected of 400; more than 14 happens by chance about once in a hundred thousand runs.
+  EXPECT_LE(fairUnusual, 14);
+  // 200 expected; the spread of a fair p-value keeps it within 160 to 240 all but never.
+  EXPECT_GT(fairBelowHalf, 160);
+  EXPECT_LT(fairBelowHalf, 240);
+  EXPECT_GE(loadedUnusual, kSeeds * 9 / 10);
 }

@@ -15,6 +15,7 @@
 #include "TaiXiu/Stats/RoadStrip.h"
 #include "TaiXiu/TaiXiuThongKe.h"
 #include "platform/MemoryPrefsStore.h"
+#include "platform/Prefs.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -158,6 +159,9 @@ TEST_F(RoadTableTest, AFullRoadScrollsOneColumnForEachNewRun) {
 }
 
 TEST_F(RoadTableTest, EveryGameReachesTheFairnessPageAndTheAllTimeCountsAreFlushedAtSettlement) {
+  // Counts an earlier run left in the store: ten games of 1-2-3.
+  platform::Prefs::SetString("dice_faces0", "10,10,10,0,0,0");
+  platform::Prefs::SetString("dice_totals0", "0,0,0,10,0,0,0,0,0,0,0,0,0,0,0,0");
   Open();
   Play(3, 3, 3);
   Play(1, 2, 6);
@@ -168,8 +172,8 @@ TEST_F(RoadTableTest, EveryGameReachesTheFairnessPageAndTheAllTimeCountsAreFlush
   // Flushed with the gold after the settlement: what a killed process finds.
   const auto& saved = world->store().Saved();
   ASSERT_TRUE(saved.count("dice_faces0"));
-  EXPECT_EQ(std::get<std::string>(saved.at("dice_faces0")), "1,1,3,0,0,1");
-  EXPECT_EQ(std::get<std::string>(saved.at("dice_totals0")), "0,0,0,0,0,0,2,0,0,0,0,0,0,0,0,0");
+  EXPECT_EQ(std::get<std::string>(saved.at("dice_faces0")), "11,11,13,0,0,1");
+  EXPECT_EQ(std::get<std::string>(saved.at("dice_totals0")), "0,0,0,10,0,0,2,0,0,0,0,0,0,0,0,0");
 
   // The page is one tap away in the popup, and shows the visit's counts.
   stats->Open();
@@ -191,6 +195,16 @@ TEST_F(RoadTableTest, EveryGameReachesTheFairnessPageAndTheAllTimeCountsAreFlush
   world->Advance(0.5);
   EXPECT_TRUE(page->activeInHierarchy()) << "the popup opens on the page it was left at";
   EXPECT_EQ(stats->fairness->faceBars[5].count->text, "4");
+  // All time: the earlier run's games and this visit's three.
+  ASSERT_TRUE(world->Tap(page->Path() + "/Scope/BtnAllTime"));
+  EXPECT_EQ(stats->fairness->txtGames->text, "13 games");
+  EXPECT_EQ(stats->fairness->faceBars[0].count->text, "11");
+  EXPECT_EQ(stats->fairness->totalBars[6 - 3].count->text, "10");
+  EXPECT_FALSE(stats->fairness->txtFigure->text.empty());
+  EXPECT_EQ(stats->fairness->txtVerdict->text, Text("fair_unusual"))
+      << "faces 4 and 5 never came up in 39 dice";
+  ASSERT_TRUE(world->Tap(page->Path() + "/Scope/BtnVisit"));
+  EXPECT_EQ(stats->fairness->txtGames->text, "3 games");
   ASSERT_TRUE(world->Tap(stats->node()->Path() + "/Pages/BtnCharts"));
   EXPECT_TRUE(stats->thongke1->activeInHierarchy());
   EXPECT_FALSE(page->activeInHierarchy());
