@@ -204,7 +204,7 @@ platform::Node* BuildPopupThongKe(platform::Node* parent) {
             kCream, false, 0, platform::HAlign::Left);
 
   stats->fairness = BuildFairnessPage(popup)->GetComponent<TaiXiu::Game::FairnessPage>();
-  MakeTabs(popup, "Pages", ContentBottom(popup) + 24, {190, 38}, {"BtnCharts", "BtnFairness"},
+  MakeTabs(popup, "Pages", ContentBottom(popup) + 20, {190, 34}, {"BtnCharts", "BtnFairness"},
            {Helper::GetText("stats_tab_charts"), Helper::GetText("stats_tab_fairness")},
            {panel, stats->fairness->node()});
 

@@ -33,9 +33,9 @@ void AddGroup(std::vector<DoorReturns::Line>& lines, const std::vector<int>& doo
 
 }  // namespace
 
-std::string DoorReturns::Figure(double value, const std::string& language) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
+std::string DoorReturns::Figure(double value, const std::string& language, int decimals) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
   std::string figure = text;
   if (language == "vi") figure = Utils::ReplaceAll(figure, ".", ",");
   return figure;

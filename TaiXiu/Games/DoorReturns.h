@@ -21,8 +21,8 @@ class DoorReturns {
   static std::vector<Line> Lines(const std::string& language);
   // The lines as the help popup shows them, under their heading.
   static std::string Text(const std::string& language);
-  // A figure with two decimals, written with the language's decimal mark.
-  static std::string Figure(double value, const std::string& language);
+  // A figure with `decimals` decimals, written with the language's decimal mark.
+  static std::string Figure(double value, const std::string& language, int decimals = 2);
 };
 
 }  // namespace TaiXiu::Game

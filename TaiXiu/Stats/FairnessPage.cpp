@@ -18,17 +18,13 @@ using Core::Util::Utils;
 
 namespace {
 
-std::string Figure(double value) { return DoorReturns::Figure(value, Helper::lang()); }
-
-std::string OneDecimal(double value) {
-  std::string text = Figure(value);
-  return text.substr(0, text.size() - 1);
+std::string Figure(double value, int decimals = 2) {
+  return DoorReturns::Figure(value, Helper::lang(), decimals);
 }
 
 void Draw(FairnessPage::Bar& bar, int64_t count, double expected, double scale) {
-  const auto count_f = static_cast<float>(count);
   if (bar.fill) {
-    bar.fill->size.y = static_cast<float>(scale) * count_f;
+    bar.fill->size.y = static_cast<float>(scale * static_cast<double>(count));
     bar.fill->SetActive(count > 0);
   }
   const float mark = static_cast<float>(scale * expected);
@@ -40,7 +36,7 @@ void Draw(FairnessPage::Bar& bar, int64_t count, double expected, double scale) 
     bar.count->text = std::to_string(count);
     bar.count->node()->localPosition.y = std::max(bar.fill ? bar.fill->size.y : 0, mark) + 12;
   }
-  if (bar.expectedText) bar.expectedText->text = OneDecimal(expected);
+  if (bar.expectedText) bar.expectedText->text = Figure(expected, 1);
 }
 
 }  // namespace

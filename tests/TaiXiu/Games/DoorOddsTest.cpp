@@ -93,6 +93,10 @@ TEST(DoorOdds, HouseEdgeAndTheHelpPopupsReturnsOfTwoDoors) {
     for (int d : l.doors) ++told[d];
   for (int d = 0; d < DoorUtil::kDoorCount; ++d) EXPECT_EQ(told[d], 1) << d;
   EXPECT_EQ(line(DoorUtil::FaceDoor(1)).doors.size(), 6u);
+  // Figures are rounded, with the language's decimal mark.
+  EXPECT_EQ(TaiXiu::Game::DoorReturns::Figure(214.0 / 216 * 100, "vi"), "99,07");
+  EXPECT_EQ(TaiXiu::Game::DoorReturns::Figure(100.0 / 216, "en", 1), "0.5");
+  EXPECT_EQ(TaiXiu::Game::DoorReturns::Figure(15.7407, "en"), "15.74");
   EXPECT_EQ(line(DoorUtil::TotalDoor(4)).doors,
             (std::vector<int>{DoorUtil::TotalDoor(4), DoorUtil::TotalDoor(17)}));
 }
