@@ -9,8 +9,8 @@ class Label;
 
 namespace Brivane::Popups {
 
-// The rules of the game. The screen carries the text in Vietnamese and in English; the popup
-// shows the one of the player's language.
+// The rules of the game, and on a second page what each door gives back on average. The screen
+// carries both texts in Vietnamese and in English; the popup shows those of the player's language.
 class PopupHelp : public ::Core::Dialog::DialogHandler {
  public:
   static constexpr float kMoveSeconds = 0.3f;
@@ -19,6 +19,8 @@ class PopupHelp : public ::Core::Dialog::DialogHandler {
   platform::Label* txtTitler = nullptr;
   platform::Label* txtContentVN = nullptr;
   platform::Label* txtContentEn = nullptr;
+  platform::Label* txtReturnsVN = nullptr;
+  platform::Label* txtReturnsEn = nullptr;
   platform::Button* btnQuit = nullptr;
 
   void Awake() override;

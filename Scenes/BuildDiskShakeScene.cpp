@@ -9,6 +9,7 @@
 #include "BrivaneCore/HomeDesk/HomeDesk.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/LaunchOptions.h"
+#include "GameCore/Util/Utils.h"
 #include "Lobby/LobbyTableConfig.h"
 #include "Popups/HouseAdPresenter.h"
 #include "Popups/PopupNavigator.h"
@@ -24,7 +25,10 @@
 #include "TaiXiu/Player/BotTaiXiu.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
 #include "TaiXiu/Player/SeatAnchor.h"
+#include "TaiXiu/RowThongKe.h"
+#include "TaiXiu/Stats/RoadStrip.h"
 #include "TaiXiu/TaiXiuThongKe.h"
+#include "TaiXiu/ThongKe1.h"
 #include "platform/Node.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Animator.h"
@@ -70,8 +74,9 @@ constexpr float kRowHeight = 88;
 constexpr Vec2 kDealer{0, 262};
 constexpr Vec2 kDealerSize{310, 170};
 constexpr Vec2 kNotice{0, 158};
-// Low enough that the banner strip at the top left stays clear of it.
-constexpr Vec2 kClock{-330, 240};
+// The clock sits between the dealer and the bowl's corner; the road of results has the other
+// side of the dealer.
+constexpr Vec2 kClock{222, 270};
 constexpr float kClockSize = 104;
 // The bowl shakes and opens here, over the middle of the board; its corner during the betting
 // window is (335, 335) from here.
@@ -80,6 +85,17 @@ constexpr float kBowlSize = 240;
 constexpr float kPlateSize = 230;
 constexpr float kBigDieSize = 66;
 constexpr float kShakeSeconds = kBowlShakeSeconds;
+
+// The road of results: top left, between the seats and the dealer, above the board. The dealer's
+// notices are drawn over it.
+constexpr int kRoadColumns = 12;
+constexpr int kRoadRows = 6;
+constexpr float kRoadCell = 22;
+constexpr float kRoadPad = 6;
+constexpr float kRoadLine = 17;  // one caption line
+constexpr float kRoadRight = -167;
+constexpr float kRoadBottom = 152;
+constexpr float kTripleMark = 10;
 
 // Seats: three on each side, the human player below the left ones.
 constexpr Vec2 kSeatSize{120, 154};
@@ -348,6 +364,80 @@ void BuildBowl(Node* table, TaiXiu::Game::GameTaiXiu* game) {
   game->batDia = bowl;
 }
 
+// ---------------------------------------------------------------- the road of results
+
+void BuildRoad(Node* table, TaiXiu::Game::GameTaiXiu* game) {
+  const float gridW = kRoadColumns * kRoadCell, gridH = kRoadRows * kRoadCell;
+  const Vec2 size{gridW + 2 * kRoadPad, gridH + 3 * kRoadLine + 3 * kRoadPad};
+  const Vec2 centre{kRoadRight - size.x / 2, kRoadBottom + size.y / 2};
+  platform::Image* back =
+      MakeFace(table, "Road", Gui("white"), centre, size, Color{0, 0, 0, 0.42f});
+  Node* panel = back->node();
+  auto* road = panel->AddComponent<TaiXiu::Game::RoadStrip>();
+  road->btnOpen = AddButton(panel, back, 0.6f);
+
+  // The captions: the streak, then a column for each of big, small and triple with the counts of
+  // the last 20 and 100 games under it.
+  const float left = -size.x / 2 + kRoadPad, right = size.x / 2 - kRoadPad;
+  const float top = size.y / 2 - kRoadPad - kRoadLine / 2;
+  road->txtStreak = Shrinking(MakeLabel(panel, "TxtStreak", "", {left + 70, top}, {140, kRoadLine},
+                                        15, kGold, true, 0, HAlign::Left));
+  const float rowY[2] = {top - kRoadLine, top - 2 * kRoadLine};
+  const int windows[2] = {TaiXiu::Game::RoadStrip::kShortCount,
+                          TaiXiu::Game::RoadStrip::kLongCount};
+  for (int r = 0; r < 2; ++r)
+    Shrinking(MakeLabel(
+        panel, "TxtLast" + std::to_string(windows[r]),
+        Core::Util::Utils::ReplaceAll(Text("road_last_n"), "{n}", std::to_string(windows[r])),
+        {left + 70, rowY[r]}, {140, kRoadLine}, 14, kMuted, false, 0, HAlign::Left));
+  const Color marks[3] = {
+      TaiXiu::Game::ThongKe1::kRed, {1, 1, 1, 1}, TaiXiu::Game::RoadStrip::kNeitherColor};
+  for (int k = 0; k < 3; ++k) {
+    const float x = right - 16 - static_cast<float>(2 - k) * 40;
+    MakeImage(panel, "Mark" + std::to_string(k), Gui("circle"), {x, top},
+              k < 2 ? Vec2{13, 13} : Vec2{kTripleMark, kTripleMark}, marks[k]);
+    for (int r = 0; r < 2; ++r) {
+      platform::Label* count =
+          MakeLabel(panel, "Count" + std::to_string(windows[r]) + "_" + std::to_string(k), "0",
+                    {x, rowY[r]}, {40, kRoadLine}, 14, kCream, true);
+      (r == 0 ? road->shortCounts : road->longCounts)[static_cast<size_t>(k)] = count;
+    }
+  }
+
+  // The grid: faint lines between the cells, and a column of cells for each run of one side.
+  const float gridTop = -size.y / 2 + kRoadPad + gridH, gridLeft = left;
+  for (int c = 1; c < kRoadColumns; ++c)
+    MakeImage(panel, "GridColumn", Gui("white"),
+              {gridLeft + static_cast<float>(c) * kRoadCell, gridTop - gridH / 2}, {1, gridH},
+              kGridLine);
+  for (int r = 0; r <= kRoadRows; ++r)
+    MakeImage(panel, "GridRow", Gui("white"),
+              {gridLeft + gridW / 2, gridTop - static_cast<float>(r) * kRoadCell}, {gridW, 1},
+              kGridLine);
+  for (int c = 0; c < kRoadColumns; ++c) {
+    Node* column =
+        MakeNode(panel, "Column_" + std::to_string(c),
+                 {gridLeft + (static_cast<float>(c) + 0.5f) * kRoadCell, gridTop - gridH / 2},
+                 {kRoadCell, gridH});
+    for (int r = 0; r < kRoadRows; ++r) {
+      const Vec2 at{0, gridH / 2 - (static_cast<float>(r) + 0.5f) * kRoadCell};
+      platform::Image* cell = MakeImage(column, "Cell_" + std::to_string(r), Gui("circle"), at,
+                                        {kRoadCell - 3, kRoadCell - 3});
+      MakeLabel(cell->node(), "Text", "", {0, 0}, {kRoadCell, kRoadCell}, 11, kRed, true);
+      // A triple's mark: a gold dot on the cell's upper right, where it reads at any size.
+      MakeImage(cell->node(), "Triple", Gui("circle"), {kRoadCell * 0.34f, kRoadCell * 0.34f},
+                {kTripleMark, kTripleMark}, kGold)
+          ->node()
+          ->SetActive(false);
+    }
+    road->columns.push_back(column->AddComponent<TaiXiu::Game::RowThongKe>());
+  }
+  road->txtEmpty = MakeLabel(panel, "TxtEmpty", Text("road_empty"), {0, gridTop - gridH / 2},
+                             {gridW - 20, gridH}, 15, kCream, false, 1.5f);
+  road->txtEmpty->wrap = true;
+  game->roadStrip = road;
+}
+
 // ---------------------------------------------------------------- the top of the table
 
 void BuildClock(Node* hud, TaiXiu::Game::GameTaiXiu* game) {
@@ -506,6 +596,8 @@ void BuildDiskShakeScene(Node* root) {
       bot->seat = me;
     }
   }
+
+  BuildRoad(table, game);
 
   Node* notice = MakeNode(table, "HomeDesk", kNotice, {600, 40});
   auto* homeDesk = notice->AddComponent<Brivane::HomeDesk::HomeDesk>();

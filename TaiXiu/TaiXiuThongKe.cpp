@@ -3,6 +3,7 @@
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
+#include "TaiXiu/Stats/FairnessPage.h"
 #include "TaiXiu/ThongKe1.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
@@ -17,6 +18,7 @@ void TaiXiuThongKe::Awake() {
   DialogHandler::Awake();
   if (!Instance()) Instance() = this;
   if (btnQuit) Core::Model::EventListener::AddEvent(btnQuit, [this] { OnQuitClick(); });
+  if (fairness) fairness->visit = &visit_;
   Helper::Init();
   if (txtTitler) txtTitler->text = Helper::GetText("thong_ke_titler");
   if (txtTotal) txtTotal->text = "__" + Helper::GetText("total");
@@ -32,6 +34,8 @@ void TaiXiuThongKe::OnDestroy() {
 void TaiXiuThongKe::ViewXucxac(int result1, int result2, int result3) {
   if (auto* chart = thongke1 ? thongke1->GetComponent<ThongKe1>() : nullptr)
     chart->ViewXucxac(result1, result2, result3);
+  visit_.Add(result1, result2, result3);
+  if (fairness && fairness->node()->activeInHierarchy()) fairness->Refresh();
 }
 
 void TaiXiuThongKe::Open() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameCore/Dialog/DialogHandler.h"
+#include "TaiXiu/Stats/DiceTally.h"
 #include "platform/RunState.h"
 
 namespace platform {
@@ -11,10 +12,12 @@ class Node;
 
 namespace TaiXiu::Game {
 
+class FairnessPage;
 class ThongKe1;
 
-// The table's statistics popup: charts of every game since the table screen opened. It stays
-// alive while hidden (parked above the screen) so that every game reaches its charts.
+// The table's statistics popup: charts of every game since the table screen opened, and a page on
+// the fairness of the dice. It stays alive while hidden (parked above the screen) so that every
+// game reaches it.
 class TaiXiuThongKe : public ::Core::Dialog::DialogHandler {
  public:
   static constexpr float kOpenSeconds = 0.3f;
@@ -32,6 +35,8 @@ class TaiXiuThongKe : public ::Core::Dialog::DialogHandler {
   platform::Label* txtXucxac2 = nullptr;
   platform::Label* txtXucxac3 = nullptr;
   platform::Button* btnQuit = nullptr;
+  // The second page; it reads the visit's tally kept here.
+  FairnessPage* fairness = nullptr;
 
   void Awake() override;
   void OnDestroy() override;
@@ -42,9 +47,13 @@ class TaiXiuThongKe : public ::Core::Dialog::DialogHandler {
   void Close() override;
   void OnQuitClick();
   void Finish();
+  // Every game of this visit, face by face and total by total.
+  const DiceTally& visit() const { return visit_; }
 
  private:
   void SetBackdrop(bool on);
+
+  DiceTally visit_;
 };
 
 }  // namespace TaiXiu::Game

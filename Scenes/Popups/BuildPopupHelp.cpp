@@ -3,6 +3,7 @@
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
 #include "Scenes/ScreenKit.h"
+#include "TaiXiu/Games/DoorReturns.h"
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
 
@@ -14,11 +15,14 @@ using namespace Layout;
 namespace {
 constexpr float kHelpTextSize = 20;
 
-platform::Label* MakeRules(platform::Node* frame, const std::string& name,
+constexpr float kTabsHeight = 36;
+
+// A page's text, above the tabs.
+platform::Label* MakeRules(platform::Node* frame, platform::Node* page, const std::string& name,
                            const std::string& text) {
   // Clear of the gold curls in the content area's corners.
-  const float top = ContentTop(frame) - 14, bottom = ContentBottom(frame) + 8;
-  platform::Label* rules = Kit::MakeLabel(frame, name, text, {0, (top + bottom) / 2},
+  const float top = ContentTop(frame) - 14, bottom = ContentBottom(frame) + kTabsHeight + 10;
+  platform::Label* rules = Kit::MakeLabel(page, name, text, {0, (top + bottom) / 2},
                                           {ContentWidth(frame) - 100, top - bottom}, kHelpTextSize,
                                           Palette::kCream, false, 0, platform::HAlign::Left);
   rules->vAlign = platform::VAlign::Top;
@@ -32,8 +36,20 @@ platform::Node* BuildPopupHelp(platform::Node* parent) {
   platform::Node* popup = MakeFramedPopup(parent, "PopupHelp", 1000);
   auto* help = popup->AddComponent<Brivane::Popups::PopupHelp>();
   help->txtTitler = MakeTitle(popup);
-  help->txtContentVN = MakeRules(popup, "TxtContentVN", Helper::GetText("vi", "help_content"));
-  help->txtContentEn = MakeRules(popup, "TxtContentEn", Helper::GetText("en", "help_content"));
+  platform::Node* rules = popup->AddChild("Rules");
+  help->txtContentVN =
+      MakeRules(popup, rules, "TxtContentVN", Helper::GetText("vi", "help_content"));
+  help->txtContentEn =
+      MakeRules(popup, rules, "TxtContentEn", Helper::GetText("en", "help_content"));
+  platform::Node* returns = popup->AddChild("Returns");
+  help->txtReturnsVN =
+      MakeRules(popup, returns, "TxtReturnsVN", TaiXiu::Game::DoorReturns::Text("vi"));
+  help->txtReturnsEn =
+      MakeRules(popup, returns, "TxtReturnsEn", TaiXiu::Game::DoorReturns::Text("en"));
+  MakeTabs(popup, "Pages", ContentBottom(popup) + kTabsHeight / 2 + 4, {190, kTabsHeight},
+           {"BtnRules", "BtnReturns"},
+           {Helper::GetText("help_tab_rules"), Helper::GetText("help_tab_returns")},
+           {rules, returns});
   help->btnQuit = MakeCloseButton(popup);
   return Park(popup, Brivane::Popups::PopupHelp::kParkedY);
 }

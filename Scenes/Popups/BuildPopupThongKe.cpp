@@ -1,9 +1,12 @@
 #include <string>
 
 #include "GameCore/Model/Helper.h"
+#include "GameCore/UI/PageTabs.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
 #include "Scenes/ScreenKit.h"
+#include "TaiXiu/Stats/FairnessPage.h"
+#include "TaiXiu/Stats/RoadStrip.h"
 #include "TaiXiu/TaiXiuThongKe.h"
 #include "TaiXiu/ThongKe1.h"
 #include "platform/Node.h"
@@ -63,6 +66,81 @@ platform::Node* MakePoint(platform::Node* parent) {
 
 platform::Node* MakeLine(platform::Node* parent) {
   return MakeImage(parent, "Line", Gui("white"), {0, 0}, {1, 3})->node();
+}
+
+// The fairness page's layout, in the frame's units.
+constexpr float kScopeY = 205;
+constexpr float kTitlesY = 158;
+constexpr float kAxisY = -70;
+constexpr float kFacesCentre = -250;
+constexpr float kFaceStep = 56;
+constexpr float kTotalsCentre = 215;
+constexpr float kTotalStep = 29;
+constexpr platform::Color kFaceBar{0.93f, 0.9f, 0.8f, 1};
+
+// One bar of the page: its column stands on the axis at `x`.
+TaiXiu::Game::FairnessPage::Bar MakeFairBar(platform::Node* page, const std::string& name, float x,
+                                            float width, platform::Color color, float countSize) {
+  TaiXiu::Game::FairnessPage::Bar bar;
+  platform::Node* column = MakeNode(page, name, {x, kAxisY}, {width, 1});
+  platform::Image* fill = MakeImage(column, "Fill", Gui("white"), {0, 0}, {width, 0}, color);
+  fill->node()->pivot = {0.5f, 0};
+  bar.fill = fill->node();
+  bar.expected =
+      MakeImage(column, "Expected", Gui("white"), {0, 0}, {width + 10, 3}, kGold)->node();
+  bar.count = MakeLabel(column, "Count", "0", {0, 12}, {40, 18}, countSize, kCream, true);
+  return bar;
+}
+
+// The second page: how the dice have fallen against fair dice, for this visit or all time.
+platform::Node* BuildFairnessPage(platform::Node* popup) {
+  platform::Node* page = popup->AddChild("Fairness");
+  auto* fair = page->AddComponent<TaiXiu::Game::FairnessPage>();
+  fair->scope =
+      MakeTabs(page, "Scope", kScopeY, {180, 36}, {"BtnVisit", "BtnAllTime"},
+               {Helper::GetText("fair_visit"), Helper::GetText("fair_all_time")}, {}, -250);
+  fair->txtGames = MakeLabel(page, "TxtGames", "", {300, kScopeY}, {200, 28}, 20, kCream, true, 0,
+                             platform::HAlign::Right);
+  MakeImage(page, "ExpectedSample", Gui("white"), {20, kScopeY}, {26, 3}, kGold);
+  MakeLabel(page, "ExpectedText", Helper::GetText("fair_expected"), {100, kScopeY}, {130, 26}, 17,
+            kPopupMuted, false, 0, platform::HAlign::Left);
+
+  MakeLabel(page, "FacesTitle", Helper::GetText("fair_faces"), {kFacesCentre, kTitlesY}, {360, 44},
+            16, kPopupMuted)
+      ->wrap = true;
+  MakeLabel(page, "TotalsTitle", Helper::GetText("fair_totals"), {kTotalsCentre, kTitlesY},
+            {470, 44}, 16, kPopupMuted)
+      ->wrap = true;
+  MakeImage(page, "FacesAxis", Gui("white"), {kFacesCentre, kAxisY}, {6 * kFaceStep, 2},
+            kPopupMuted);
+  MakeImage(page, "TotalsAxis", Gui("white"), {kTotalsCentre, kAxisY}, {16 * kTotalStep, 2},
+            kPopupMuted);
+  for (int f = 1; f <= 6; ++f) {
+    const float x = kFacesCentre + (static_cast<float>(f) - 3.5f) * kFaceStep;
+    auto& bar = fair->faceBars[static_cast<size_t>(f - 1)];
+    bar = MakeFairBar(page, "Face" + std::to_string(f), x, 30, kFaceBar, 16);
+    MakeImage(page, "Die" + std::to_string(f), Gui("GUI_" + std::to_string(f - 1)),
+              {x, kAxisY - 22}, {28, 28});
+    bar.expectedText = MakeLabel(page, "FaceExpected" + std::to_string(f), "", {x, kAxisY - 50},
+                                 {56, 18}, 14, kPopupMuted);
+  }
+  for (int t = 3; t <= 18; ++t) {
+    const float x = kTotalsCentre + (static_cast<float>(t) - 10.5f) * kTotalStep;
+    // Big totals red and small ones white, as on the board; 3 and 18 are neither.
+    const platform::Color color = t >= 11 && t <= 17  ? ThongKe1::kRed
+                                  : t >= 4 && t <= 10 ? kFaceBar
+                                                      : TaiXiu::Game::RoadStrip::kNeitherColor;
+    auto& bar = fair->totalBars[static_cast<size_t>(t - 3)];
+    bar = MakeFairBar(page, "Total" + std::to_string(t), x, 18, color, 13);
+    MakeLabel(page, "TotalName" + std::to_string(t), std::to_string(t), {x, kAxisY - 16},
+              {kTotalStep, 20}, 15, kCream, true);
+    bar.expectedText = MakeLabel(page, "TotalExpected" + std::to_string(t), "", {x, kAxisY - 40},
+                                 {kTotalStep + 4, 16}, 11, kPopupMuted);
+  }
+  fair->txtFigure = MakeLabel(page, "TxtFigure", "", {0, -160}, {900, 28}, 19, kCream);
+  fair->txtVerdict =
+      MakeLabel(page, "TxtVerdict", "", {0, -196}, {900, 32}, 23, kCream, true, 1.5f);
+  return page;
 }
 }  // namespace
 
@@ -124,6 +202,11 @@ platform::Node* BuildPopupThongKe(platform::Node* parent) {
   MakeImage(totals, "SmallDot", Gui("circle"), {kLegendLeft + 10, -10}, {20, 20});
   MakeLabel(totals, "SmallText", Helper::GetText("xiu"), {kLegendLeft + 72, -10}, {96, 28}, 18,
             kCream, false, 0, platform::HAlign::Left);
+
+  stats->fairness = BuildFairnessPage(popup)->GetComponent<TaiXiu::Game::FairnessPage>();
+  MakeTabs(popup, "Pages", ContentBottom(popup) + 20, {190, 34}, {"BtnCharts", "BtnFairness"},
+           {Helper::GetText("stats_tab_charts"), Helper::GetText("stats_tab_fairness")},
+           {panel, stats->fairness->node()});
 
   popup->localPosition = {0, TaiXiuThongKe::kParkedY};
   popup->SetActive(true);

@@ -1,5 +1,6 @@
 #include "Scenes/Popups/PopupLayout.h"
 
+#include "GameCore/UI/PageTabs.h"
 #include "Scenes/ScreenKit.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
@@ -100,6 +101,29 @@ platform::Label* MakeQuestion(platform::Node* frame, const std::string& icon) {
                 {ContentWidth(frame) - 60, top - 84 - answersY - 40}, kBodySize);
   text->wrap = true;
   return text;
+}
+
+Core::UI::PageTabs* MakeTabs(platform::Node* frame, const std::string& rowName, float y, Vec2 size,
+                             const std::vector<std::string>& names,
+                             const std::vector<std::string>& captions,
+                             const std::vector<platform::Node*>& pages, float x) {
+  const float step = size.x + 12;
+  platform::Node* row =
+      Kit::MakeNode(frame, rowName, {x, y}, {step * static_cast<float>(names.size()), size.y});
+  auto* tabs = row->AddComponent<Core::UI::PageTabs>();
+  for (size_t i = 0; i < names.size(); ++i) {
+    const float at = (static_cast<float>(i) - static_cast<float>(names.size() - 1) / 2) * step;
+    platform::Button* tab = MakeButton(row, names[i], "btn_grey", {at, 0}, size,
+                                       i < captions.size() ? captions[i] : "");
+    auto* caption = tab->node()->GetChild(0)->GetComponent<platform::Label>();
+    caption->fontSize = size.y * 0.5f;
+    Shrinking(caption, 4);
+    tabs->tabs.push_back(tab);
+  }
+  tabs->pages = pages;
+  tabs->spriteOn = Gui("btn_gold");
+  tabs->spriteOff = Gui("btn_grey");
+  return tabs;
 }
 
 platform::Node* Park(platform::Node* popup, float y) {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
+
+namespace Core::UI {
+class PageTabs;
+}
 
 namespace platform {
 class Button;
@@ -63,6 +68,14 @@ Answers MakeAnswers(platform::Node* frame, const std::string& yesName, const std
                     const std::string& yesCaption = "", const std::string& noCaption = "");
 // A question: `icon` at the top of the content and the wrapped text between it and the answers.
 platform::Label* MakeQuestion(platform::Node* frame, const std::string& icon);
+
+// A row of tabs centred at `y`, one pill `size` large per caption, named `names`; the one chosen
+// is gold and the others grey. The PageTabs component on the row's node switches `pages`, shown
+// one at a time (none: the tabs only choose).
+Core::UI::PageTabs* MakeTabs(platform::Node* frame, const std::string& rowName, float y,
+                             platform::Vec2 size, const std::vector<std::string>& names,
+                             const std::vector<std::string>& captions,
+                             const std::vector<platform::Node*>& pages, float x = 0);
 
 // Parks a built popup at height `y`, with it and its holder inactive until a screen shows it.
 platform::Node* Park(platform::Node* popup, float y);

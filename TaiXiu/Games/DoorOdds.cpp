@@ -43,6 +43,11 @@ double DoorOdds::ExactReturn(int door) {
   return WinningThrows(door) / 216.0 * Multiple(door);
 }
 
+double DoorOdds::HouseEdge(int door) {
+  if (door < 0 || door >= DoorUtil::kDoorCount) return 0;
+  return 1 - ExactReturn(door);
+}
+
 double DoorOdds::ReturnSpread(int door) {
   if (door < 0 || door >= DoorUtil::kDoorCount) return 0;
   const double p = WinningThrows(door) / 216.0;

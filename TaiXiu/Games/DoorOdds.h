@@ -12,6 +12,8 @@ class DoorOdds {
   static int WinningThrows(int door);
   // What one unit staked on the door brings back on average, the stake included.
   static double ExactReturn(int door);
+  // The share of every stake on the door that the house keeps on average: 1 - ExactReturn.
+  static double HouseEdge(int door);
   // The standard deviation of the return of a unit staked on the door on a single throw.
   static double ReturnSpread(int door);
   // How many standard errors an observed return lies from the exact one, for a door whose games

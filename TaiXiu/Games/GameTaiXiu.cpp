@@ -26,6 +26,8 @@
 #include "TaiXiu/Object/DoorBet.h"
 #include "TaiXiu/Object/DoorUtil.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
+#include "TaiXiu/Stats/DiceRecord.h"
+#include "TaiXiu/Stats/RoadStrip.h"
 #include "TaiXiu/TaiXiuThongKe.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -145,6 +147,7 @@ void GameTaiXiu::Init() {
   if (btnNavigator) btnNavigator->AddListener([this] { OnNavigatorClick(); });
   if (btnExit) btnExit->AddListener([this] { OpenPopupExit(); });
   if (btnOption) btnOption->AddListener([this] { OnOptionClick(); });
+  if (roadStrip) roadStrip->_callbackClick = [this] { ShowPopupThongKe(); };
   Helper::Init();
   auto setText = [](Node* n, const std::string& key) {
     if (!n) return;
@@ -338,6 +341,9 @@ void GameTaiXiu::ActiveTimeOpen() {
   const auto& dice = round_.Dice();
   RunResult(round_.Total());
   if (TaiXiuThongKe::Instance()) TaiXiuThongKe::Instance()->ViewXucxac(dice[0], dice[1], dice[2]);
+  if (roadStrip) roadStrip->Add(dice[0], dice[1], dice[2]);
+  // Stored with the profile at its next save, the one after settlement.
+  DiceRecord::Record(dice[0], dice[1], dice[2]);
   CalculationResults(dice[0], dice[1], dice[2]);
   RaiseResultPlate();
 }
@@ -608,6 +614,11 @@ void GameTaiXiu::OnNavigatorClick() {
   }
   navigator->_okCallback = [this] { ShowPopupSetting(); };
   navigator->Show();
+}
+
+void GameTaiXiu::ShowPopupThongKe() {
+  auto* popup = popupThongKe ? popupThongKe->GetComponent<TaiXiuThongKe>() : nullptr;
+  if (popup && !popup->isOpen()) popup->Open();
 }
 
 void GameTaiXiu::ShowPopupSetting() {

@@ -29,6 +29,7 @@ namespace TaiXiu::Game {
 class BatDia;
 class DoorBet;
 class PlayerTaiXiu;
+class RoadStrip;
 
 // The Tai Xiu table's controller. Runs one game after another while the screen is open:
 // shake, the betting window, the reveal, the result, collecting and settling the chips, a pause.
@@ -95,6 +96,8 @@ class GameTaiXiu : public Brivane::Core::Game {
   // Buttons of the table screen itself.
   platform::Button* btnExit = nullptr;
   platform::Button* btnOption = nullptr;
+  // The road of results above the board; a tap on it opens the statistics.
+  RoadStrip* roadStrip = nullptr;
 
   // For the simulator and tests: run when a game starts and when its bets have been settled
   // (with every seat's amount, as settlement handed it to Win or Lose).
@@ -164,6 +167,7 @@ class GameTaiXiu : public Brivane::Core::Game {
   void ExitEvent() override;
   void OnNavigatorClick();
   void ShowPopupSetting();
+  void ShowPopupThongKe();
 
   // The game being played: its bets, dice, winners and settlement.
   Round& round() { return round_; }

@@ -127,10 +127,11 @@ TEST_F(PopupTest, HelpShowsTheRulesInThePlayersLanguage) {
     Show(popup);
     const std::string path = "PopupHelpHolder/PopupHelp/";
     const bool vi = std::string(lang) == "vi";
-    EXPECT_EQ(fresh.Find(path + "TxtContentVN")->activeSelf(), vi);
-    EXPECT_EQ(fresh.Find(path + "TxtContentEn")->activeSelf(), !vi);
-    EXPECT_EQ(fresh.TextOf(path + "TxtContentVN"), "vi:help_content");
-    EXPECT_EQ(fresh.TextOf(path + "TxtContentEn"), "en:help_content");
+    // The rules are the first of the popup's pages.
+    EXPECT_EQ(fresh.Find(path + "Rules/TxtContentVN")->activeSelf(), vi);
+    EXPECT_EQ(fresh.Find(path + "Rules/TxtContentEn")->activeSelf(), !vi);
+    EXPECT_EQ(fresh.TextOf(path + "Rules/TxtContentVN"), "vi:help_content");
+    EXPECT_EQ(fresh.TextOf(path + "Rules/TxtContentEn"), "en:help_content");
     EXPECT_EQ(fresh.TextOf(path + "Titler"), std::string(lang) + ":help_titler");
   }
 }
@@ -169,7 +170,35 @@ TEST(PopupTexts, EveryKeyThePopupsUseIsTranslatedAndTheRulesNameThePayouts) {
                             "setting_music",
                             "edit_name",
                             "leave_game_titler",
-                            "leave_game_content"})
+                            "leave_game_content",
+                            "help_tab_rules",
+                            "help_tab_returns",
+                            "returns_heading",
+                            "returns_line",
+                            "returns_any_triple",
+                            "returns_chosen_triple",
+                            "returns_triple",
+                            "returns_totals",
+                            "returns_faces",
+                            "returns_face",
+                            "stats_tab_charts",
+                            "stats_tab_fairness",
+                            "fair_visit",
+                            "fair_all_time",
+                            "fair_games",
+                            "fair_faces",
+                            "fair_totals",
+                            "fair_expected",
+                            "fair_figure",
+                            "fair_ok",
+                            "fair_unusual",
+                            "fair_too_few",
+                            "road_big",
+                            "road_small",
+                            "road_neither",
+                            "road_streak",
+                            "road_last_n",
+                            "road_empty"})
       EXPECT_FALSE(Core::Model::Helper::GetText(lang, key).empty()) << key;
     std::string rules = Core::Model::Helper::GetText(lang, "help_content");
     // Payouts are written with no-break spaces, so that a line never ends inside one.

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "TaiXiu/Games/DoorReturns.h"
 #include "TaiXiu/Object/DoorUtil.h"
+#include "support/TestWorld.h"
 
 using TaiXiu::Game::DoorOdds;
 using TaiXiu::Game::DoorUtil;
@@ -62,4 +65,38 @@ TEST(DoorOdds, DeviationCountsStandardErrorsOfTheGamesPlayed) {
   EXPECT_NEAR(DoorOdds::Deviation(DoorUtil::kBig, stakes, 0, double(stakes) * double(stakes)),
               -(214.0 / 216) / (2 * std::sqrt(p * (1 - p))), 1e-9);
   EXPECT_EQ(DoorOdds::Deviation(DoorUtil::kBig, 0, 0, 0), 0);
+}
+
+TEST(DoorOdds, HouseEdgeAndTheHelpPopupsReturnsOfTwoDoors) {
+  // Worked by hand from the payout table: big wins on 107 of the 216 throws and pays 2 for 1,
+  // giving back 214 / 216 = 99.07 %; a face shows on 91 throws and pays 2 for 1 however many
+  // dice show it: 182 / 216 = 84.26 %.
+  EXPECT_NEAR(DoorOdds::HouseEdge(DoorUtil::kBig), 2.0 / 216, 1e-12);
+  EXPECT_NEAR(DoorOdds::HouseEdge(DoorUtil::FaceDoor(4)), 34.0 / 216, 1e-12);
+  EXPECT_EQ(DoorOdds::HouseEdge(-1), 0);
+
+  TestWorld world;  // the lines are named from the text table
+  const auto lines = TaiXiu::Game::DoorReturns::Lines("en");
+  const auto line = [&](int door) {
+    for (const auto& l : lines)
+      for (int d : l.doors)
+        if (d == door) return l;
+    return TaiXiu::Game::DoorReturns::Line{};
+  };
+  EXPECT_NEAR(line(DoorUtil::kBig).back, 99.0740740, 1e-6);
+  EXPECT_NEAR(line(DoorUtil::FaceDoor(4)).back, 84.2592592, 1e-6);
+  EXPECT_NEAR(line(DoorUtil::FaceDoor(4)).edge, 15.7407407, 1e-6);
+  // Every door is told once: the six faces together, the six triples together, and each total
+  // with its mirror.
+  int told[DoorUtil::kDoorCount] = {};
+  for (const auto& l : lines)
+    for (int d : l.doors) ++told[d];
+  for (int d = 0; d < DoorUtil::kDoorCount; ++d) EXPECT_EQ(told[d], 1) << d;
+  EXPECT_EQ(line(DoorUtil::FaceDoor(1)).doors.size(), 6u);
+  // Figures are rounded, with the language's decimal mark.
+  EXPECT_EQ(TaiXiu::Game::DoorReturns::Figure(214.0 / 216 * 100, "vi"), "99,07");
+  EXPECT_EQ(TaiXiu::Game::DoorReturns::Figure(100.0 / 216, "en", 1), "0.5");
+  EXPECT_EQ(TaiXiu::Game::DoorReturns::Figure(15.7407, "en"), "15.74");
+  EXPECT_EQ(line(DoorUtil::TotalDoor(4)).doors,
+            (std::vector<int>{DoorUtil::TotalDoor(4), DoorUtil::TotalDoor(17)}));
 }
