@@ -86,16 +86,18 @@ constexpr float kPlateSize = 230;
 constexpr float kBigDieSize = 66;
 constexpr float kShakeSeconds = kBowlShakeSeconds;
 
-// The road of results: top left, between the seats and the dealer, above the board. The dealer's
+// The road of results: top left, between the seats and the dealer, under the banner strip and above
+// the board; as wide as the narrowest window leaves between the seats and the dealer. The dealer's
 // notices are drawn over it.
-constexpr int kRoadColumns = 12;
+constexpr int kRoadColumns = 14;
 constexpr int kRoadRows = 6;
-constexpr float kRoadCell = 22;
-constexpr float kRoadPad = 6;
-constexpr float kRoadLine = 17;  // one caption line
+constexpr float kRoadCell = 18;
+constexpr float kRoadPad = 5;
+constexpr float kRoadLine = 16;  // one caption line
 constexpr float kRoadRight = -167;
-constexpr float kRoadBottom = 152;
-constexpr float kTripleMark = 10;
+constexpr float kRoadBottom = 145;
+constexpr float kTripleMark = 8;
+constexpr float kCountSlot = 38;  // a side's mark and count
 
 // Seats: three on each side, the human player below the left ones.
 constexpr Vec2 kSeatSize{120, 154};
@@ -368,7 +370,7 @@ void BuildBowl(Node* table, TaiXiu::Game::GameTaiXiu* game) {
 
 void BuildRoad(Node* table, TaiXiu::Game::GameTaiXiu* game) {
   const float gridW = kRoadColumns * kRoadCell, gridH = kRoadRows * kRoadCell;
-  const Vec2 size{gridW + 2 * kRoadPad, gridH + 3 * kRoadLine + 3 * kRoadPad};
+  const Vec2 size{gridW + 2 * kRoadPad, gridH + 2 * kRoadLine + 3 * kRoadPad};
   const Vec2 centre{kRoadRight - size.x / 2, kRoadBottom + size.y / 2};
   platform::Image* back =
       MakeFace(table, "Road", Gui("white"), centre, size, Color{0, 0, 0, 0.42f});
@@ -376,30 +378,31 @@ void BuildRoad(Node* table, TaiXiu::Game::GameTaiXiu* game) {
   auto* road = panel->AddComponent<TaiXiu::Game::RoadStrip>();
   road->btnOpen = AddButton(panel, back, 0.6f);
 
-  // The captions: the streak, then a column for each of big, small and triple with the counts of
-  // the last 20 and 100 games under it.
+  // The captions on two lines: the streak, then the big, small and triple counts of the last 20
+  // games; under them those of the last 100. Each count has its side's mark before it.
   const float left = -size.x / 2 + kRoadPad, right = size.x / 2 - kRoadPad;
-  const float top = size.y / 2 - kRoadPad - kRoadLine / 2;
-  road->txtStreak = Shrinking(MakeLabel(panel, "TxtStreak", "", {left + 70, top}, {140, kRoadLine},
-                                        15, kGold, true, 0, HAlign::Left));
-  const float rowY[2] = {top - kRoadLine, top - 2 * kRoadLine};
+  const float rowY[2] = {size.y / 2 - kRoadPad - kRoadLine / 2,
+                         size.y / 2 - kRoadPad - 1.5f * kRoadLine};
+  const float countsLeft = right - 3 * kCountSlot;
+  road->txtStreak =
+      Shrinking(MakeLabel(panel, "TxtStreak", "", {(left + countsLeft - 64) / 2, rowY[0]},
+                          {countsLeft - 64 - left, kRoadLine}, 14, kGold, true, 0, HAlign::Left));
   const int windows[2] = {TaiXiu::Game::RoadStrip::kShortCount,
                           TaiXiu::Game::RoadStrip::kLongCount};
-  for (int r = 0; r < 2; ++r)
+  const Color marks[3] = {
+      TaiXiu::Game::ThongKe1::kRed, {1, 1, 1, 1}, TaiXiu::Game::RoadStrip::kNeitherColor};
+  for (int r = 0; r < 2; ++r) {
     Shrinking(MakeLabel(
         panel, "TxtLast" + std::to_string(windows[r]),
         Core::Util::Utils::ReplaceAll(Text("road_last_n"), "{n}", std::to_string(windows[r])),
-        {left + 70, rowY[r]}, {140, kRoadLine}, 14, kMuted, false, 0, HAlign::Left));
-  const Color marks[3] = {
-      TaiXiu::Game::ThongKe1::kRed, {1, 1, 1, 1}, TaiXiu::Game::RoadStrip::kNeitherColor};
-  for (int k = 0; k < 3; ++k) {
-    const float x = right - 16 - static_cast<float>(2 - k) * 40;
-    MakeImage(panel, "Mark" + std::to_string(k), Gui("circle"), {x, top},
-              k < 2 ? Vec2{13, 13} : Vec2{kTripleMark, kTripleMark}, marks[k]);
-    for (int r = 0; r < 2; ++r) {
+        {countsLeft - 32, rowY[r]}, {60, kRoadLine}, 13, kMuted, false, 0, HAlign::Right));
+    for (int k = 0; k < 3; ++k) {
+      const float x = countsLeft + static_cast<float>(k) * kCountSlot;
+      MakeImage(panel, "Mark" + std::to_string(k), Gui("circle"), {x + 8, rowY[r]},
+                k < 2 ? Vec2{10, 10} : Vec2{kTripleMark, kTripleMark}, marks[k]);
       platform::Label* count =
           MakeLabel(panel, "Count" + std::to_string(windows[r]) + "_" + std::to_string(k), "0",
-                    {x, rowY[r]}, {40, kRoadLine}, 14, kCream, true);
+                    {x + 26, rowY[r]}, {24, kRoadLine}, 13, kCream, true, 0, HAlign::Left);
       (r == 0 ? road->shortCounts : road->longCounts)[static_cast<size_t>(k)] = count;
     }
   }
@@ -423,7 +426,7 @@ void BuildRoad(Node* table, TaiXiu::Game::GameTaiXiu* game) {
       const Vec2 at{0, gridH / 2 - (static_cast<float>(r) + 0.5f) * kRoadCell};
       platform::Image* cell = MakeImage(column, "Cell_" + std::to_string(r), Gui("circle"), at,
                                         {kRoadCell - 3, kRoadCell - 3});
-      MakeLabel(cell->node(), "Text", "", {0, 0}, {kRoadCell, kRoadCell}, 11, kRed, true);
+      MakeLabel(cell->node(), "Text", "", {0, 0}, {kRoadCell, kRoadCell}, 10, kRed, true);
       // A triple's mark: a gold dot on the cell's upper right, where it reads at any size.
       MakeImage(cell->node(), "Triple", Gui("circle"), {kRoadCell * 0.34f, kRoadCell * 0.34f},
                 {kTripleMark, kTripleMark}, kGold)
