@@ -29,7 +29,8 @@ enum class Key {
 
 // What the host reports during a frame; the engine handles it at the start of the next frame.
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, Key, Text, Composition };
+  // PointerCancel: the press ends without a tap (the window lost the pointer or its focus).
+  enum class Type { PointerDown, PointerMove, PointerUp, PointerCancel, Key, Text, Composition };
   Type type = Type::Key;
   Vec2 point;  // canvas units
   Key key = Key::Back;

@@ -17,7 +17,8 @@ class TextInputTarget;
 
 // Hands the frame's input on: a tap to the topmost tappable under the pointer, typed text and
 // keys to the focused text field, arrows and Tab to a keyboard focus that moves between the
-// tappables a tap could reach, and Enter or Space to that focus.
+// tappables a tap could reach, and Enter or Space to that focus. While an InputShield is up,
+// nothing is handed on and a press being held is let go without a tap.
 class InputRouter {
  public:
   explicit InputRouter(Engine& engine) : engine_(engine) {}
@@ -26,8 +27,12 @@ class InputRouter {
   bool pending() const { return !events_.empty(); }
   // Handles everything pushed since the last frame, in order.
   void Process();
-  // Lets go of what the old screen held: the pressed tappable, both focuses.
+  // Lets go of what the old screen held: the pressed tappable, both focuses, and the input not
+  // handled yet, which the player aimed at it.
   void Reset();
+  // A node whose InputShield, while the node is active, keeps all input away from the screen.
+  void AddShield(Node* node);
+  bool shielded() const;
 
   bool KeyDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
   TextInputTarget* focusedField() const { return focusedField_; }
@@ -39,6 +44,8 @@ class InputRouter {
 
  private:
   void HandleKey(const InputEvent& e);
+  // Lets go of the pressed tappable without a tap.
+  void CancelPress();
   void MoveKeyboardFocus(Key key, bool backwards);
   void CollectTappables(Node* node, std::vector<Tappable*>& out) const;
 
@@ -48,6 +55,7 @@ class InputRouter {
   NodeRef pressed_;
   TextInputTarget* focusedField_ = nullptr;
   NodeRef keyboardFocus_;
+  std::vector<NodeRef> shields_;
 };
 
 }  // namespace platform

@@ -71,11 +71,63 @@ std::optional<Key> SdlInput::KeyFor(SDL_Keycode key) {
   }
 }
 
+void SdlInput::FocusLost(Engine& engine) {
+  away_ = true;
+  pressedWhileAway_ = false;
+  focusBackAt_.reset();
+  if (mouseDown_ || finger_) {
+    InputEvent e;
+    e.type = InputEvent::Type::PointerCancel;
+    engine.PushInput(std::move(e));
+  }
+  mouseDown_ = false;
+  finger_.reset();
+}
+
+void SdlInput::FocusGained(Uint32 timestamp) {
+  if (!away_) return;
+  away_ = false;
+  // A press while away was the click that brought the window back; else one may follow.
+  if (!pressedWhileAway_) focusBackAt_ = timestamp;
+}
+
+bool SdlInput::PressActs(Uint32 timestamp) {
+  if (away_) {
+    pressedWhileAway_ = true;
+    return false;
+  }
+  if (!focusBackAt_) return true;
+  const Uint32 since = timestamp - *focusBackAt_;
+  focusBackAt_.reset();
+  return since > kActivationClickMs;
+}
+
 void SdlInput::Handle(const SDL_Event& event, Engine& engine, float pixelsPerPoint) {
   using Type = InputEvent::Type;
   switch (event.type) {
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          FocusLost(engine);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          FocusGained(event.window.timestamp);
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      FocusLost(engine);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      FocusGained(event.common.timestamp);
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      if (!PressActs(event.button.timestamp)) break;
       mouseDown_ = true;
       Pointer(engine, Type::PointerDown,
               Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} *
@@ -100,7 +152,7 @@ void SdlInput::Handle(const SDL_Event& event, Engine& engine, float pixelsPerPoi
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const SDL_TouchFingerEvent& f = event.tfinger;
-      if (event.type == SDL_FINGERDOWN && !finger_) finger_ = f.fingerId;
+      if (event.type == SDL_FINGERDOWN && !finger_ && PressActs(f.timestamp)) finger_ = f.fingerId;
       if (!finger_ || *finger_ != f.fingerId) break;
       // Finger positions are fractions of the window.
       const Vec2 viewport = engine.viewportPixels();
