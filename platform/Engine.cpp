@@ -266,6 +266,9 @@ void Engine::ProcessDestroys() {
 
 void Engine::Tick(float dt) {
   g_current = this;
+  // Between frames, as at the end of the last one; the input that came meanwhile was aimed at
+  // the screen that goes, so it goes with it.
+  scenes_->SwitchIfDue();
   dt = std::max(0.f, dt);
   deltaTime_ = dt;
   time_ += dt;
