@@ -71,10 +71,14 @@ std::optional<Key> SdlInput::KeyFor(SDL_Keycode key) {
   }
 }
 
-void SdlInput::FocusLost(Engine& engine) {
-  away_ = true;
-  pressedWhileAway_ = false;
+void SdlInput::GoAway(Engine& engine, bool& reason) {
+  if (!away()) pressedWhileAway_ = false;
+  reason = true;
   focusBackAt_.reset();
+  CancelPress(engine);
+}
+
+void SdlInput::CancelPress(Engine& engine) {
   if (mouseDown_ || finger_) {
     InputEvent e;
     e.type = InputEvent::Type::PointerCancel;
@@ -85,14 +89,14 @@ void SdlInput::FocusLost(Engine& engine) {
 }
 
 void SdlInput::FocusGained(Uint32 timestamp) {
-  if (!away_) return;
-  away_ = false;
+  if (!unfocused_) return;
+  unfocused_ = false;
   // A press while away was the click that brought the window back; else one may follow.
-  if (!pressedWhileAway_) focusBackAt_ = timestamp;
+  if (!away() && !pressedWhileAway_) focusBackAt_ = timestamp;
 }
 
 bool SdlInput::PressActs(Uint32 timestamp) {
-  if (away_) {
+  if (away()) {
     pressedWhileAway_ = true;
     return false;
   }
@@ -108,22 +112,32 @@ void SdlInput::Handle(const SDL_Event& event, Engine& engine, float pixelsPerPoi
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-          FocusLost(engine);
+          GoAway(engine, unfocused_);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           FocusGained(event.window.timestamp);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          GoAway(engine, hidden_);
+          break;
+        case SDL_WINDOWEVENT_HIDDEN:
+          // Also while a window is made anew, with no focus change around it.
+          CancelPress(engine);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+          hidden_ = false;
           break;
         default:
           break;
       }
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      FocusLost(engine);
+      GoAway(engine, hidden_);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      FocusGained(event.common.timestamp);
+      hidden_ = false;
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;

@@ -32,15 +32,22 @@ class SdlInput {
   static std::optional<Key> KeyFor(SDL_Keycode key);
 
  private:
-  void FocusLost(Engine& engine);
+  // The window goes away for `reason` (it lost the focus, or it is out of sight); a press being
+  // held is let go without a tap.
+  void GoAway(Engine& engine, bool& reason);
+  void CancelPress(Engine& engine);
   void FocusGained(Uint32 timestamp);
+  bool away() const { return unfocused_ || hidden_; }
   // Whether a press (mouse or finger) at `timestamp` may act; false for the window's
   // activation click and for presses while it is away.
   bool PressActs(Uint32 timestamp);
 
   bool mouseDown_ = false;
   std::optional<SDL_FingerID> finger_;
-  bool away_ = false;
+  // Another window has the keyboard focus, until SDL says it is back.
+  bool unfocused_ = false;
+  // Minimised or in the background, until it is shown again (focus events need not follow).
+  bool hidden_ = false;
   bool pressedWhileAway_ = false;
   // Set while the focus is back but its activation click has not been seen: when it came.
   std::optional<Uint32> focusBackAt_;

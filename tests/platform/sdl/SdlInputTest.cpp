@@ -200,6 +200,8 @@ enum class Step {
   FocusGained,
   Minimised,
   Restored,
+  Hidden,
+  Shown,
   Background,
   Foreground
 };
@@ -234,6 +236,12 @@ SDL_Event EventFor(Step step, Uint32 ms) {
       break;
     case Step::Minimised:
       window(SDL_WINDOWEVENT_MINIMIZED);
+      break;
+    case Step::Hidden:
+      window(SDL_WINDOWEVENT_HIDDEN);
+      break;
+    case Step::Shown:
+      window(SDL_WINDOWEVENT_SHOWN);
       break;
     case Step::Restored:
       window(SDL_WINDOWEVENT_RESTORED);
@@ -291,6 +299,13 @@ TEST_F(SdlInputTest, ClicksMadeWhileTheWindowWasAwayAreDroppedNotReplayed) {
         {S::Up, 1080},
         {S::Down, 1150},
         {S::Up, 1200}},
+       1},
+      {"a press held as the window is hidden", {{S::Down, 100}, {S::Hidden, 200}, {S::Up, 300}}, 0},
+      {"a click after a window made anew, with no focus events",
+       {{S::Hidden, 10}, {S::Shown, 100}, {S::Down, 200}, {S::Up, 250}},
+       1},
+      {"a click after the window came back from the taskbar with no focus events",
+       {{S::Minimised, 100}, {S::Restored, 900}, {S::Down, 1000}, {S::Up, 1050}},
        1},
       {"a click well after the keyboard brought the focus back",
        {{S::FocusLost, 100}, {S::FocusGained, 1000}, {S::Down, 1600}, {S::Up, 1650}},
