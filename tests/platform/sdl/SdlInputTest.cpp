@@ -189,69 +189,39 @@ TEST_F(SdlInputTest, TextInputRunsOnlyWhileAFieldHasFocus) {
 }
 
 namespace {
-// One step of a player's time with the window, at `ms` on SDL's clock: the mouse or a finger
-// pressing and letting go over the button, or the window losing and finding its focus.
-enum class Step {
-  Down,
-  Up,
-  FingerDown,
-  FingerUp,
-  FocusLost,
-  FocusGained,
-  Minimised,
-  Restored,
-  Hidden,
-  Shown,
-  Background,
-  Foreground
+// One step of a player's time with the window: the mouse or a finger pressing and letting go
+// over the button, or the window losing and finding its focus.
+struct Step {
+  Uint32 type;
+  Uint8 window = 0;  // which window event, for SDL_WINDOWEVENT
 };
 
+namespace S {
+constexpr Step Down{SDL_MOUSEBUTTONDOWN}, Up{SDL_MOUSEBUTTONUP};
+constexpr Step FingerDown{SDL_FINGERDOWN}, FingerUp{SDL_FINGERUP};
+constexpr Step FocusLost{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST};
+constexpr Step FocusGained{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED};
+constexpr Step Minimised{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED};
+constexpr Step Restored{SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED};
+constexpr Step Hidden{SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN};
+constexpr Step Shown{SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN};
+constexpr Step Background{SDL_APP_WILLENTERBACKGROUND}, Foreground{SDL_APP_DIDENTERFOREGROUND};
+}  // namespace S
+
+// The step as SDL delivers it, at `ms` on SDL's clock, over the button.
 SDL_Event EventFor(Step step, Uint32 ms) {
   SDL_Event e{};
-  const float x = 840.f / 1280, y = 260.f / 720;
-  auto window = [&](Uint8 what) {
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = what;
-  };
-  switch (step) {
-    case Step::Down:
-    case Step::Up:
-      e.type = step == Step::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = 840;
-      e.button.y = 260;
-      break;
-    case Step::FingerDown:
-    case Step::FingerUp:
-      e.type = step == Step::FingerDown ? SDL_FINGERDOWN : SDL_FINGERUP;
-      e.tfinger.fingerId = 1;
-      e.tfinger.x = x;
-      e.tfinger.y = y;
-      break;
-    case Step::FocusLost:
-      window(SDL_WINDOWEVENT_FOCUS_LOST);
-      break;
-    case Step::FocusGained:
-      window(SDL_WINDOWEVENT_FOCUS_GAINED);
-      break;
-    case Step::Minimised:
-      window(SDL_WINDOWEVENT_MINIMIZED);
-      break;
-    case Step::Hidden:
-      window(SDL_WINDOWEVENT_HIDDEN);
-      break;
-    case Step::Shown:
-      window(SDL_WINDOWEVENT_SHOWN);
-      break;
-    case Step::Restored:
-      window(SDL_WINDOWEVENT_RESTORED);
-      break;
-    case Step::Background:
-      e.type = SDL_APP_WILLENTERBACKGROUND;
-      break;
-    case Step::Foreground:
-      e.type = SDL_APP_DIDENTERFOREGROUND;
-      break;
+  e.type = step.type;
+  if (step.type == SDL_WINDOWEVENT) e.window.event = step.window;
+  if (step.type == SDL_MOUSEBUTTONDOWN || step.type == SDL_MOUSEBUTTONUP) {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 840;
+    e.button.y = 260;
+  }
+  if (step.type == SDL_FINGERDOWN || step.type == SDL_FINGERUP) {
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = 840.f / 1280;
+    e.tfinger.y = 260.f / 720;
   }
   e.common.timestamp = ms;
   return e;
@@ -270,7 +240,6 @@ struct FocusCase {
 }  // namespace
 
 TEST_F(SdlInputTest, ClicksMadeWhileTheWindowWasAwayAreDroppedNotReplayed) {
-  using S = Step;
   const FocusCase cases[] = {
       {"a click in the focused window", {{S::Down, 100}, {S::Up, 150}}, 1},
       {"a press held as the focus goes, let go after it is back",
@@ -324,7 +293,7 @@ TEST_F(SdlInputTest, ClicksMadeWhileTheWindowWasAwayAreDroppedNotReplayed) {
     SdlInput fresh;
     input = fresh;
     taps = 0;
-    for (const TimedStep& s : c.steps) Feed(EventFor(s.step, s.ms));
+    for (const TimedStep& step : c.steps) Feed(EventFor(step.step, step.ms));
     world.Frame();
     EXPECT_EQ(taps, c.taps) << c.name;
     EXPECT_FALSE(button->pressed()) << c.name << ": the button is left held down";
