@@ -8,6 +8,7 @@
 
 #include "BrivaneCore/Config/GameConfig.h"
 #include "GameCore/Model/LaunchOptions.h"
+#include "GameCore/View/SceneBase.h"
 #include "Lobby/LobbyManager.h"
 #include "Protocol/LoginResult.h"
 #include "Scenes/SceneRegistry.h"
@@ -47,12 +48,13 @@ void Collect(const Node* node, Shown& shown) {
 
 // The game's screens drawn by the software renderer, a frame drawn after every tick as the
 // window does, so that the first frame of a new screen is the one the player sees first.
-class FirstFrameRenderTest : public ::testing::Test {
+// In each language, whose captions differ in length.
+class FirstFrameRenderTest : public ::testing::TestWithParam<const char*> {
  protected:
   static constexpr int kStep = 4;
 
   void SetUp() override {
-    Core::Model::LaunchOptions::lang() = "en";
+    Core::Model::LaunchOptions::lang() = GetParam();
     ASSERT_TRUE(world.target().ok());
     Scenes::RegisterAll(world.engine().scenes());
   }
@@ -80,7 +82,8 @@ class FirstFrameRenderTest : public ::testing::Test {
   // The first frame drawn of the screen that has just arrived against the next frame, settled:
   // a frame later nothing may have jumped into place, no caption may have been filled in, and
   // the two pictures differ only where something moves.
-  void ExpectFinished(const std::string& name) {
+  void ExpectFinished(const std::string& screens) {
+    const std::string name = screens + "_" + GetParam();
     const Shown first = Take();
     world.Save("first_frame_" + name + ".png");
     world.Frames(1);
@@ -123,13 +126,13 @@ class FirstFrameRenderTest : public ::testing::Test {
   SoftwareWorld world;
 };
 
-TEST_F(FirstFrameRenderTest, TheLobbysFirstFrameAfterTheStartUpScreenIsFinished) {
+TEST_P(FirstFrameRenderTest, TheLobbysFirstFrameAfterTheStartUpScreenIsFinished) {
   world.Load(GameConfig::SplashScene);
   ASSERT_TRUE(DrawUntil(GameConfig::LobbyScene, 8));
   ExpectFinished("splash_to_lobby");
 }
 
-TEST_F(FirstFrameRenderTest, TheTablesFirstFrameAfterTheLobbyIsFinished) {
+TEST_P(FirstFrameRenderTest, TheTablesFirstFrameAfterTheLobbyIsFinished) {
   platform::Prefs::SetString("gold0", "5000");
   platform::Prefs::SetString("username0", "Tester42");
   platform::Prefs::SetString("avatar0", "GUI_9");
@@ -144,5 +147,22 @@ TEST_F(FirstFrameRenderTest, TheTablesFirstFrameAfterTheLobbyIsFinished) {
   ASSERT_TRUE(DrawUntil(GameConfig::GameScene, 8));
   ExpectFinished("lobby_to_table");
 }
+
+TEST_P(FirstFrameRenderTest, TheLobbysFirstFrameAfterATableIsFinished) {
+  platform::Prefs::SetString("gold0", "5000");
+  platform::Prefs::SetString("username0", "Tester42");
+  platform::Prefs::SetString("avatar0", "GUI_9");
+  Protocol::LoginResult::Load(0);
+  world.Load(GameConfig::GameScene);
+  world.Frames(60);
+  Core::View::SceneBase::Instance()->LoadScene();
+  ASSERT_TRUE(DrawUntil(GameConfig::LobbyScene, 8));
+  ExpectFinished("table_to_lobby");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FirstFrameRenderTest, ::testing::Values("en", "vi"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace
