@@ -59,6 +59,14 @@ class FirstFrameRenderTest : public ::testing::TestWithParam<const char*> {
     Scenes::RegisterAll(world.engine().scenes());
   }
 
+  // A stored player with the first tables' gold, as the start-up screen leaves it.
+  static void StorePlayer() {
+    platform::Prefs::SetString("gold0", "5000");
+    platform::Prefs::SetString("username0", "Tester42");
+    platform::Prefs::SetString("avatar0", "GUI_9");
+    Protocol::LoginResult::Load(0);
+  }
+
   // Runs and draws frames until `scene` is the active screen; false if not within `seconds`.
   bool DrawUntil(const std::string& scene, double seconds) {
     auto& engine = world.engine();
@@ -133,10 +141,7 @@ TEST_P(FirstFrameRenderTest, TheLobbysFirstFrameAfterTheStartUpScreenIsFinished)
 }
 
 TEST_P(FirstFrameRenderTest, TheTablesFirstFrameAfterTheLobbyIsFinished) {
-  platform::Prefs::SetString("gold0", "5000");
-  platform::Prefs::SetString("username0", "Tester42");
-  platform::Prefs::SetString("avatar0", "GUI_9");
-  Protocol::LoginResult::Load(0);
+  StorePlayer();
   world.Load(GameConfig::LobbyScene);
   world.Frames(2);
   Node* tile = world.Find("Lobby/Tables")
@@ -149,10 +154,7 @@ TEST_P(FirstFrameRenderTest, TheTablesFirstFrameAfterTheLobbyIsFinished) {
 }
 
 TEST_P(FirstFrameRenderTest, TheLobbysFirstFrameAfterATableIsFinished) {
-  platform::Prefs::SetString("gold0", "5000");
-  platform::Prefs::SetString("username0", "Tester42");
-  platform::Prefs::SetString("avatar0", "GUI_9");
-  Protocol::LoginResult::Load(0);
+  StorePlayer();
   world.Load(GameConfig::GameScene);
   world.Frames(60);
   Core::View::SceneBase::Instance()->LoadScene();
