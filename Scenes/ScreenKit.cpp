@@ -2,6 +2,7 @@
 
 #include "BrivaneCore/Player/Player.h"
 #include "GameCore/UI/ShrinkToFit.h"
+#include "platform/InputShield.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
@@ -140,8 +141,9 @@ Node* MakeBar(Node* parent, const std::string& name, Vec2 position, Vec2 size, C
 Node* MakeLoadOverlay(Node* parent, float dim, Node*& progress) {
   Node* overlay = MakeNode(parent, "PopupLoadScene", {0, 0}, kDesignArea);
   overlay->AddComponent<platform::FitCanvas>();
-  // It takes every tap while it is up.
   overlay->AddComponent<platform::Image>()->color = {0, 0, 0, dim};
+  // The screen behind it is on its way out: no tap, key or typed text reaches it.
+  overlay->AddComponent<platform::InputShield>();
   MakeImage(overlay, "Logo", Gui("logo"), {0, 80}, {420, 140});
   progress = MakeBar(overlay, "Progress", {0, -80}, {400, 28}, Palette::kGold);
   overlay->SetActive(false);

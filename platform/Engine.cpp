@@ -12,6 +12,7 @@
 #include "platform/Component.h"
 #include "platform/ContactShape.h"
 #include "platform/Drawable.h"
+#include "platform/InputShield.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Renderer.h"
@@ -127,6 +128,7 @@ void Engine::ComponentAdded(Node* node, Component* component) {
     }
   }
   if (auto* shape = dynamic_cast<ContactShape*>(component)) contacts_.Add(node, shape);
+  if (dynamic_cast<InputShield*>(component)) input_.AddShield(node);
 }
 
 Node* Engine::FindNode(uint64_t id) const {
@@ -264,6 +266,9 @@ void Engine::ProcessDestroys() {
 
 void Engine::Tick(float dt) {
   g_current = this;
+  // Between frames, as at the end of the last one; the input that came meanwhile was aimed at
+  // the screen that goes, so it goes with it.
+  scenes_->SwitchIfDue();
   dt = std::max(0.f, dt);
   deltaTime_ = dt;
   time_ += dt;

@@ -48,8 +48,9 @@ struct EngineConfig {
 };
 
 // Owns every service of the running game and runs one frame at a time:
-//   1 input  2 Update  3 routines and repeating calls  4 tweens, then contacts
-//   5 the main-thread queue  6 destroys and screen switches  (7 Draw, called by the host)
+//   0 the screen switch that came due in the frame before  1 input  2 Update
+//   3 routines and repeating calls  4 tweens, then contacts  5 the main-thread queue
+//   6 destroys, and a finished screen load comes due  (7 Draw, called by the host)
 class Engine {
  public:
   // The visible play area: 16:10, 720 units high. The canvas grows beyond it to fill the window.

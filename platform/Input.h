@@ -35,8 +35,18 @@ enum class Key {
 // What the host reports during a frame; the engine handles it at the start of the next frame.
 struct InputEvent {
   // SecondaryTap: a right click at `point`, which a held press (a long press on touch) also
-  // becomes.
-  enum class Type { PointerDown, PointerMove, PointerUp, SecondaryTap, Key, Text, Composition };
+  // becomes. PointerCancel: the press ends without a tap (the window lost the pointer or its
+  // focus).
+  enum class Type {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    PointerCancel,
+    SecondaryTap,
+    Key,
+    Text,
+    Composition
+  };
   Type type = Type::Key;
   Vec2 point;  // canvas units
   Key key = Key::Back;

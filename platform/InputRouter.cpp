@@ -32,11 +32,29 @@ void CollectHits(Node* node, Vec2 p, Node*& topmost) {
 }  // namespace
 
 void InputRouter::Reset() {
+  events_.clear();
   pressed_ = {};
   longPressArmed_ = false;
   pressWasLong_ = false;
   keyboardFocus_ = {};
   focusedField_ = nullptr;
+}
+
+void InputRouter::AddShield(Node* node) { shields_.push_back(node->ref()); }
+
+bool InputRouter::shielded() const {
+  for (const NodeRef& ref : shields_)
+    if (Node* n = ref.get(); n && n->activeInHierarchy()) return true;
+  return false;
+}
+
+void InputRouter::CancelPress() {
+  Node* n = pressed_.get();
+  pressed_ = {};
+  longPressArmed_ = false;
+  pressWasLong_ = false;
+  if (!n) return;
+  if (auto* t = n->GetComponent<Tappable>()) t->SetPressed(false);
 }
 
 void InputRouter::SetFocusedField(TextInputTarget* field) {
@@ -48,7 +66,7 @@ void InputRouter::SetFocusedField(TextInputTarget* field) {
 
 Tappable* InputRouter::keyboardFocus() const {
   Node* n = keyboardFocus_.get();
-  if (!n || !n->activeInHierarchy()) return nullptr;
+  if (!n || !n->activeInHierarchy() || shielded()) return nullptr;
   return n->GetComponent<Tappable>();
 }
 
@@ -64,9 +82,17 @@ Tappable* InputRouter::HitTest(Vec2 canvasPoint) const {
 
 void InputRouter::Process() {
   keysDown_.fill(false);
+  std::erase_if(shields_, [](const NodeRef& ref) { return !ref.alive(); });
   auto events = std::move(events_);
   events_.clear();
   for (auto& e : events) {
+    // Asked for each event: a tap earlier in the frame may have raised the shield.
+    if (shielded()) {
+      if (e.type == InputEvent::Type::PointerDown || e.type == InputEvent::Type::PointerUp ||
+          e.type == InputEvent::Type::PointerCancel)
+        CancelPress();
+      continue;
+    }
     switch (e.type) {
       case InputEvent::Type::PointerDown: {
         Tappable* t = HitTest(e.point);
@@ -104,6 +130,9 @@ void InputRouter::Process() {
       }
       case InputEvent::Type::SecondaryTap:
         SecondaryTap(e.point);
+        break;
+      case InputEvent::Type::PointerCancel:
+        CancelPress();
         break;
       case InputEvent::Type::Key:
         HandleKey(e);

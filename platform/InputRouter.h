@@ -18,7 +18,8 @@ class TextInputTarget;
 // Hands the frame's input on: a tap to the topmost tappable under the pointer, typed text and
 // keys to the focused text field, arrows and Tab to a keyboard focus that moves between the
 // tappables a tap could reach, and Enter or Space to that focus. A right click, or a press held
-// still on something that takes one, is a secondary tap.
+// still on something that takes one, is a secondary tap. While an InputShield is up, nothing is
+// handed on and a press being held is let go without a tap.
 class InputRouter {
  public:
   // How long a press is held still before it becomes a secondary tap, and how far it may wander.
@@ -33,8 +34,12 @@ class InputRouter {
   bool pending() const { return !events_.empty() || longPressArmed_; }
   // Handles everything pushed since the last frame, in order.
   void Process();
-  // Lets go of what the old screen held: the pressed tappable, both focuses.
+  // Lets go of what the old screen held: the pressed tappable, both focuses, and the input not
+  // handled yet, which the player aimed at it.
   void Reset();
+  // A node whose InputShield, while the node is active, keeps all input away from the screen.
+  void AddShield(Node* node);
+  bool shielded() const;
 
   bool KeyDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
   TextInputTarget* focusedField() const { return focusedField_; }
@@ -48,6 +53,8 @@ class InputRouter {
   void HandleKey(const InputEvent& e);
   void SecondaryTap(Vec2 point);
   void CheckLongPress();
+  // Lets go of the pressed tappable without a tap.
+  void CancelPress();
   void MoveKeyboardFocus(Key key, bool backwards);
   void CollectTappables(Node* node, std::vector<Tappable*>& out) const;
 
@@ -63,6 +70,7 @@ class InputRouter {
   bool pressWasLong_ = false;
   TextInputTarget* focusedField_ = nullptr;
   NodeRef keyboardFocus_;
+  std::vector<NodeRef> shields_;
 };
 
 }  // namespace platform

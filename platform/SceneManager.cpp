@@ -30,6 +30,7 @@ void SceneLoader::LoadScene(const std::string& name) {
   pending_ = name;
   pendingOp_ = op;
   pendingAsync_ = false;
+  switchDue_ = false;
 }
 
 std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(const std::string& name) {
@@ -44,6 +45,7 @@ std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(const std::string& n
   pendingOp_ = op;
   pendingSince_ = engine_.frameCount();
   pendingAsync_ = true;
+  switchDue_ = false;
   // The loading thread reads and decodes this screen's images and sounds; building the
   // screen's objects waits for the main thread.
   std::vector<std::string> sheets = it->second.sheets;
@@ -78,6 +80,12 @@ std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(const std::string& n
 void SceneLoader::EndOfFrame() {
   if (!pendingOp_ || !pendingOp_->decoded_) return;
   if (pendingAsync_ && engine_.frameCount() <= pendingSince_) return;
+  switchDue_ = true;
+}
+
+void SceneLoader::SwitchIfDue() {
+  if (!switchDue_) return;
+  switchDue_ = false;
   JoinWorker();
   auto op = std::move(pendingOp_);
   const std::string name = std::move(pending_);

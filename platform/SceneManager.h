@@ -45,15 +45,19 @@ class SceneLoader {
 
   void Register(std::string name, SceneInfo info);
   bool Has(const std::string& name) const;
-  // Replaces the current screen at the end of this frame.
+  // Replaces the current screen after this frame.
   void LoadScene(const std::string& name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   const std::string& activeScene() const { return active_; }
-  // A screen is on its way: it switches at the end of a frame to come.
+  // A screen is on its way: it switches after a frame to come.
   bool loading() const { return pendingOp_ != nullptr; }
 
-  // Called by the engine at the end of a frame: switches screens whose load is ready.
+  // Called by the engine at the end of a frame: a screen whose load is ready is due to switch.
   void EndOfFrame();
+  // Called by the engine before a frame's input: makes the switch that came due at the end of
+  // the frame before. The frame drawn in between still shows the old screen, so the new one is
+  // first drawn after its components have started and laid themselves out.
+  void SwitchIfDue();
   // Builds a screen at once (start-up and tests).
   void SwitchNow(const std::string& name);
   // Waits until the loading thread has decoded the screen being loaded, if any. Runs on virtual
@@ -73,6 +77,7 @@ class SceneLoader {
   // frame the new screen arrives in.
   uint64_t pendingSince_ = 0;
   bool pendingAsync_ = false;
+  bool switchDue_ = false;
   std::thread worker_;
 };
 

@@ -196,11 +196,11 @@ int SdlHost::Run(const GameStart& start) {
       case SDL_APP_WILLENTERBACKGROUND:
         presence.background = true;
         engine.SetPaused(true);
-        return;
+        break;
       case SDL_APP_DIDENTERFOREGROUND:
         presence.background = false;
         engine.SetPaused(false);
-        return;
+        break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -231,7 +231,8 @@ int SdlHost::Run(const GameStart& start) {
           default:
             break;
         }
-        return;
+        // The input follows the focus too: clicks made while the window was away do not act.
+        break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
           const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;

@@ -79,11 +79,77 @@ std::optional<Key> SdlInput::KeyFor(SDL_Keycode key) {
   }
 }
 
+void SdlInput::GoAway(Engine& engine, bool& reason) {
+  if (!away()) pressedWhileAway_ = false;
+  reason = true;
+  focusBackAt_.reset();
+  CancelPress(engine);
+}
+
+void SdlInput::CancelPress(Engine& engine) {
+  if (mouseDown_ || finger_) {
+    InputEvent e;
+    e.type = InputEvent::Type::PointerCancel;
+    engine.PushInput(std::move(e));
+  }
+  mouseDown_ = false;
+  finger_.reset();
+}
+
+void SdlInput::FocusGained(Uint32 timestamp) {
+  if (!unfocused_) return;
+  unfocused_ = false;
+  // A press while away was the click that brought the window back; else one may follow.
+  if (!away() && !pressedWhileAway_) focusBackAt_ = timestamp;
+}
+
+bool SdlInput::PressActs(Uint32 timestamp) {
+  if (away()) {
+    pressedWhileAway_ = true;
+    return false;
+  }
+  if (!focusBackAt_) return true;
+  const Uint32 since = timestamp - *focusBackAt_;
+  focusBackAt_.reset();
+  return since > kActivationClickMs;
+}
+
 void SdlInput::Handle(const SDL_Event& event, Engine& engine, float pixelsPerPoint) {
   using Type = InputEvent::Type;
   switch (event.type) {
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          GoAway(engine, unfocused_);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          FocusGained(event.window.timestamp);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          GoAway(engine, hidden_);
+          break;
+        case SDL_WINDOWEVENT_HIDDEN:
+          // Also while a window is made anew, with no focus change around it.
+          CancelPress(engine);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+          hidden_ = false;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      GoAway(engine, hidden_);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      hidden_ = false;
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      if (!PressActs(event.button.timestamp)) break;
       mouseDown_ = true;
       Pointer(engine, Type::PointerDown,
               Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} *
@@ -114,7 +180,7 @@ void SdlInput::Handle(const SDL_Event& event, Engine& engine, float pixelsPerPoi
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const SDL_TouchFingerEvent& f = event.tfinger;
-      if (event.type == SDL_FINGERDOWN && !finger_) finger_ = f.fingerId;
+      if (event.type == SDL_FINGERDOWN && !finger_ && PressActs(f.timestamp)) finger_ = f.fingerId;
       if (!finger_ || *finger_ != f.fingerId) break;
       // Finger positions are fractions of the window.
       const Vec2 viewport = engine.viewportPixels();

@@ -413,4 +413,56 @@ TEST_F(TableRenderTest, PopupsLieOverTheSeatsNoticesAndTheMenuOverThePauseMessag
   EXPECT_LT(shows, 0.02f) << "the message shows through the menu";
 }
 
+TEST_F(TableRenderTest, APopupOpenWhenTheBowlLiftsStaysOverTheSeatsNoticesThatFollow) {
+  // Each popup with a dimmed backdrop that the player can keep open through a whole game.
+  struct Case {
+    std::string name;
+    std::function<void()> open;
+    std::function<Node*()> frame;
+  };
+  auto dialog = [](Node* popup) { return popup->GetComponent<Core::Dialog::DialogHandler>(); };
+  const std::vector<Case> cases = {
+      {"settings", [&] { game->ShowPopupSetting(); }, [&] { return game->popupSetting; }},
+      {"profile", [&] { game->ShowPlayerPersional("Tester", "GUI_8", 1000, 1, false); },
+       [&] { return game->popupPersional; }},
+      {"exit", [&] { game->OpenPopupExit(); }, [&] { return game->popExitGame; }},
+      // Awake all along, parked above the screen, as it keeps the results.
+      {"statistics", [&] { dialog(game->popupThongKe)->Open(); },
+       [&] { return game->popupThongKe; }},
+  };
+  for (const Case& c : cases) {
+    Open(1152, 720);
+    RunToWindow(false);
+    c.open();
+    std::map<int, int64_t> amounts;
+    game->_callbackSettled = [&](const std::map<int, int64_t>& a) { amounts = a; };
+    ASSERT_TRUE(RunUntil([&] { return !amounts.empty(); }, 40)) << c.name;
+    RunUntil([] { return false; }, 0.1);
+    world->Save("table_notices_under_" + c.name + "_opened_before.png");
+    ASSERT_TRUE(dialog(c.frame())->isOpen()) << c.name;
+    // The brightest point of the notices beside the popup's frame, over its backdrop alone.
+    const Rect frame = WorldRect(c.frame());
+    float most = 0;
+    int seen = 0;
+    for (const auto& [k, amount] : amounts) {
+      if (amount == 0) continue;
+      Node* notice = game->Seat(k)->txtNotify->node();
+      if (!notice->activeInHierarchy()) continue;
+      const Rect r = notice->LocalRect();
+      for (int i = 0; i <= 24; ++i)
+        for (int j = 0; j <= 24; ++j) {
+          const Vec2 p = notice->WorldMatrix().Apply(
+              {r.x + r.w * (0.05f + 0.9f * i / 24.f), r.y + r.h * (0.05f + 0.9f * j / 24.f)});
+          if (p.x >= frame.x && p.x <= frame.x + frame.w && p.y >= frame.y &&
+              p.y <= frame.y + frame.h)
+            continue;
+          ++seen;
+          most = std::max(most, Luma(world->PixelAt(p)));
+        }
+    }
+    ASSERT_GT(seen, 0) << c.name;
+    EXPECT_LT(most, 0.45f) << "the notices draw over the " << c.name << " popup's backdrop";
+  }
+}
+
 }  // namespace

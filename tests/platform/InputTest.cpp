@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/InputShield.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -143,6 +144,74 @@ TEST(Input, KeyboardFocusMovesWithArrowsAndEnterPresses) {
   world.Key(Key::Left);
   world.Key(Key::Space);
   EXPECT_EQ(left, 1);
+}
+
+TEST(Input, WhileAShieldIsUpNothingReachesTheScreenAndAHeldPressIsLetGo) {
+  TestWorld world;
+  int taps = 0;
+  Button* button = nullptr;
+  InputField* field = nullptr;
+  Node* shield = nullptr;
+  world.Build([&](Node* root) {
+    button = AddButton(root, "Button", {0, 100}, &taps);
+    Node* n = root->AddChild("Name");
+    n->localPosition = {0, -100};
+    n->size = {300, 60};
+    n->AddComponent<Image>();
+    field = n->AddComponent<InputField>();
+    field->textComponent = n->AddChild("Text")->AddComponent<Label>();
+    // Drawn under the others, so that it covers nothing: what it stops, it stops by itself.
+    shield = root->AddChild("Shield");
+    shield->SetAsFirstSibling();
+    shield->AddComponent<InputShield>();
+    shield->SetActive(false);
+  });
+  // Typing into a field that has the focus as the shield rises.
+  world.Tap("Name");
+  world.Type("ab");
+  shield->SetActive(true);
+  world.Type("cd");
+  world.Key(Key::Backspace);
+  world.Key(Key::Enter);
+  EXPECT_EQ(field->text(), "ab");
+  EXPECT_TRUE(field->focused()) << "Enter reached the field";
+  shield->SetActive(false);
+  world.Key(Key::Enter);
+  EXPECT_FALSE(field->focused());
+
+  // A press held and a keyboard focus on the button as the shield rises.
+  world.Key(Key::Tab);
+  ASSERT_NE(world.engine().keyboardFocus(), nullptr);
+  InputEvent down;
+  down.type = InputEvent::Type::PointerDown;
+  down.point = button->node()->position().xy();
+  world.engine().PushInput(down);
+  world.Frame();
+  ASSERT_TRUE(button->pressed());
+  shield->SetActive(true);
+  EXPECT_EQ(world.engine().keyboardFocus(), nullptr) << "no focus is shown behind it";
+  InputEvent up = down;
+  up.type = InputEvent::Type::PointerUp;
+  world.engine().PushInput(up);
+  world.Frame();
+  EXPECT_FALSE(button->pressed());
+  EXPECT_EQ(taps, 0) << "a press held as it rose became a tap";
+  world.Tap("Button");
+  world.Key(Key::Enter);
+  world.Key(Key::Space);
+  world.Key(Key::Back);
+  EXPECT_FALSE(Input::BackPressed());
+  EXPECT_EQ(taps, 0);
+
+  // A shield that goes lets everything through again.
+  shield->SetActive(false);
+  EXPECT_TRUE(world.Tap("Button"));
+  EXPECT_EQ(taps, 1);
+  world.Key(Key::Enter);
+  EXPECT_EQ(taps, 2);
+  world.engine().PushKey(Key::Back);
+  world.Frame();
+  EXPECT_TRUE(Input::BackPressed());
 }
 
 TEST(Input, TypedTextGoesToTheFocusedFieldWithinItsLimit) {

@@ -6,6 +6,7 @@
 #include "platform/Audio.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/PrefsStore.h"
 #include "platform/SceneManager.h"
@@ -70,6 +71,10 @@ TEST(SceneLoad, OnVirtualTimeTheNewScreenArrivesAfterTheSameFrameHoweverSlowTheD
     auto op = engine.scenes().LoadSceneAsync("Lobby");
     engine.scenes().FinishDecoding();
     engine.Tick(1.f / 60);
+    // Ready at the end of the first frame; the frame drawn after it still shows the old screen.
+    EXPECT_FALSE(op->isDone()) << delay << " ms an image";
+    engine.scenes().FinishDecoding();
+    engine.Tick(1.f / 60);
     EXPECT_TRUE(op->isDone()) << delay << " ms an image";
     EXPECT_EQ(engine.scenes().activeScene(), "Lobby") << delay << " ms an image";
   }
@@ -125,7 +130,7 @@ class LoadsInAFrame : public Component {
 };
 }  // namespace
 
-TEST(SceneLoad, ALoadDecodedWithinItsFirstFrameStillArrivesAtTheEndOfTheNext) {
+TEST(SceneLoad, ALoadDecodedWithinItsFirstFrameStillArrivesAfterTheNext) {
   TestWorld world;
   auto& scenes = world.engine().scenes();
   scenes.Register("Next", {[](Node* root) { root->AddChild("New"); }});
@@ -136,5 +141,50 @@ TEST(SceneLoad, ALoadDecodedWithinItsFirstFrameStillArrivesAtTheEndOfTheNext) {
   ASSERT_TRUE(loader->started);
   EXPECT_EQ(world.Find("New"), nullptr) << "not in the frame that started it";
   world.Frame();
+  EXPECT_EQ(world.Find("New"), nullptr) << "ready at the end of this one, drawn still old";
+  world.Frame();
   EXPECT_NE(world.Find("New"), nullptr);
+}
+
+namespace {
+// A part of a new screen that lays itself out when it starts, as the screen kit's parts do,
+// and reads the back key each frame, as the screen controllers do.
+class LaysOutAtStart : public Component {
+ public:
+  void Start() override { node()->localPosition = {300, 200}; }
+  void Update(float) override {
+    if (platform::Input::BackPressed()) ++backPresses;
+  }
+  int backPresses = 0;
+};
+}  // namespace
+
+TEST(SceneLoad, ANewScreenIsFirstDrawnStartedAndTakesNoInputAimedAtTheOldOne) {
+  for (bool async : {false, true}) {
+    TestWorld world;
+    auto& scenes = world.engine().scenes();
+    scenes.Register("Old", {[](Node* root) { root->AddChild("Old"); }});
+    scenes.Register(
+        "Next",
+        {[](Node* root) { root->AddChild("Part")->AddComponent<LaysOutAtStart>(); }, {"CHIP"}});
+    world.Load("Old");
+    if (async)
+      scenes.LoadSceneAsync("Next");
+    else
+      scenes.LoadScene("Next");
+    // Each frame as a host runs it: what the player does, the tick, then the picture.
+    for (int frame = 0; frame < 10 && !world.Find("Part"); ++frame) {
+      world.engine().PushKey(platform::Key::Back);
+      world.engine().PushTap({300, 200});
+      world.Frame();
+      if (Node* part = world.Find("Part")) {
+        EXPECT_EQ(part->localPosition.x, 300) << "drawn before it started, async " << async;
+        EXPECT_EQ(part->GetComponent<LaysOutAtStart>()->backPresses, 0)
+            << "the old screen's key reached the new one, async " << async;
+      }
+    }
+    ASSERT_NE(world.Find("Part"), nullptr);
+    world.Key(platform::Key::Back);
+    EXPECT_EQ(world.Find("Part")->GetComponent<LaysOutAtStart>()->backPresses, 1) << async;
+  }
 }

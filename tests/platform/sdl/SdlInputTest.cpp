@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Node.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/ui/Button.h"
@@ -22,7 +25,8 @@ class SdlInputTest : public ::testing::Test {
       b->localPosition = {200, 100};
       b->size = {100, 60};
       b->AddComponent<Image>();
-      b->AddComponent<Button>()->AddListener([this] { ++taps; });
+      button = b->AddComponent<Button>();
+      button->AddListener([this] { ++taps; });
       Node* f = root->AddChild("Field");
       f->localPosition = {0, -200};
       f->size = {300, 50};
@@ -70,6 +74,7 @@ class SdlInputTest : public ::testing::Test {
   TestWorld world;
   SdlInput input;
   InputField* field = nullptr;
+  Button* button = nullptr;
   int taps = 0;
 };
 
@@ -206,6 +211,125 @@ TEST_F(SdlInputTest, TextInputRunsOnlyWhileAFieldHasFocus) {
   input.FollowFocus(world.engine());
   EXPECT_FALSE(SDL_IsTextInputActive());
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+namespace {
+// One step of a player's time with the window: the mouse or a finger pressing and letting go
+// over the button, or the window losing and finding its focus.
+struct Step {
+  Uint32 type;
+  Uint8 window = 0;  // which window event, for SDL_WINDOWEVENT
+};
+
+namespace S {
+constexpr Step Down{SDL_MOUSEBUTTONDOWN}, Up{SDL_MOUSEBUTTONUP};
+constexpr Step FingerDown{SDL_FINGERDOWN}, FingerUp{SDL_FINGERUP};
+constexpr Step FocusLost{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST};
+constexpr Step FocusGained{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED};
+constexpr Step Minimised{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED};
+constexpr Step Restored{SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED};
+constexpr Step Hidden{SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN};
+constexpr Step Shown{SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN};
+constexpr Step Background{SDL_APP_WILLENTERBACKGROUND}, Foreground{SDL_APP_DIDENTERFOREGROUND};
+}  // namespace S
+
+// The step as SDL delivers it, at `ms` on SDL's clock, over the button.
+SDL_Event EventFor(Step step, Uint32 ms) {
+  SDL_Event e{};
+  e.type = step.type;
+  if (step.type == SDL_WINDOWEVENT) e.window.event = step.window;
+  if (step.type == SDL_MOUSEBUTTONDOWN || step.type == SDL_MOUSEBUTTONUP) {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 840;
+    e.button.y = 260;
+  }
+  if (step.type == SDL_FINGERDOWN || step.type == SDL_FINGERUP) {
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = 840.f / 1280;
+    e.tfinger.y = 260.f / 720;
+  }
+  e.common.timestamp = ms;
+  return e;
+}
+
+struct TimedStep {
+  Step step;
+  Uint32 ms;
+};
+
+struct FocusCase {
+  std::string name;
+  std::vector<TimedStep> steps;
+  int taps;  // taps of the button once every step is fed and a frame has run
+};
+}  // namespace
+
+TEST_F(SdlInputTest, ClicksMadeWhileTheWindowWasAwayAreDroppedNotReplayed) {
+  const FocusCase cases[] = {
+      {"a click in the focused window", {{S::Down, 100}, {S::Up, 150}}, 1},
+      {"a press held as the focus goes, let go after it is back",
+       {{S::Down, 100}, {S::FocusLost, 200}, {S::FocusGained, 900}, {S::Up, 2000}},
+       0},
+      {"a press held as the window is minimised",
+       {{S::Down, 100},
+        {S::Minimised, 200},
+        {S::Restored, 900},
+        {S::FocusGained, 950},
+        {S::Up, 2000}},
+       0},
+      {"clicks while another window has the focus",
+       {{S::FocusLost, 100}, {S::Down, 200}, {S::Up, 250}, {S::Down, 400}, {S::Up, 450}},
+       0},
+      {"the click that gives the focus back, before the focus event",
+       {{S::FocusLost, 100}, {S::Down, 1000}, {S::FocusGained, 1003}, {S::Up, 1080}},
+       0},
+      {"the click that gives the focus back, after the focus event",
+       {{S::FocusLost, 100}, {S::FocusGained, 1000}, {S::Down, 1004}, {S::Up, 1080}},
+       0},
+      {"only one click is taken for the focus",
+       {{S::FocusLost, 100},
+        {S::Down, 1000},
+        {S::FocusGained, 1003},
+        {S::Up, 1080},
+        {S::Down, 1150},
+        {S::Up, 1200}},
+       1},
+      {"a press held as the window is hidden", {{S::Down, 100}, {S::Hidden, 200}, {S::Up, 300}}, 0},
+      {"a click after a window made anew, with no focus events",
+       {{S::Hidden, 10}, {S::Shown, 100}, {S::Down, 200}, {S::Up, 250}},
+       1},
+      {"a click after the window came back from the taskbar with no focus events",
+       {{S::Minimised, 100}, {S::Restored, 900}, {S::Down, 1000}, {S::Up, 1050}},
+       1},
+      {"a click well after the keyboard brought the focus back",
+       {{S::FocusLost, 100}, {S::FocusGained, 1000}, {S::Down, 1600}, {S::Up, 1650}},
+       1},
+      {"a touch held as the app goes to the background",
+       {{S::FingerDown, 100}, {S::Background, 200}, {S::Foreground, 5000}, {S::FingerUp, 6000}},
+       0},
+      {"a touch while another window has the focus",
+       {{S::FocusLost, 100}, {S::FingerDown, 200}, {S::FingerUp, 250}},
+       0},
+      {"a touch well after the app came back",
+       {{S::Background, 100}, {S::Foreground, 5000}, {S::FingerDown, 6000}, {S::FingerUp, 6050}},
+       1},
+  };
+  for (const FocusCase& c : cases) {
+    SdlInput fresh;
+    input = fresh;
+    taps = 0;
+    for (const TimedStep& step : c.steps) Feed(EventFor(step.step, step.ms));
+    world.Frame();
+    EXPECT_EQ(taps, c.taps) << c.name;
+    EXPECT_FALSE(button->pressed()) << c.name << ": the button is left held down";
+    // Whatever happened, the next click acts.
+    const Uint32 later = c.steps.back().ms + 5000;
+    Feed(EventFor(S::FocusGained, later));
+    Feed(EventFor(S::Down, later + 1000));
+    Feed(EventFor(S::Up, later + 1050));
+    world.Frame();
+    EXPECT_EQ(taps, c.taps + 1) << c.name << ": a click after it";
+  }
 }
 
 }  // namespace
