@@ -16,6 +16,8 @@ class ScreenAnchor : public Component {
   float offsetX = 0;
   float offsetY = 0;
 
+  // Placed as soon as it shows, so a part switched on during a frame is never drawn unplaced.
+  void OnEnable() override { Apply(); }
   void Start() override { Apply(); }
   void Update(float) override { Apply(); }
   // It follows the canvas, which changes only between frames.
