@@ -5,13 +5,18 @@
 // "TableAgainstFloor" times each frame of five rushes on its own, records the same frames' draw
 // lists in a second, identical run, and has the floor (BareSdlFloor: bare SDL calls, everything
 // rasterised beforehand) draw them on the same target; it reports the median, mean and worst
-// frame against the floor's.
+// frame against the floor's, both in wall time and in the processor time of the drawing thread
+// (the latter holds still on a machine that other work keeps busy). "TableBetweenGames" draws
+// the table as the window does, only what changed, from the end of one game's betting to the start
+// of the next, and reports the processor time a second of that costs at 60 frames a second.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "BareSdlFloor.h"
@@ -79,6 +84,10 @@ class BusyTable {
     return true;
   }
 
+  platform::sdl::SdlRenderer& renderer() {
+    return dynamic_cast<platform::sdl::SdlRenderer&>(engine_->renderer());
+  }
+
   void Frame(bool draw) {
     engine_->Tick(kFrame);
     if (draw) engine_->Draw();
@@ -119,6 +128,27 @@ void RunBusyTable(benchmark::State& state, bool draw) {
 void TableLogic(benchmark::State& state) { RunBusyTable(state, false); }
 void TableFrame(benchmark::State& state) { RunBusyTable(state, true); }
 
+// Milliseconds of processor time this thread has used.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A frame's cost, measured on the wall clock and in this thread's processor time.
+struct FrameCost {
+  std::vector<double> wall, cpu;
+  template <class Draw>
+  void Time(Draw&& draw) {
+    const double c0 = ThreadCpuMs();
+    const auto t0 = std::chrono::steady_clock::now();
+    draw();
+    wall.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    cpu.push_back(ThreadCpuMs() - c0);
+  }
+};
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -127,8 +157,21 @@ double Mean(const std::vector<double>& v) {
   return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
 }
 
+// Sets the counters of one clock's figures: "" for the wall clock, "cpu_" for processor time.
+void Report(benchmark::State& state, const std::string& prefix, const std::vector<double>& game,
+            const std::vector<double>& floor) {
+  const double median = Median(game), worst = *std::max_element(game.begin(), game.end());
+  state.counters[prefix + "game_median_ms"] = median;
+  state.counters[prefix + "game_mean_ms"] = Mean(game);
+  state.counters[prefix + "game_worst_ms"] = worst;
+  state.counters[prefix + "floor_median_ms"] = Median(floor);
+  state.counters[prefix + "floor_mean_ms"] = Mean(floor);
+  state.counters[prefix + "median_x_floor"] = median / Median(floor);
+  state.counters[prefix + "mean_x_floor"] = Mean(game) / Mean(floor);
+  state.counters[prefix + "worst_x_median"] = worst / median;
+}
+
 void TableAgainstFloor(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   constexpr int kRushes = 5;
   platform::sdl::SdlLibraries libraries(0);
   platform::sdl::SoftwareTarget target(1280, 720);
@@ -137,7 +180,7 @@ void TableAgainstFloor(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    std::vector<double> game, floorTimes;
+    FrameCost game, floorCost;
     std::vector<RecordedFrame> frames;
     for (int rush = 0; rush < kRushes; ++rush) {
       {
@@ -146,11 +189,7 @@ void TableAgainstFloor(benchmark::State& state) {
           state.SkipWithError("the table did not reach its betting window");
           return;
         }
-        for (int f = 0; f < kFramesInFlight; ++f) {
-          const auto t0 = Clock::now();
-          table.Frame(true);
-          game.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        }
+        for (int f = 0; f < kFramesInFlight; ++f) game.Time([&] { table.Frame(true); });
       }
       RecordingRenderer* recorder = nullptr;
       BusyTable twin(target, &recorder);
@@ -162,20 +201,41 @@ void TableAgainstFloor(benchmark::State& state) {
     }
     BareSdlFloor floor(target.renderer(), std::string(TAIXIU_ASSET_DIR) + "/fonts");
     floor.Prepare(frames);
-    for (const RecordedFrame& frame : frames) {
-      const auto t0 = Clock::now();
-      floor.Draw(frame);
-      floorTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    for (const RecordedFrame& frame : frames) floorCost.Time([&] { floor.Draw(frame); });
+    Report(state, "", game.wall, floorCost.wall);
+    Report(state, "cpu_", game.cpu, floorCost.cpu);
+  }
+}
+
+void TableBetweenGames(benchmark::State& state) {
+  platform::sdl::SdlLibraries libraries(0);
+  platform::sdl::SoftwareTarget target(1280, 720);
+  if (!libraries.ok() || !target.ok()) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  for (auto _ : state) {
+    BusyTable table(target);
+    table.renderer().SetRedrawOnlyChanges(true);
+    table.renderer().SetRedrawOnlyDamage(true);
+    int frames = 0;
+    for (; frames < 60 * 60 && !GameStatic::isStartGame(); ++frames) table.Frame(true);
+    for (; frames < 60 * 60 && GameStatic::isStartGame(); ++frames) table.Frame(true);
+    FrameCost between;
+    int drawn = 0;
+    for (; frames < 60 * 120 && !GameStatic::isStartGame(); ++frames) {
+      between.Time([&] { table.Frame(true); });
+      drawn += table.renderer().frameChanged() ? 1 : 0;
     }
-    const double median = Median(game), floorMedian = Median(floorTimes);
-    state.counters["game_median_ms"] = median;
-    state.counters["game_mean_ms"] = Mean(game);
-    state.counters["game_worst_ms"] = *std::max_element(game.begin(), game.end());
-    state.counters["floor_median_ms"] = floorMedian;
-    state.counters["floor_mean_ms"] = Mean(floorTimes);
-    state.counters["median_x_floor"] = median / floorMedian;
-    state.counters["mean_x_floor"] = Mean(game) / Mean(floorTimes);
-    state.counters["worst_x_median"] = *std::max_element(game.begin(), game.end()) / median;
+    if (between.cpu.empty() || !GameStatic::isStartGame()) {
+      state.SkipWithError("the table did not play a whole game");
+      return;
+    }
+    const double seconds = static_cast<double>(between.cpu.size()) / 60;
+    state.counters["seconds"] = seconds;
+    state.counters["drawn_frames_per_s"] = drawn / seconds;
+    state.counters["cpu_mean_ms"] = Mean(between.cpu);
+    state.counters["cpu_percent_at_60fps"] = Mean(between.cpu) * 60 / 10;
   }
 }
 
@@ -184,4 +244,5 @@ void TableAgainstFloor(benchmark::State& state) {
 BENCHMARK(TableLogic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TableFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableAgainstFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableBetweenGames)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
