@@ -1,5 +1,7 @@
 #include "TaiXiu/Object/DoorBet.h"
 
+#include <cmath>
+
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Model/Helper.h"
@@ -26,7 +28,12 @@ void DoorBet::OnEnable() {
 }
 
 void DoorBet::Update(float dt) {
-  if (light && light->activeSelf()) light->localRotation += kLightTurnSpeed * dt;
+  if (!light || !light->activeSelf()) return;
+  pendingTurn_ += kLightTurnSpeed * dt;
+  if (pendingTurn_ < kLightTurnStep) return;
+  const float steps = std::floor(pendingTurn_ / kLightTurnStep);
+  light->localRotation += steps * kLightTurnStep;
+  pendingTurn_ -= steps * kLightTurnStep;
 }
 
 void DoorBet::UpdateBet(int playerId, int64_t goldBet) {
@@ -58,6 +65,8 @@ void DoorBet::Reset() {
 }
 
 void DoorBet::ActiveLight() {
+  // Lights lit together step together, so that their turns share frames.
+  pendingTurn_ = 0;
   if (light) light->SetActive(true);
 }
 

@@ -21,6 +21,9 @@ class DoorBet : public platform::Component {
  public:
   // Degrees per second by which a shown highlight turns.
   static constexpr float kLightTurnSpeed = 7;
+  // The highlight turns in steps of this many degrees, about half a pixel at the tips of its
+  // rays: a frame in which it turned less looks the same and is not drawn again.
+  static constexpr float kLightTurnStep = 0.5f;
 
   std::function<void(platform::Node*)> _callbackClick;
   std::function<void()> _callbackMove;
@@ -49,6 +52,7 @@ class DoorBet : public platform::Component {
   void ShowSums();
   int ratio = 1;
   bool wired_ = false;
+  float pendingTurn_ = 0;  // degrees the highlight has yet to turn, less than a step
 };
 
 }  // namespace TaiXiu::Game
