@@ -2,13 +2,14 @@
 // have just bet ten chips each, so seventy chips fly from the seats to the doors at once while
 // the clock runs and the doors add up their amounts. Drawn by SDL's software renderer into
 // memory at 1280x720. "TableLogic" times the update alone, "TableFrame" the update and the draw.
-// "TableAgainstFloor" times each frame of five rushes on its own, records the same frames' draw
-// lists in a second, identical run, and has the floor (BareSdlFloor: bare SDL calls, everything
-// rasterised beforehand) draw them on the same target; it reports the median, mean and worst
-// frame against the floor's, both in wall time and in the processor time of the drawing thread
-// (the latter holds still on a machine that other work keeps busy). "TableBetweenGames" draws
-// the table as the window does, only what changed, from the end of one game's betting to the start
-// of the next, and reports the processor time a second of that costs at 60 frames a second.
+// "TableAgainstFloor" records the draw lists of a rush in one run, then times each frame of an
+// identical run on its own, each followed by the floor (BareSdlFloor: bare SDL calls, everything
+// rasterised beforehand) drawing the same frame on the same target; over five rushes it reports
+// the median, mean and worst frame against the floor's, both in wall time and in the processor time
+// of the drawing thread (the latter holds still on a machine that other work keeps busy).
+// "TableBetweenGames" draws the table as the window does, only what changed, from the end of one
+// game's betting to the start of the next, and reports the processor time a second of that costs at
+// 60 frames a second.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -169,6 +170,16 @@ void Report(benchmark::State& state, const std::string& prefix, const std::vecto
   state.counters[prefix + "median_x_floor"] = median / Median(floor);
   state.counters[prefix + "mean_x_floor"] = Mean(game) / Mean(floor);
   state.counters[prefix + "worst_x_median"] = worst / median;
+  // Which frame of a rush the worst one was (0: the frame of the bets), to find what stalls.
+  state.counters[prefix + "worst_frame_of_rush"] = static_cast<double>(
+      (std::max_element(game.begin(), game.end()) - game.begin()) % kFramesInFlight);
+  std::vector<double> second;
+  for (size_t i = 0; i < game.size(); ++i)
+    if (i % kFramesInFlight != 0) second.push_back(game[i]);
+  // The worst frame after the frame of the bets.
+  if (!second.empty())
+    state.counters[prefix + "worst_after_bets_x_median"] =
+        *std::max_element(second.begin(), second.end()) / median;
 }
 
 void TableAgainstFloor(benchmark::State& state) {
@@ -181,27 +192,28 @@ void TableAgainstFloor(benchmark::State& state) {
   }
   for (auto _ : state) {
     FrameCost game, floorCost;
-    std::vector<RecordedFrame> frames;
+    BareSdlFloor floor(target.renderer(), std::string(TAIXIU_ASSET_DIR) + "/fonts");
     for (int rush = 0; rush < kRushes; ++rush) {
-      {
-        BusyTable table(target);
-        if (!table.StartRush()) {
-          state.SkipWithError("the table did not reach its betting window");
-          return;
-        }
-        for (int f = 0; f < kFramesInFlight; ++f) game.Time([&] { table.Frame(true); });
-      }
       RecordingRenderer* recorder = nullptr;
       BusyTable twin(target, &recorder);
       recorder->recording = false;
-      twin.StartRush();
+      if (!twin.StartRush()) {
+        state.SkipWithError("the table did not reach its betting window");
+        return;
+      }
       recorder->recording = true;
       for (int f = 0; f < kFramesInFlight; ++f) twin.Frame(true);
-      frames.insert(frames.end(), recorder->frames().begin(), recorder->frames().end());
+      const std::vector<RecordedFrame> frames = recorder->frames();
+      floor.Prepare(frames);
+      // Each frame of the game is followed by the floor's drawing of the same frame, so that both
+      // meet the same load from the rest of the machine.
+      BusyTable table(target);
+      table.StartRush();
+      for (int f = 0; f < kFramesInFlight; ++f) {
+        game.Time([&] { table.Frame(true); });
+        floorCost.Time([&] { floor.Draw(frames[static_cast<size_t>(f)]); });
+      }
     }
-    BareSdlFloor floor(target.renderer(), std::string(TAIXIU_ASSET_DIR) + "/fonts");
-    floor.Prepare(frames);
-    for (const RecordedFrame& frame : frames) floorCost.Time([&] { floor.Draw(frame); });
     Report(state, "", game.wall, floorCost.wall);
     Report(state, "cpu_", game.cpu, floorCost.cpu);
   }

@@ -24,6 +24,10 @@ constexpr int kExactStep = 1 << 20;
 // New settled textures made in one frame at most: a screen that appears settles over a few
 // frames instead of stalling one.
 constexpr int kSettledPerFrame = 12;
+// Of those, how many may need their picture rasterised: rasterising is the slow part of settling,
+// and chips of a new size or a toast of stretched strips would otherwise stall the frame after
+// they appear.
+constexpr int kSettleRastersPerFrame = 1;
 // A settled texture not drawn for this many frames is let go; so is every one past the cap.
 constexpr uint64_t kSettledFrames = 120;
 constexpr size_t kMostSettled = 1024;
@@ -320,6 +324,7 @@ SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float scale, int w, 
 void SpriteCache::NextFrame() {
   const uint64_t frame = ++frame_;
   settledBudget_ = kSettledPerFrame;
+  settleRasterBudget_ = kSettleRastersPerFrame;
   if (frame % 60 != 0 && settled_.size() <= kMostSettled) return;
   std::erase_if(settled_, [&](const auto& entry) {
     return entry.second.lastFrame + kSettledFrames < frame || settled_.size() > kMostSettled;
@@ -431,7 +436,10 @@ SpriteCache::Texture SpriteCache::Settled(const Sprite& sprite, int w, int h, ui
       if (argb && SDL_SoftStretchLinear(larger, nullptr, argb.get(), nullptr) != 0) argb.reset();
     }
   if (!argb) {
+    const bool ready = PictureReady(sprite, w, h);
+    if (!ready && settleRasterBudget_ <= 0) return {};
     SDL_Surface* picture = PictureOf(sprite, w, h, nullptr);
+    if (!ready) --settleRasterBudget_;
     if (!picture) return {};  // Get reports the image when it falls back
     argb.reset(SDL_DuplicateSurface(picture));
     if (!argb) return {};

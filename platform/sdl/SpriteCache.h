@@ -57,7 +57,8 @@ class SpriteCache {
   // drawn upright at one size frame after frame: the software renderer copies such a texture
   // pixel for pixel, many times faster than it scales or tints one. Empty until the size has
   // been asked for in two frames in a row (an image that grows or shrinks keeps using `Get`),
-  // and while this frame's share of new textures is spent. Main thread only.
+  // and while this frame's share of new textures, or of pictures rasterised for them, is spent.
+  // Main thread only.
   Texture Settled(const Sprite& sprite, int w, int h, uint32_t tint);
   // Whether the image could not be read: it is drawn as a missing one and never settles.
   bool Failed(const Sprite& sprite) const;
@@ -158,6 +159,7 @@ class SpriteCache {
   std::unordered_map<const Sprite*, std::pair<uint64_t, uint64_t>> newSizes_;
   std::atomic<uint64_t> frame_{1};
   int settledBudget_ = 0;
+  int settleRasterBudget_ = 0;
   int settledRasters_ = 0;
   size_t settledByteBudget_ = size_t{128} << 20;
 };
