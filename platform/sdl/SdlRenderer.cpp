@@ -403,15 +403,11 @@ bool SdlRenderer::DrawRadialPixels(const SpriteDraw& d, const Affine& m) {
   return true;
 }
 
-void SdlRenderer::DrawTextNow(const TextDraw& d) {
-  if (!d.text || d.text->empty()) return;
-  const Affine m = ToPixels(d.transform);
-  const float scale = d.transform.ScaleFactor() * ppu_;  // pixels per unit of this label
+bool SdlRenderer::TextKey(const TextDraw& d, TextCache::Key& key, float& scale) const {
+  scale = d.transform.ScaleFactor() * ppu_;  // pixels per unit of this label
   const int pixelSize = static_cast<int>(std::lround(d.fontSize * scale));
-  if (pixelSize < 2) return;  // too small to read, and SDL_ttf cannot size it
-
-  TextCache::Key key;
-  key.text = *d.text;
+  if (pixelSize < 2) return false;  // too small to read, and SDL_ttf cannot size it
+  key.text = d.text ? *d.text : std::string();
   key.pixelSize = std::min(pixelSize, 1000);
   key.bold = d.bold;
   key.wrapWidth = d.wrap ? std::max(1, static_cast<int>(std::floor(d.rect.w * scale))) : 0;
@@ -420,21 +416,39 @@ void SdlRenderer::DrawTextNow(const TextDraw& d) {
   // The software renderer tints pixel by pixel at many times the cost of a plain copy: there the
   // colours are rendered into the text instead, the outline's own transparency too, and only a
   // fade of the whole label is applied when drawing.
-  Color fill = d.color;
-  Color outline = d.outlineColor;
   if (software_) {
     const float fade = d.color.a;
     const float outlineOwn =
         fade > 0 ? std::clamp(d.outlineColor.a / fade, 0.f, 1.f) : d.outlineColor.a;
     key.fillRgb = Rgb(d.color);
     key.outlineArgb = (uint32_t{Channel(outlineOwn)} << 24) | Rgb(d.outlineColor);
-    fill = {1, 1, 1, fade};
-    outline = {1, 1, 1, fade > 0 ? fade : 0};
   }
   if (key.wrapWidth > 0 || key.text.find('\n') != std::string::npos)
     key.align = d.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                 : d.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                             : TTF_WRAPPED_ALIGN_CENTER;
+  return true;
+}
+
+void SdlRenderer::PrepareText(const TextDraw& d) {
+  TextCache::Key key;
+  float scale = 1;
+  if (TextKey(d, key, scale)) texts_.WarmFont(key.pixelSize, key.bold, key.outline);
+}
+
+void SdlRenderer::DrawTextNow(const TextDraw& d) {
+  if (!d.text || d.text->empty()) return;
+  const Affine m = ToPixels(d.transform);
+  TextCache::Key key;
+  float scale = 1;
+  if (!TextKey(d, key, scale)) return;
+  Color fill = d.color;
+  Color outline = d.outlineColor;
+  if (software_) {
+    const float fade = d.color.a;
+    fill = {1, 1, 1, fade};
+    outline = {1, 1, 1, fade > 0 ? fade : 0};
+  }
   const TextCache::Entry* entry = texts_.Get(key);
   if (!entry) return;
 

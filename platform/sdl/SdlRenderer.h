@@ -32,6 +32,7 @@ class SdlRenderer : public Renderer {
   void DrawText(const TextDraw& draw) override;
   void EndFrame() override;
   void Preload(const Sprite& sprite) override;
+  void PrepareText(const TextDraw& draw) override;
   Vec2 MeasureText(const std::string& text, float fontSize, bool bold) override;
 
   // Draws a frame only when it would differ from the last one drawn, or while images are still
@@ -61,6 +62,9 @@ class SdlRenderer : public Renderer {
   void Clear(Color clear, const SDL_Rect* area = nullptr);
   void DrawSpriteNow(const SpriteDraw& draw);
   void DrawTextNow(const TextDraw& draw);
+  // The cache key of a label's text as drawn with `transform`, and its pixels per unit; false
+  // when it is too small to draw.
+  bool TextKey(const TextDraw& draw, TextCache::Key& key, float& scale) const;
   Affine ToPixels(const Affine& transform) const;
   void DrawQuad(SDL_Texture* texture, SDL_Point textureSize, const Affine& toPixels, Rect local,
                 SDL_FRect uv, Color color, bool snap);

@@ -49,6 +49,10 @@ class TextCache {
   const Entry* Get(const Key& key);
   // The font at a size in pixels, with an outline of `outline` pixels; nullptr when missing.
   TTF_Font* Font(int pixelSize, bool bold, int outline = 0);
+  // Opens the fonts a label at this size, weight and outline needs, if they are not open, and
+  // renders the digits, signs and letters once: SDL_ttf keeps each glyph it rendered, and the
+  // first text in a new font pays for every glyph in it (a few milliseconds with an outline).
+  void WarmFont(int pixelSize, bool bold, int outline);
 
   // Starts a frame: texts not drawn for a while are let go.
   void NextFrame();
@@ -64,6 +68,7 @@ class TextCache {
   using Lru = std::list<std::pair<Key, Entry>>;
 
   bool Render(const Key& key, Entry& entry);
+  void Warm(int pixelSize, bool bold, int outline);
   void Evict();
 
   SDL_Renderer* renderer_;
