@@ -76,6 +76,8 @@ void SdlRenderer::BeginFrame(Vec2 canvasSize, Color clear) {
     current_.Start(canvasSize, clear, output_);
     return;
   }
+  sprites_.NextFrame();
+  texts_.NextFrame();
   Clear(clear);
 }
 
@@ -87,14 +89,26 @@ void SdlRenderer::EndFrame() {
   changed_ = settlePending_ || !current_.Same(previous_);
   if (!changed_) return;
   // While images settle the whole frame is drawn: they may sit anywhere.
-  const SDL_Rect damage = onlyDamage_ && !settlePending_ ? current_.Damage(previous_)
-                                                         : SDL_Rect{0, 0, output_.x, output_.y};
+  damage_ = onlyDamage_ && !settlePending_ ? current_.Damage(previous_)
+                                           : std::vector<SDL_Rect>{{0, 0, output_.x, output_.y}};
+  const std::vector<SDL_Rect>& damage = damage_;
   settlePending_ = false;
-  Clear(current_.clear(), &damage);
-  current_.Replay([this](const SpriteDraw& d) { DrawSpriteNow(d); },
-                  [this](const TextDraw& d) { DrawTextNow(d); });
+  sprites_.NextFrame();
+  texts_.NextFrame();
+  // Each box is drawn again from the calls that reach into it, over the picture kept outside it.
+  const auto sprite = [this](const SpriteDraw& d) { DrawSpriteNow(d); };
+  const auto text = [this](const TextDraw& d) { DrawTextNow(d); };
+  for (const SDL_Rect& box : damage) {
+    Clear(current_.clear(), &box);
+    current_.Replay(box, sprite, text);
+  }
+  // What lies outside every box is still on screen: its textures are kept as if it were drawn.
+  keepOnly_ = true;
+  current_.ReplayOutside(damage, sprite, text);
+  keepOnly_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   std::swap(current_, previous_);
+  changed_ = !damage.empty();
 }
 
 void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
@@ -123,8 +137,6 @@ void SdlRenderer::Clear(Color clear, const SDL_Rect* area) {
   else
     SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  sprites_.NextFrame();
-  texts_.NextFrame();
 }
 
 Affine SdlRenderer::ToPixels(const Affine& transform) const {
@@ -250,6 +262,7 @@ void SdlRenderer::DrawSpriteNow(const SpriteDraw& d) {
     size = {t.width, t.height};
     if (!texture) color = kMissing * Color{1, 1, 1, d.color.a};
   }
+  if (keepOnly_) return;
 
   switch (fill) {
     case FillMethod::None:
@@ -314,6 +327,7 @@ bool SdlRenderer::DrawSettled(const SpriteDraw& d, const Affine& m) {
       (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
   const SpriteCache::Texture t = sprites_.Settled(*d.sprite, w, h, tint);
   if (!t.texture) return false;
+  if (keepOnly_) return true;
   const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t.width,
                      t.height};
   SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
@@ -450,7 +464,7 @@ void SdlRenderer::DrawTextNow(const TextDraw& d) {
     outline = {1, 1, 1, fade > 0 ? fade : 0};
   }
   const TextCache::Entry* entry = texts_.Get(key);
-  if (!entry) return;
+  if (!entry || keepOnly_) return;
 
   const float w = entry->size.x / scale, h = entry->size.y / scale;
   const Rect& r = d.rect;

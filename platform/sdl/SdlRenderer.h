@@ -39,12 +39,16 @@ class SdlRenderer : public Renderer {
   // settling; the host presents only when `frameChanged()`. An unchanged frame leaves the last
   // picture on the target.
   void SetRedrawOnlyChanges(bool on) { onlyChanges_ = on; }
-  // With the above, a changed frame is drawn only inside the box around what changed, over the
-  // picture the target kept from the last frame (a window's own surface, a picture in memory).
+  // With the above, a changed frame is drawn only inside a few boxes around what changed, over
+  // the picture the target kept from the last frame (a window's own surface, a picture in memory).
   void SetRedrawOnlyDamage(bool on) { onlyDamage_ = on; }
   // Draws the next frame even if it is unchanged (the window was uncovered or resized).
   void RedrawNextFrame() { previous_.Forget(); }
   bool frameChanged() const { return changed_; }
+  // The boxes, in output pixels, that the last changed frame drew again.
+  const std::vector<SDL_Rect>& lastDamage() const { return damage_; }
+  // Whether an image of the last frame drawn was drawn the general way and may settle soon.
+  bool settling() const { return settlePending_; }
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   // Where a canvas point lands on the output, in pixels from the top left, for this frame.
@@ -93,8 +97,10 @@ class SdlRenderer : public Renderer {
   bool onlyDamage_ = false;
   bool changed_ = true;
   bool settlePending_ = false;  // an image drawn the general way may settle in a later frame
+  bool keepOnly_ = false;       // calls only keep their textures in use, and draw nothing
   FrameRecord current_;
   FrameRecord previous_;
+  std::vector<SDL_Rect> damage_;
   std::map<std::pair<int, int>, TexturePtr> radialTextures_;
   std::vector<Uint32> radialPixels_;
   struct RadialGeometry {
