@@ -42,13 +42,14 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path regularFont,
     : renderer_(renderer),
       regularFont_(std::move(regularFont)),
       boldFont_(std::move(boldFont)),
-      budget_(byteBudget) {}
+      budget_(byteBudget),
+      pool_(regularFont_, boldFont_) {}
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
   const auto key = std::make_tuple(pixelSize, bold, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   const std::filesystem::path& path = bold ? boldFont_ : regularFont_;
-  FontPtr font(TTF_OpenFont(path.c_str(), pixelSize));
+  PooledFont font = pool_.Open(pixelSize, bold, outline);
   if (!font) {
     if (!fontReported_[bold]) {
       fontReported_[bold] = true;
@@ -56,8 +57,6 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
     }
     return nullptr;
   }
-  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-  if (outline > 0) TTF_SetFontOutline(font.get(), outline);
   return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 

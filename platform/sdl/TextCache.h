@@ -11,6 +11,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/sdl/FontPool.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -58,6 +59,8 @@ class TextCache {
   void NextFrame();
 
   int renderCount() const { return renders_; }
+  // How many of the fonts opened came from the reserve of ready faces.
+  int fontsFromReserve() const { return pool_.fromReserve(); }
   size_t size() const { return lru_.size(); }
   size_t bytes() const { return bytes_; }
 
@@ -80,7 +83,8 @@ class TextCache {
   uint64_t frame_ = 1;
   Lru lru_;  // most recently used first
   std::unordered_map<Key, Lru::iterator, KeyHash> index_;
-  std::map<std::tuple<int, bool, int>, FontPtr> fonts_;
+  FontPool pool_;
+  std::map<std::tuple<int, bool, int>, PooledFont> fonts_;
   bool fontReported_[2] = {false, false};
 };
 
