@@ -1,5 +1,7 @@
 #include "platform/sdl/FontPool.h"
 
+#include <SDL_thread.h>
+
 #include <utility>
 
 namespace platform::sdl {
@@ -46,7 +48,12 @@ PooledFont FontPool::Open(int pixelSize, bool bold, int outline) {
       font = std::move(reserve_[bold].back());
       reserve_[bold].pop_back();
     }
-    if (!worker_.joinable()) worker_ = std::thread([this] { Refill(); });
+    if (!worker_.joinable())
+      worker_ = std::thread([this] {
+        Refill();
+        // SDL keeps an error text for each thread that met one; this one is not SDL's own.
+        SDL_TLSCleanup();
+      });
   }
   wake_.notify_one();
   if (font && TTF_SetFontSize(font.get(), pixelSize) == 0) {
