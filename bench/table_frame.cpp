@@ -2,10 +2,10 @@
 // have just bet ten chips each, so seventy chips fly from the seats to the doors at once while
 // the clock runs and the doors add up their amounts. Drawn by SDL's software renderer into
 // memory at 1280x720. "TableLogic" times the update alone, "TableFrame" the update and the draw.
-// "TableAgainstFloor" records the draw lists of a rush in one run, then times each frame of an
-// identical run on its own, each followed by the floor (BareSdlFloor: bare SDL calls, everything
-// rasterised beforehand) drawing the same frame on the same target; over five rushes it reports
-// the median, mean and worst frame against the floor's, both in wall time and in the processor time
+// "TableAgainstFloor" records the draw lists of a rush in one run, times each frame of an
+// identical run on its own, and then has the floor (BareSdlFloor: bare SDL calls, everything
+// rasterised beforehand) draw the same frames on the same target; over five rushes it reports the
+// median, mean and worst frame against the floor's, both in wall time and in the processor time
 // of the drawing thread (the latter holds still on a machine that other work keeps busy).
 // "TableBetweenGames" draws the table as the window does, only what changed, from the end of one
 // game's betting to the start of the next, and reports the processor time a second of that costs at
@@ -205,14 +205,12 @@ void TableAgainstFloor(benchmark::State& state) {
       for (int f = 0; f < kFramesInFlight; ++f) twin.Frame(true);
       const std::vector<RecordedFrame> frames = recorder->frames();
       floor.Prepare(frames);
-      // Each frame of the game is followed by the floor's drawing of the same frame, so that both
-      // meet the same load from the rest of the machine.
+      // The game's rush and then the floor's drawing of the same frames, one after the other for
+      // each rush, so that both meet much the same load from the rest of the machine.
       BusyTable table(target);
       table.StartRush();
-      for (int f = 0; f < kFramesInFlight; ++f) {
-        game.Time([&] { table.Frame(true); });
-        floorCost.Time([&] { floor.Draw(frames[static_cast<size_t>(f)]); });
-      }
+      for (int f = 0; f < kFramesInFlight; ++f) game.Time([&] { table.Frame(true); });
+      for (const RecordedFrame& frame : frames) floorCost.Time([&] { floor.Draw(frame); });
     }
     Report(state, "", game.wall, floorCost.wall);
     Report(state, "cpu_", game.cpu, floorCost.cpu);
