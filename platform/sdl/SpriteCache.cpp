@@ -1,6 +1,7 @@
 #include "platform/sdl/SpriteCache.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <cmath>
@@ -126,6 +127,55 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path rasterFol
   SDL_RendererInfo info;
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
     maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+}
+
+SpriteCache::~SpriteCache() {
+  {
+    std::lock_guard lock(jobsMutex_);
+    stopJobs_ = true;
+  }
+  jobsWake_.notify_all();
+  if (rasterThread_.joinable()) rasterThread_.join();
+}
+
+void SpriteCache::RasteriseLater(const Sprite& sprite, int w, int h) {
+  const Art* art = ArtOf(sprite);
+  if (!art->readable) return;
+  {
+    std::lock_guard lock(jobsMutex_);
+    PictureKey key{sprite.file.string(), w, h};
+    if (!asked_.insert(key).second) return;
+    jobs_.push_back({std::move(key), art});
+    if (!rasterThread_.joinable())
+      rasterThread_ = std::thread([this] {
+        RasterThread();
+        // SDL keeps an error text for each thread that met one; this one is not SDL's own.
+        SDL_TLSCleanup();
+      });
+  }
+  jobsWake_.notify_one();
+}
+
+void SpriteCache::RasterThread() {
+  std::unique_lock lock(jobsMutex_);
+  for (;;) {
+    jobsWake_.wait(lock, [&] { return stopJobs_ || !jobs_.empty(); });
+    if (stopJobs_) return;
+    RasterJob job = std::move(jobs_.front());
+    jobs_.erase(jobs_.begin());
+    lock.unlock();
+    const auto& [file, w, h] = job.key;
+    SurfacePtr made = Rasterise(*job.art, w, h);
+    if (made) {
+      disk_.Store(job.art->hash, *made);
+      std::lock_guard decoded(decodedMutex_);
+      lastDecodeFrame_ = frame_.load();
+      decoded_.emplace(job.key, std::move(made));
+    }
+    lock.lock();
+    // The picture now waits with the preloaded ones; a failed one is never asked for again.
+    if (made) asked_.erase(job.key);
+  }
 }
 
 int SpriteCache::StepFor(float scale) {
@@ -437,6 +487,10 @@ SpriteCache::Texture SpriteCache::Settled(const Sprite& sprite, int w, int h, ui
     }
   if (!argb) {
     const bool ready = PictureReady(sprite, w, h);
+    if (!ready && onThread_) {
+      RasteriseLater(sprite, w, h);
+      return {};
+    }
     if (!ready && settleRasterBudget_ <= 0) return {};
     SDL_Surface* picture = PictureOf(sprite, w, h, nullptr);
     if (!ready) --settleRasterBudget_;
