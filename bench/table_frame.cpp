@@ -49,6 +49,18 @@ constexpr int kChipsPerSeat = 10;
 // A chip flies for 0.7 s: the frames measured per table, all while every chip is in the air.
 constexpr int kFramesInFlight = 40;
 
+// SDL's libraries and a 1280x720 software target, for one benchmark.
+struct Stage {
+  platform::sdl::SdlLibraries libraries{0};
+  platform::sdl::SoftwareTarget target{1280, 720};
+  // False, with the benchmark skipped, where there is no software renderer.
+  bool Ready(benchmark::State& state) {
+    if (libraries.ok() && target.ok()) return true;
+    state.SkipWithError("no software renderer");
+    return false;
+  }
+};
+
 class BusyTable {
  public:
   explicit BusyTable(platform::sdl::SoftwareTarget& target,
@@ -100,12 +112,9 @@ class BusyTable {
 };
 
 void RunBusyTable(benchmark::State& state, bool draw) {
-  platform::sdl::SdlLibraries libraries(0);
-  platform::sdl::SoftwareTarget target(1280, 720);
-  if (!libraries.ok() || !target.ok()) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  Stage stage;
+  if (!stage.Ready(state)) return;
+  platform::sdl::SoftwareTarget& target = stage.target;
   std::unique_ptr<BusyTable> table;
   int framesLeft = 0;
   for (auto _ : state) {
@@ -184,12 +193,9 @@ void Report(benchmark::State& state, const std::string& prefix, const std::vecto
 
 void TableAgainstFloor(benchmark::State& state) {
   constexpr int kRushes = 5;
-  platform::sdl::SdlLibraries libraries(0);
-  platform::sdl::SoftwareTarget target(1280, 720);
-  if (!libraries.ok() || !target.ok()) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  Stage stage;
+  if (!stage.Ready(state)) return;
+  platform::sdl::SoftwareTarget& target = stage.target;
   for (auto _ : state) {
     FrameCost game, floorCost;
     BareSdlFloor floor(target.renderer(), std::string(TAIXIU_ASSET_DIR) + "/fonts");
@@ -218,12 +224,9 @@ void TableAgainstFloor(benchmark::State& state) {
 }
 
 void TableBetweenGames(benchmark::State& state) {
-  platform::sdl::SdlLibraries libraries(0);
-  platform::sdl::SoftwareTarget target(1280, 720);
-  if (!libraries.ok() || !target.ok()) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  Stage stage;
+  if (!stage.Ready(state)) return;
+  platform::sdl::SoftwareTarget& target = stage.target;
   for (auto _ : state) {
     BusyTable table(target);
     table.renderer().SetRedrawOnlyChanges(true);
