@@ -35,6 +35,7 @@ class RecordingRenderer : public platform::Renderer {
   }
   void EndFrame() override { inner_->EndFrame(); }
   void Preload(const platform::Sprite& sprite) override { inner_->Preload(sprite); }
+  void PrepareText(const platform::TextDraw& draw) override { inner_->PrepareText(draw); }
   platform::Vec2 MeasureText(const std::string& text, float fontSize, bool bold) override {
     return inner_->MeasureText(text, fontSize, bold);
   }

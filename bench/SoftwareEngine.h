@@ -17,8 +17,10 @@ inline std::unique_ptr<platform::Engine> MakeSoftwareEngine(
     RecordingRenderer** recorder = nullptr) {
   platform::EngineConfig config;
   config.assetRoot = TAIXIU_ASSET_DIR;
-  config.renderer =
-      std::make_unique<platform::sdl::SdlRenderer>(target.renderer(), config.assetRoot);
+  auto renderer = std::make_unique<platform::sdl::SdlRenderer>(target.renderer(), config.assetRoot);
+  // As in the window, pictures for settling are rasterised on a thread of their own.
+  renderer->sprites().SetRasteriseOnThread(true);
+  config.renderer = std::move(renderer);
   if (recorder) {
     auto wrapped = std::make_unique<RecordingRenderer>(
         std::move(config.renderer),

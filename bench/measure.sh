@@ -2,7 +2,8 @@
 # Runs the start, memory and idle probes REPEAT times (default 5) and prints each figure's median
 # beside the floor's. Needs a release build (BUILD, default build/release) and xvfb-run for the
 # window's figures. Start figures are given for a first run (an empty raster cache each time) and
-# a later one (the cache the first runs left). Usage: bench/measure.sh [REPEAT]
+# a later one (the cache the first runs left). The table frame figures come from table_frame.
+# Usage: bench/measure.sh [REPEAT]
 set -euo pipefail
 repeat=${1:-5}
 build=${BUILD:-build/release}
@@ -51,3 +52,22 @@ printf '%-48s %10s %10s\n' "window at rest in the lobby (% of a core)" \
   "$(median cpu_percent window "$floor" "$lists/lobby.list" --window --seconds 10)"
 printf '%-48s %10s %10s\n' "window at the table between games (% core)" \
   "$(median cpu_percent window "$probe" --window --scene DiskShakeScene --idle 30 --between-games)" "-"
+
+# The busiest table frame against the floor, and the table between games as the window draws it,
+# in the drawing thread's processor time, which holds still on a shared machine; each run once.
+for _ in $(seq "$repeat"); do
+  "$build/bench/table_frame" --benchmark_filter='TableAgainstFloor|TableBetweenGames' 2>/dev/null
+done >"$lists/table_frame.txt"
+counter() {
+  grep -o "$1=[0-9.e+-]*" "$lists/table_frame.txt" | cut -d= -f2 | sort -g |
+    awk '{ v[NR] = $1 } END { print (NR ? v[int((NR + 1) / 2)] : "n/a") }'
+}
+printf '%-48s %10s %10s\n' "busiest table frame, median (ms)" "$(counter cpu_game_median_ms)" \
+  "$(counter cpu_floor_median_ms)"
+printf '%-48s %10s %10s\n' "busiest table frame, mean (ms)" "$(counter cpu_game_mean_ms)" \
+  "$(counter cpu_floor_mean_ms)"
+printf '%-48s %10s %10s\n' "busiest table frame, median / floor's" "$(counter cpu_median_x_floor)" "-"
+printf '%-48s %10s %10s\n' "busiest table frame, mean / floor's" "$(counter cpu_mean_x_floor)" "-"
+printf '%-48s %10s %10s\n' "busiest table frame, worst / median" "$(counter cpu_worst_x_median)" "-"
+printf '%-48s %10s %10s\n' "table between games at 60 fps (% of a core)" \
+  "$(counter cpu_percent_at_60fps)" "-"

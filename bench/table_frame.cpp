@@ -2,18 +2,24 @@
 // have just bet ten chips each, so seventy chips fly from the seats to the doors at once while
 // the clock runs and the doors add up their amounts. Drawn by SDL's software renderer into
 // memory at 1280x720. "TableLogic" times the update alone, "TableFrame" the update and the draw.
-// "TableAgainstFloor" times each frame of five rushes on its own, records the same frames' draw
-// lists in a second, identical run, and has the floor (BareSdlFloor: bare SDL calls, everything
-// rasterised beforehand) draw them on the same target; it reports the median, mean and worst
-// frame against the floor's. "TableFrameWithBanner" and "TableFrameUnderAdvert" are "TableFrame"
-// with the house banner loaded, and with the house advert shown over the table, which still runs
-// and draws behind it.
+// "TableAgainstFloor" records the draw lists of a rush in one run, times each frame of an
+// identical run on its own, and then has the floor (BareSdlFloor: bare SDL calls, everything
+// rasterised beforehand) draw the same frames on the same target; over five rushes it reports the
+// median, mean and worst frame against the floor's, both in wall time and in the processor time
+// of the drawing thread (the latter holds still on a machine that other work keeps busy).
+// "TableBetweenGames" draws the table as the window does, only what changed, from the end of one
+// game's betting to the start of the next, and reports the processor time a second of that costs at
+// 60 frames a second.
+// "TableFrameWithBanner" and "TableFrameUnderAdvert" are "TableFrame" with the house banner
+// loaded, and with the house advert shown over the table, which still runs and draws behind it.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "BareSdlFloor.h"
@@ -46,6 +52,18 @@ constexpr float kFrame = 1.f / 60;
 constexpr int kChipsPerSeat = 10;
 // A chip flies for 0.7 s: the frames measured per table, all while every chip is in the air.
 constexpr int kFramesInFlight = 40;
+
+// SDL's libraries and a 1280x720 software target, for one benchmark.
+struct Stage {
+  platform::sdl::SdlLibraries libraries{0};
+  platform::sdl::SoftwareTarget target{1280, 720};
+  // False, with the benchmark skipped, where there is no software renderer.
+  bool Ready(benchmark::State& state) {
+    if (libraries.ok() && target.ok()) return true;
+    state.SkipWithError("no software renderer");
+    return false;
+  }
+};
 
 class BusyTable {
  public:
@@ -94,6 +112,10 @@ class BusyTable {
     return true;
   }
 
+  platform::sdl::SdlRenderer& renderer() {
+    return dynamic_cast<platform::sdl::SdlRenderer&>(engine_->renderer());
+  }
+
   void Frame(bool draw) {
     engine_->Tick(kFrame);
     if (draw) engine_->Draw();
@@ -106,12 +128,9 @@ class BusyTable {
 
 void RunBusyTable(benchmark::State& state, bool draw,
                   BusyTable::Cover cover = BusyTable::Cover::Nothing) {
-  platform::sdl::SdlLibraries libraries(0);
-  platform::sdl::SoftwareTarget target(1280, 720);
-  if (!libraries.ok() || !target.ok()) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  Stage stage;
+  if (!stage.Ready(state)) return;
+  platform::sdl::SoftwareTarget& target = stage.target;
   std::unique_ptr<BusyTable> table;
   int framesLeft = 0;
   for (auto _ : state) {
@@ -142,6 +161,27 @@ void TableFrameUnderAdvert(benchmark::State& state) {
   RunBusyTable(state, true, BusyTable::Cover::Advert);
 }
 
+// Milliseconds of processor time this thread has used.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A frame's cost, measured on the wall clock and in this thread's processor time.
+struct FrameCost {
+  std::vector<double> wall, cpu;
+  template <class Draw>
+  void Time(Draw&& draw) {
+    const double c0 = ThreadCpuMs();
+    const auto t0 = std::chrono::steady_clock::now();
+    draw();
+    wall.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    cpu.push_back(ThreadCpuMs() - c0);
+  }
+};
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -150,55 +190,88 @@ double Mean(const std::vector<double>& v) {
   return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
 }
 
+// Sets the counters of one clock's figures: "" for the wall clock, "cpu_" for processor time.
+void Report(benchmark::State& state, const std::string& prefix, const std::vector<double>& game,
+            const std::vector<double>& floor) {
+  const double median = Median(game), worst = *std::max_element(game.begin(), game.end());
+  state.counters[prefix + "game_median_ms"] = median;
+  state.counters[prefix + "game_mean_ms"] = Mean(game);
+  state.counters[prefix + "game_worst_ms"] = worst;
+  state.counters[prefix + "floor_median_ms"] = Median(floor);
+  state.counters[prefix + "floor_mean_ms"] = Mean(floor);
+  state.counters[prefix + "median_x_floor"] = median / Median(floor);
+  state.counters[prefix + "mean_x_floor"] = Mean(game) / Mean(floor);
+  state.counters[prefix + "worst_x_median"] = worst / median;
+  // Which frame of a rush the worst one was (0: the frame of the bets), to find what stalls.
+  state.counters[prefix + "worst_frame_of_rush"] = static_cast<double>(
+      (std::max_element(game.begin(), game.end()) - game.begin()) % kFramesInFlight);
+  std::vector<double> second;
+  for (size_t i = 0; i < game.size(); ++i)
+    if (i % kFramesInFlight != 0) second.push_back(game[i]);
+  // The worst frame after the frame of the bets.
+  if (!second.empty())
+    state.counters[prefix + "worst_after_bets_x_median"] =
+        *std::max_element(second.begin(), second.end()) / median;
+}
+
 void TableAgainstFloor(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   constexpr int kRushes = 5;
-  platform::sdl::SdlLibraries libraries(0);
-  platform::sdl::SoftwareTarget target(1280, 720);
-  if (!libraries.ok() || !target.ok()) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  Stage stage;
+  if (!stage.Ready(state)) return;
+  platform::sdl::SoftwareTarget& target = stage.target;
   for (auto _ : state) {
-    std::vector<double> game, floorTimes;
-    std::vector<RecordedFrame> frames;
+    FrameCost game, floorCost;
+    BareSdlFloor floor(target.renderer(), std::string(TAIXIU_ASSET_DIR) + "/fonts");
     for (int rush = 0; rush < kRushes; ++rush) {
-      {
-        BusyTable table(target);
-        if (!table.StartRush()) {
-          state.SkipWithError("the table did not reach its betting window");
-          return;
-        }
-        for (int f = 0; f < kFramesInFlight; ++f) {
-          const auto t0 = Clock::now();
-          table.Frame(true);
-          game.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        }
-      }
       RecordingRenderer* recorder = nullptr;
       BusyTable twin(target, &recorder);
       recorder->recording = false;
-      twin.StartRush();
+      if (!twin.StartRush()) {
+        state.SkipWithError("the table did not reach its betting window");
+        return;
+      }
       recorder->recording = true;
       for (int f = 0; f < kFramesInFlight; ++f) twin.Frame(true);
-      frames.insert(frames.end(), recorder->frames().begin(), recorder->frames().end());
+      const std::vector<RecordedFrame> frames = recorder->frames();
+      floor.Prepare(frames);
+      // The game's rush and then the floor's drawing of the same frames, one after the other for
+      // each rush, so that both meet much the same load from the rest of the machine.
+      BusyTable table(target);
+      table.StartRush();
+      for (int f = 0; f < kFramesInFlight; ++f) game.Time([&] { table.Frame(true); });
+      for (const RecordedFrame& frame : frames) floorCost.Time([&] { floor.Draw(frame); });
     }
-    BareSdlFloor floor(target.renderer(), std::string(TAIXIU_ASSET_DIR) + "/fonts");
-    floor.Prepare(frames);
-    for (const RecordedFrame& frame : frames) {
-      const auto t0 = Clock::now();
-      floor.Draw(frame);
-      floorTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    Report(state, "", game.wall, floorCost.wall);
+    Report(state, "cpu_", game.cpu, floorCost.cpu);
+  }
+}
+
+void TableBetweenGames(benchmark::State& state) {
+  Stage stage;
+  if (!stage.Ready(state)) return;
+  platform::sdl::SoftwareTarget& target = stage.target;
+  for (auto _ : state) {
+    BusyTable table(target);
+    table.renderer().SetRedrawOnlyChanges(true);
+    table.renderer().SetRedrawOnlyDamage(true);
+    int frames = 0;
+    for (; frames < 60 * 60 && !GameStatic::isStartGame(); ++frames) table.Frame(true);
+    for (; frames < 60 * 60 && GameStatic::isStartGame(); ++frames) table.Frame(true);
+    FrameCost between;
+    int drawn = 0;
+    for (; frames < 60 * 120 && !GameStatic::isStartGame(); ++frames) {
+      between.Time([&] { table.Frame(true); });
+      drawn += table.renderer().frameChanged() ? 1 : 0;
     }
-    const double median = Median(game), floorMedian = Median(floorTimes);
-    state.counters["game_median_ms"] = median;
-    state.counters["game_mean_ms"] = Mean(game);
-    state.counters["game_worst_ms"] = *std::max_element(game.begin(), game.end());
-    state.counters["floor_median_ms"] = floorMedian;
-    state.counters["floor_mean_ms"] = Mean(floorTimes);
-    state.counters["median_x_floor"] = median / floorMedian;
-    state.counters["mean_x_floor"] = Mean(game) / Mean(floorTimes);
-    state.counters["worst_x_median"] = *std::max_element(game.begin(), game.end()) / median;
+    if (between.cpu.empty() || !GameStatic::isStartGame()) {
+      state.SkipWithError("the table did not play a whole game");
+      return;
+    }
+    const double seconds = static_cast<double>(between.cpu.size()) / 60;
+    state.counters["seconds"] = seconds;
+    state.counters["drawn_frames_per_s"] = drawn / seconds;
+    state.counters["cpu_mean_ms"] = Mean(between.cpu);
+    state.counters["cpu_percent_at_60fps"] = Mean(between.cpu) * 60 / 10;
   }
 }
 
@@ -209,4 +282,5 @@ BENCHMARK(TableFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableFrameWithBanner)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableFrameUnderAdvert)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableAgainstFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableBetweenGames)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

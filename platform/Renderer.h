@@ -49,6 +49,9 @@ class Renderer {
   virtual void EndFrame() = 0;
   // Decodes an image ahead of its first draw. Called from the loading thread.
   virtual void Preload(const Sprite& /*sprite*/) {}
+  // A label with no text yet, as it would be drawn (its text pointer may be null): a renderer
+  // may get its font ready, so that the label's first text does not have to.
+  virtual void PrepareText(const TextDraw& /*draw*/) {}
   // Width and height of a text in units at the given size; a rough guess without a font.
   virtual Vec2 MeasureText(const std::string& text, float fontSize, bool /*bold*/) {
     return {static_cast<float>(text.size()) * fontSize * 0.55f, fontSize * 1.2f};

@@ -1,6 +1,7 @@
 #include "TaiXiu/Object/DoorBet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/Utility/BrivaneUtility.h"
@@ -31,7 +32,12 @@ void DoorBet::OnEnable() {
 }
 
 void DoorBet::Update(float dt) {
-  if (light && light->activeSelf()) light->localRotation += kLightTurnSpeed * dt;
+  if (!light || !light->activeSelf()) return;
+  pendingTurn_ += kLightTurnSpeed * dt;
+  if (pendingTurn_ < kLightTurnStep) return;
+  const float steps = std::floor(pendingTurn_ / kLightTurnStep);
+  light->localRotation += steps * kLightTurnStep;
+  pendingTurn_ -= steps * kLightTurnStep;
 }
 
 void DoorBet::UpdateBet(int playerId, int64_t goldBet) {
@@ -79,6 +85,8 @@ void DoorBet::Reset() {
 }
 
 void DoorBet::ActiveLight() {
+  // Lights lit together step together, so that their turns share frames.
+  pendingTurn_ = 0;
   if (light) light->SetActive(true);
 }
 

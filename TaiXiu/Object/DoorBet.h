@@ -25,6 +25,9 @@ class DoorBet : public platform::Component {
   // Chips on a door pile up this much higher each, up to this many.
   static constexpr float kStackStep = 1.5f;
   static constexpr int kStackMost = 5;
+  // The highlight turns in steps of this many degrees, about half a pixel at the tips of its
+  // rays: a frame in which it turned less looks the same and is not drawn again.
+  static constexpr float kLightTurnStep = 0.5f;
 
   std::function<void(platform::Node*)> _callbackClick;
   std::function<void()> _callbackMove;
@@ -68,6 +71,7 @@ class DoorBet : public platform::Component {
   int ratio = 1;
   int chipsHere_ = 0;
   bool wired_ = false;
+  float pendingTurn_ = 0;  // degrees the highlight has yet to turn, less than a step
 };
 
 }  // namespace TaiXiu::Game

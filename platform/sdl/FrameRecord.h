@@ -20,13 +20,19 @@ class FrameRecord {
   void Add(const TextDraw& draw);
   // Whether both frames would draw the same picture.
   bool Same(const FrameRecord& other) const;
-  // The box on the output, in pixels, that holds everything drawn differently from `other`:
-  // calls whose place, look or order changed, in both frames. Empty when nothing changed; the
-  // whole output when the frames cannot be compared call by call.
-  SDL_Rect Damage(const FrameRecord& other) const;
-  // Hands the calls on in their order.
-  void Replay(const std::function<void(const SpriteDraw&)>& sprite,
+  // Boxes on the output, in pixels, apart from each other, that hold everything drawn differently
+  // from `other`: calls whose place or look changed, in both frames, and where calls came or went,
+  // every call between the first and the last that differ. At most `most` boxes: the nearest are
+  // joined, and so are boxes that would cost little more drawn as one. None when nothing
+  // changed; the whole output when the frames cannot be compared call by call.
+  std::vector<SDL_Rect> Damage(const FrameRecord& other, size_t most = 6) const;
+  // Hands on, in their order, the calls that may reach into `area`.
+  void Replay(const SDL_Rect& area, const std::function<void(const SpriteDraw&)>& sprite,
               const std::function<void(const TextDraw&)>& text) const;
+  // Hands on, in their order, the calls that reach into none of `areas`.
+  void ReplayOutside(const std::vector<SDL_Rect>& areas,
+                     const std::function<void(const SpriteDraw&)>& sprite,
+                     const std::function<void(const TextDraw&)>& text) const;
   void Forget() { valid_ = false; }
 
   Vec2 canvas() const { return canvas_; }
@@ -38,12 +44,17 @@ class FrameRecord {
     SpriteDraw sprite;
     TextDraw text;
     std::string string;  // the text's own copy
+    SDL_Rect box{};      // the pixels it may reach, a little generously
   };
+  bool SameCall(const Call& a, const Call& b) const;
+  static void Hand(const Call& call, const std::function<void(const SpriteDraw&)>& sprite,
+                   const std::function<void(const TextDraw&)>& text);
   std::vector<Call> calls_;
   size_t used_ = 0;  // calls_ keeps its strings' storage from frame to frame
   Vec2 canvas_{};
   Color clear_{};
   SDL_Point output_{};
+  Affine toPixels_{};
   bool valid_ = false;
 };
 

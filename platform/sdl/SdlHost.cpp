@@ -165,6 +165,8 @@ int SdlHost::Run(const GameStart& start) {
   SdlRenderer* canvas = drawing.get();
   // A frame that shows nothing new is neither drawn nor presented: a still screen costs nothing.
   canvas->SetRedrawOnlyChanges(true);
+  // The window runs on the real clock: no frame waits for a picture that settling needs.
+  canvas->sprites().SetRasteriseOnThread(true);
   // The software renderer draws into the window's own surface, which keeps the last picture: a
   // changed frame is drawn again only around what changed.
   SDL_RendererInfo info;

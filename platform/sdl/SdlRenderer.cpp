@@ -76,6 +76,8 @@ void SdlRenderer::BeginFrame(Vec2 canvasSize, Color clear) {
     current_.Start(canvasSize, clear, output_);
     return;
   }
+  sprites_.NextFrame();
+  texts_.NextFrame();
   Clear(clear);
 }
 
@@ -87,14 +89,26 @@ void SdlRenderer::EndFrame() {
   changed_ = settlePending_ || !current_.Same(previous_);
   if (!changed_) return;
   // While images settle the whole frame is drawn: they may sit anywhere.
-  const SDL_Rect damage = onlyDamage_ && !settlePending_ ? current_.Damage(previous_)
-                                                         : SDL_Rect{0, 0, output_.x, output_.y};
+  damage_ = onlyDamage_ && !settlePending_ ? current_.Damage(previous_)
+                                           : std::vector<SDL_Rect>{{0, 0, output_.x, output_.y}};
+  const std::vector<SDL_Rect>& damage = damage_;
   settlePending_ = false;
-  Clear(current_.clear(), &damage);
-  current_.Replay([this](const SpriteDraw& d) { DrawSpriteNow(d); },
-                  [this](const TextDraw& d) { DrawTextNow(d); });
+  sprites_.NextFrame();
+  texts_.NextFrame();
+  // Each box is drawn again from the calls that reach into it, over the picture kept outside it.
+  const auto sprite = [this](const SpriteDraw& d) { DrawSpriteNow(d); };
+  const auto text = [this](const TextDraw& d) { DrawTextNow(d); };
+  for (const SDL_Rect& box : damage) {
+    Clear(current_.clear(), &box);
+    current_.Replay(box, sprite, text);
+  }
+  // What lies outside every box is still on screen: its textures are kept as if it were drawn.
+  keepOnly_ = true;
+  current_.ReplayOutside(damage, sprite, text);
+  keepOnly_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   std::swap(current_, previous_);
+  changed_ = !damage.empty();
 }
 
 void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
@@ -123,8 +137,6 @@ void SdlRenderer::Clear(Color clear, const SDL_Rect* area) {
   else
     SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  sprites_.NextFrame();
-  texts_.NextFrame();
 }
 
 Affine SdlRenderer::ToPixels(const Affine& transform) const {
@@ -250,6 +262,7 @@ void SdlRenderer::DrawSpriteNow(const SpriteDraw& d) {
     size = {t.width, t.height};
     if (!texture) color = kMissing * Color{1, 1, 1, d.color.a};
   }
+  if (keepOnly_) return;
 
   switch (fill) {
     case FillMethod::None:
@@ -314,6 +327,7 @@ bool SdlRenderer::DrawSettled(const SpriteDraw& d, const Affine& m) {
       (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
   const SpriteCache::Texture t = sprites_.Settled(*d.sprite, w, h, tint);
   if (!t.texture) return false;
+  if (keepOnly_) return true;
   const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t.width,
                      t.height};
   SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
@@ -403,15 +417,11 @@ bool SdlRenderer::DrawRadialPixels(const SpriteDraw& d, const Affine& m) {
   return true;
 }
 
-void SdlRenderer::DrawTextNow(const TextDraw& d) {
-  if (!d.text || d.text->empty()) return;
-  const Affine m = ToPixels(d.transform);
-  const float scale = d.transform.ScaleFactor() * ppu_;  // pixels per unit of this label
+bool SdlRenderer::TextKey(const TextDraw& d, TextCache::Key& key, float& scale) const {
+  scale = d.transform.ScaleFactor() * ppu_;  // pixels per unit of this label
   const int pixelSize = static_cast<int>(std::lround(d.fontSize * scale));
-  if (pixelSize < 2) return;  // too small to read, and SDL_ttf cannot size it
-
-  TextCache::Key key;
-  key.text = *d.text;
+  if (pixelSize < 2) return false;  // too small to read, and SDL_ttf cannot size it
+  key.text = d.text ? *d.text : std::string();
   key.pixelSize = std::min(pixelSize, 1000);
   key.bold = d.bold;
   key.wrapWidth = d.wrap ? std::max(1, static_cast<int>(std::floor(d.rect.w * scale))) : 0;
@@ -420,23 +430,41 @@ void SdlRenderer::DrawTextNow(const TextDraw& d) {
   // The software renderer tints pixel by pixel at many times the cost of a plain copy: there the
   // colours are rendered into the text instead, the outline's own transparency too, and only a
   // fade of the whole label is applied when drawing.
-  Color fill = d.color;
-  Color outline = d.outlineColor;
   if (software_) {
     const float fade = d.color.a;
     const float outlineOwn =
         fade > 0 ? std::clamp(d.outlineColor.a / fade, 0.f, 1.f) : d.outlineColor.a;
     key.fillRgb = Rgb(d.color);
     key.outlineArgb = (uint32_t{Channel(outlineOwn)} << 24) | Rgb(d.outlineColor);
-    fill = {1, 1, 1, fade};
-    outline = {1, 1, 1, fade > 0 ? fade : 0};
   }
   if (key.wrapWidth > 0 || key.text.find('\n') != std::string::npos)
     key.align = d.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                 : d.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                             : TTF_WRAPPED_ALIGN_CENTER;
+  return true;
+}
+
+void SdlRenderer::PrepareText(const TextDraw& d) {
+  TextCache::Key key;
+  float scale = 1;
+  if (TextKey(d, key, scale)) texts_.WarmFont(key.pixelSize, key.bold, key.outline);
+}
+
+void SdlRenderer::DrawTextNow(const TextDraw& d) {
+  if (!d.text || d.text->empty()) return;
+  const Affine m = ToPixels(d.transform);
+  TextCache::Key key;
+  float scale = 1;
+  if (!TextKey(d, key, scale)) return;
+  Color fill = d.color;
+  Color outline = d.outlineColor;
+  if (software_) {
+    const float fade = d.color.a;
+    fill = {1, 1, 1, fade};
+    outline = {1, 1, 1, fade > 0 ? fade : 0};
+  }
   const TextCache::Entry* entry = texts_.Get(key);
-  if (!entry) return;
+  if (!entry || keepOnly_) return;
 
   const float w = entry->size.x / scale, h = entry->size.y / scale;
   const Rect& r = d.rect;

@@ -32,18 +32,23 @@ class SdlRenderer : public Renderer {
   void DrawText(const TextDraw& draw) override;
   void EndFrame() override;
   void Preload(const Sprite& sprite) override;
+  void PrepareText(const TextDraw& draw) override;
   Vec2 MeasureText(const std::string& text, float fontSize, bool bold) override;
 
   // Draws a frame only when it would differ from the last one drawn, or while images are still
   // settling; the host presents only when `frameChanged()`. An unchanged frame leaves the last
   // picture on the target.
   void SetRedrawOnlyChanges(bool on) { onlyChanges_ = on; }
-  // With the above, a changed frame is drawn only inside the box around what changed, over the
-  // picture the target kept from the last frame (a window's own surface, a picture in memory).
+  // With the above, a changed frame is drawn only inside a few boxes around what changed, over
+  // the picture the target kept from the last frame (a window's own surface, a picture in memory).
   void SetRedrawOnlyDamage(bool on) { onlyDamage_ = on; }
   // Draws the next frame even if it is unchanged (the window was uncovered or resized).
   void RedrawNextFrame() { previous_.Forget(); }
   bool frameChanged() const { return changed_; }
+  // The boxes, in output pixels, that the last changed frame drew again.
+  const std::vector<SDL_Rect>& lastDamage() const { return damage_; }
+  // Whether an image of the last frame drawn was drawn the general way and may settle soon.
+  bool settling() const { return settlePending_; }
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   // Where a canvas point lands on the output, in pixels from the top left, for this frame.
@@ -61,6 +66,9 @@ class SdlRenderer : public Renderer {
   void Clear(Color clear, const SDL_Rect* area = nullptr);
   void DrawSpriteNow(const SpriteDraw& draw);
   void DrawTextNow(const TextDraw& draw);
+  // The cache key of a label's text as drawn with `transform`, and its pixels per unit; false
+  // when it is too small to draw.
+  bool TextKey(const TextDraw& draw, TextCache::Key& key, float& scale) const;
   Affine ToPixels(const Affine& transform) const;
   void DrawQuad(SDL_Texture* texture, SDL_Point textureSize, const Affine& toPixels, Rect local,
                 SDL_FRect uv, Color color, bool snap);
@@ -89,8 +97,10 @@ class SdlRenderer : public Renderer {
   bool onlyDamage_ = false;
   bool changed_ = true;
   bool settlePending_ = false;  // an image drawn the general way may settle in a later frame
+  bool keepOnly_ = false;       // calls only keep their textures in use, and draw nothing
   FrameRecord current_;
   FrameRecord previous_;
+  std::vector<SDL_Rect> damage_;
   std::map<std::pair<int, int>, TexturePtr> radialTextures_;
   std::vector<Uint32> radialPixels_;
   struct RadialGeometry {

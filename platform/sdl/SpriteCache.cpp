@@ -1,6 +1,7 @@
 #include "platform/sdl/SpriteCache.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,10 @@ constexpr int kExactStep = 1 << 20;
 // New settled textures made in one frame at most: a screen that appears settles over a few
 // frames instead of stalling one.
 constexpr int kSettledPerFrame = 12;
+// Of those, how many may need their picture rasterised: rasterising is the slow part of settling,
+// and chips of a new size or a toast of stretched strips would otherwise stall the frame after
+// they appear.
+constexpr int kSettleRastersPerFrame = 1;
 // A settled texture not drawn for this many frames is let go; so is every one past the cap.
 constexpr uint64_t kSettledFrames = 120;
 constexpr size_t kMostSettled = 1024;
@@ -122,6 +127,55 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path rasterFol
   SDL_RendererInfo info;
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
     maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+}
+
+SpriteCache::~SpriteCache() {
+  {
+    std::lock_guard lock(jobsMutex_);
+    stopJobs_ = true;
+  }
+  jobsWake_.notify_all();
+  if (rasterThread_.joinable()) rasterThread_.join();
+}
+
+void SpriteCache::RasteriseLater(const Sprite& sprite, int w, int h) {
+  const Art* art = ArtOf(sprite);
+  if (!art->readable) return;
+  {
+    std::lock_guard lock(jobsMutex_);
+    PictureKey key{sprite.file.string(), w, h};
+    if (!asked_.insert(key).second) return;
+    jobs_.push_back({std::move(key), art});
+    if (!rasterThread_.joinable())
+      rasterThread_ = std::thread([this] {
+        RasterThread();
+        // SDL keeps an error text for each thread that met one; this one is not SDL's own.
+        SDL_TLSCleanup();
+      });
+  }
+  jobsWake_.notify_one();
+}
+
+void SpriteCache::RasterThread() {
+  std::unique_lock lock(jobsMutex_);
+  for (;;) {
+    jobsWake_.wait(lock, [&] { return stopJobs_ || !jobs_.empty(); });
+    if (stopJobs_) return;
+    RasterJob job = std::move(jobs_.front());
+    jobs_.erase(jobs_.begin());
+    lock.unlock();
+    const auto& [file, w, h] = job.key;
+    SurfacePtr made = Rasterise(*job.art, w, h);
+    if (made) {
+      disk_.Store(job.art->hash, *made);
+      std::lock_guard decoded(decodedMutex_);
+      lastDecodeFrame_ = frame_.load();
+      decoded_.emplace(job.key, std::move(made));
+    }
+    lock.lock();
+    // The picture now waits with the preloaded ones; a failed one is never asked for again.
+    if (made) asked_.erase(job.key);
+  }
 }
 
 int SpriteCache::StepFor(float scale) {
@@ -320,6 +374,7 @@ SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float scale, int w, 
 void SpriteCache::NextFrame() {
   const uint64_t frame = ++frame_;
   settledBudget_ = kSettledPerFrame;
+  settleRasterBudget_ = kSettleRastersPerFrame;
   if (frame % 60 != 0 && settled_.size() <= kMostSettled) return;
   std::erase_if(settled_, [&](const auto& entry) {
     return entry.second.lastFrame + kSettledFrames < frame || settled_.size() > kMostSettled;
@@ -431,7 +486,14 @@ SpriteCache::Texture SpriteCache::Settled(const Sprite& sprite, int w, int h, ui
       if (argb && SDL_SoftStretchLinear(larger, nullptr, argb.get(), nullptr) != 0) argb.reset();
     }
   if (!argb) {
+    const bool ready = PictureReady(sprite, w, h);
+    if (!ready && onThread_) {
+      RasteriseLater(sprite, w, h);
+      return {};
+    }
+    if (!ready && settleRasterBudget_ <= 0) return {};
     SDL_Surface* picture = PictureOf(sprite, w, h, nullptr);
+    if (!ready) --settleRasterBudget_;
     if (!picture) return {};  // Get reports the image when it falls back
     argb.reset(SDL_DuplicateSurface(picture));
     if (!argb) return {};

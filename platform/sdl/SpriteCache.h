@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <list>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +41,15 @@ class SpriteCache {
 
   // `rasterFolder`: where rasterised pictures are kept between runs; empty: nowhere.
   explicit SpriteCache(SDL_Renderer* renderer, std::filesystem::path rasterFolder = {});
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // With `on`, the pictures that settling needs are rasterised on a thread of their own, and an
+  // image keeps being drawn the general way until its picture is there: no frame waits for one.
+  // Off (the default), a frame rasterises at most a picture or two for settling, so that runs
+  // on virtual time settle after the same frames every time.
+  void SetRasteriseOnThread(bool on) { onThread_ = on; }
 
   // A texture of `sprite` for drawing it `w` x `h` pixels large, at least `scale` times its
   // native size (scale 1: one pixel a unit). `upright`: drawn as a plain copy, so a picture
@@ -57,7 +68,8 @@ class SpriteCache {
   // drawn upright at one size frame after frame: the software renderer copies such a texture
   // pixel for pixel, many times faster than it scales or tints one. Empty until the size has
   // been asked for in two frames in a row (an image that grows or shrinks keeps using `Get`),
-  // and while this frame's share of new textures is spent. Main thread only.
+  // and while this frame's share of new textures, or of pictures rasterised for them, is spent.
+  // Main thread only.
   Texture Settled(const Sprite& sprite, int w, int h, uint32_t tint);
   // Whether the image could not be read: it is drawn as a missing one and never settles.
   bool Failed(const Sprite& sprite) const;
@@ -119,6 +131,9 @@ class SpriteCache {
   bool Changing(const Sprite& sprite) const;
   void NoteNewSize(const Sprite& sprite);
   Texture Upload(const std::string& file, SDL_Surface* surface, int step);
+  // Has the raster thread make the picture of `sprite` at w x h, unless it is on its way.
+  void RasteriseLater(const Sprite& sprite, int w, int h);
+  void RasterThread();
 
   SDL_Renderer* renderer_;
   RasterCache disk_;
@@ -158,6 +173,19 @@ class SpriteCache {
   std::unordered_map<const Sprite*, std::pair<uint64_t, uint64_t>> newSizes_;
   std::atomic<uint64_t> frame_{1};
   int settledBudget_ = 0;
+  int settleRasterBudget_ = 0;
+
+  struct RasterJob {
+    PictureKey key;
+    const Art* art = nullptr;
+  };
+  bool onThread_ = false;
+  std::mutex jobsMutex_;
+  std::condition_variable jobsWake_;
+  std::vector<RasterJob> jobs_;
+  std::set<PictureKey> asked_;  // queued or being made; one that failed stays, never asked again
+  bool stopJobs_ = false;
+  std::thread rasterThread_;
   int settledRasters_ = 0;
   size_t settledByteBudget_ = size_t{128} << 20;
 };

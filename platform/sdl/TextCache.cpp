@@ -15,6 +15,9 @@ constexpr size_t kMaxFonts = 32;
 // A text not drawn for this many frames is let go; the cache is looked over once a second.
 constexpr uint64_t kUnusedFrames = 120;
 constexpr uint64_t kSweepFrames = 60;
+// What amounts, clocks, names and short notices are mostly made of.
+constexpr const char* kWarmGlyphs =
+    "0123456789.,:+-/% KMB ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz";
 
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
@@ -39,13 +42,14 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path regularFont,
     : renderer_(renderer),
       regularFont_(std::move(regularFont)),
       boldFont_(std::move(boldFont)),
-      budget_(byteBudget) {}
+      budget_(byteBudget),
+      pool_(regularFont_, boldFont_) {}
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
   const auto key = std::make_tuple(pixelSize, bold, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   const std::filesystem::path& path = bold ? boldFont_ : regularFont_;
-  FontPtr font(TTF_OpenFont(path.c_str(), pixelSize));
+  PooledFont font = pool_.Open(pixelSize, bold, outline);
   if (!font) {
     if (!fontReported_[bold]) {
       fontReported_[bold] = true;
@@ -53,9 +57,19 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
     }
     return nullptr;
   }
-  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-  if (outline > 0) TTF_SetFontOutline(font.get(), outline);
   return fonts_.emplace(key, std::move(font)).first->second.get();
+}
+
+void TextCache::WarmFont(int pixelSize, bool bold, int outline) {
+  Warm(pixelSize, bold, 0);
+  if (outline > 0) Warm(pixelSize, bold, outline);
+}
+
+void TextCache::Warm(int pixelSize, bool bold, int outline) {
+  if (fonts_.count(std::make_tuple(pixelSize, bold, outline))) return;
+  if (fonts_.size() >= kMaxFonts) return;  // a font opened now would soon be closed again
+  if (TTF_Font* font = Font(pixelSize, bold, outline))
+    SurfacePtr(TTF_RenderUTF8_Blended(font, kWarmGlyphs, SDL_Color{255, 255, 255, 255}));
 }
 
 bool TextCache::Render(const Key& key, Entry& entry) {

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/sdl/FontPool.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -49,11 +50,17 @@ class TextCache {
   const Entry* Get(const Key& key);
   // The font at a size in pixels, with an outline of `outline` pixels; nullptr when missing.
   TTF_Font* Font(int pixelSize, bool bold, int outline = 0);
+  // Opens the fonts a label at this size, weight and outline needs, if they are not open, and
+  // renders the digits, signs and letters once: SDL_ttf keeps each glyph it rendered, and the
+  // first text in a new font pays for every glyph in it (a few milliseconds with an outline).
+  void WarmFont(int pixelSize, bool bold, int outline);
 
   // Starts a frame: texts not drawn for a while are let go.
   void NextFrame();
 
   int renderCount() const { return renders_; }
+  // How many of the fonts opened came from the reserve of ready faces.
+  int fontsFromReserve() const { return pool_.fromReserve(); }
   size_t size() const { return lru_.size(); }
   size_t bytes() const { return bytes_; }
 
@@ -64,6 +71,7 @@ class TextCache {
   using Lru = std::list<std::pair<Key, Entry>>;
 
   bool Render(const Key& key, Entry& entry);
+  void Warm(int pixelSize, bool bold, int outline);
   void Evict();
 
   SDL_Renderer* renderer_;
@@ -75,7 +83,8 @@ class TextCache {
   uint64_t frame_ = 1;
   Lru lru_;  // most recently used first
   std::unordered_map<Key, Lru::iterator, KeyHash> index_;
-  std::map<std::tuple<int, bool, int>, FontPtr> fonts_;
+  FontPool pool_;
+  std::map<std::tuple<int, bool, int>, PooledFont> fonts_;
   bool fontReported_[2] = {false, false};
 };
 

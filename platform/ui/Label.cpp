@@ -5,7 +5,6 @@
 namespace platform {
 
 void Label::Draw(Renderer& renderer, const Affine& world, float groupAlpha) {
-  if (text.empty()) return;
   TextDraw d;
   d.text = &text;
   d.transform = world;
@@ -19,8 +18,11 @@ void Label::Draw(Renderer& renderer, const Affine& world, float groupAlpha) {
   d.outlineWidth = outlineWidth;
   d.outlineColor = outlineColor;
   d.outlineColor.a *= d.color.a;
-  if (d.color.a <= 0.f) return;
-  renderer.DrawText(d);
+  // An amount or a name that is still empty shows soon after: its font is made ready now.
+  if (text.empty())
+    renderer.PrepareText(d);
+  else if (d.color.a > 0.f)
+    renderer.DrawText(d);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/sdl/SoftwareWorld.h"
@@ -72,6 +74,65 @@ TEST_P(RedrawTest, OnlyAChangedScreenIsDrawnAndThePictureStaysTheSame) {
   // Asked to, it draws an unchanged frame again (a window uncovered).
   changes.renderer().RedrawNextFrame();
   EXPECT_TRUE(Frame());
+}
+
+TEST_P(RedrawTest, ChangesApartAndPartsComingAndGoingLookAsAWholeFrameWould) {
+  for (SoftwareWorld* w : {&every, &changes}) {
+    const Sprite* coin = w->engine().resources().LoadSheet("GUI")->Find("coin");
+    for (const char* name : {"Left", "Middle", "Right"}) {
+      Node* n = w->engine().sceneRoot()->AddChild(name);
+      n->size = {90, 90};
+      n->AddComponent<Image>()->sprite = coin;
+    }
+    w->Find("Left")->localPosition = {-500, 250, 0};
+    w->Find("Right")->localPosition = {500, -250, 0};
+    w->Find("Middle")->SetActive(false);
+  }
+  auto each = [&](const std::function<void(SoftwareWorld&)>& change) {
+    for (SoftwareWorld* w : {&every, &changes}) change(*w);
+  };
+  for (int i = 0; i < 12; ++i) Frame();
+  ExpectSamePicture("settled");
+
+  // Two corners change: two boxes there, not one over the whole screen between them.
+  each([](SoftwareWorld& w) {
+    w.Find("Left")->localPosition = {-480, 240, 0};
+    w.Find("Right")->localPosition = {520, -260, 0};
+  });
+  EXPECT_TRUE(Frame());
+  ExpectSamePicture("both corners moved");
+  if (GetParam()) {
+    const auto& boxes = changes.renderer().lastDamage();
+    EXPECT_EQ(boxes.size(), 2u);
+    for (const SDL_Rect& box : boxes) EXPECT_LT(box.w * box.h, 200 * 200);
+  }
+
+  // A part that appears between others, then one that goes, then several at once.
+  each([](SoftwareWorld& w) { w.Find("Middle")->SetActive(true); });
+  EXPECT_TRUE(Frame());
+  ExpectSamePicture("a part appeared");
+  each([](SoftwareWorld& w) { w.Find("Coin")->SetActive(false); });
+  EXPECT_TRUE(Frame());
+  ExpectSamePicture("a part went");
+  each([](SoftwareWorld& w) {
+    w.Find("Coin")->SetActive(true);
+    w.Find("Middle")->SetActive(false);
+    w.Find("Text")->GetComponent<Label>()->text = "Xỉu";
+    w.Find("Left")->localPosition = {-300, 0, 0};
+  });
+  EXPECT_TRUE(Frame());
+  ExpectSamePicture("several changes");
+
+  // Turned and growing parts are drawn the general way, frame after frame.
+  for (int i = 1; i <= 20; ++i) {
+    each([i](SoftwareWorld& w) {
+      w.Find("Left")->localRotation = 7.f * static_cast<float>(i);
+      const float s = 1 + 0.03f * static_cast<float>(i);
+      w.Find("Right")->localScale = {s, s, 1};
+    });
+    EXPECT_TRUE(Frame());
+    ExpectSamePicture("turning and growing");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeOrDamaged, RedrawTest, ::testing::Bool(),

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Resources.h"
@@ -134,6 +136,64 @@ TEST_F(SpriteCacheTest, AnImageThatKeepsChangingSizeKeepsFewTexturesAndRasterise
     ASSERT_LE(cache.textureCount(), 3u) << frame;
   }
   EXPECT_LE(cache.rasterCount(), 4);
+}
+
+// The pixels a texture shows, copied onto the target at its top left corner.
+std::vector<Uint32> Shown(sdl::SoftwareTarget& target, const SpriteCache::Texture& t) {
+  SDL_SetRenderDrawColor(target.renderer(), 0, 0, 0, 255);
+  SDL_RenderClear(target.renderer());
+  const SDL_Rect at{0, 0, t.width, t.height};
+  SDL_RenderCopy(target.renderer(), t.texture, nullptr, &at);
+  std::vector<Uint32> pixels;
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const Color c = target.PixelAt(x, y);
+      pixels.push_back(static_cast<Uint32>(std::lround(c.r * 255)) << 16 |
+                       static_cast<Uint32>(std::lround(c.g * 255)) << 8 |
+                       static_cast<Uint32>(std::lround(c.b * 255)));
+    }
+  return pixels;
+}
+
+// Settling with its pictures rasterised on a thread of their own: no frame rasterises one, the
+// image is drawn the general way meanwhile, and it settles at the very picture it settles at
+// when each frame makes its own, tint and all.
+TEST_F(SpriteCacheTest, PicturesMadeOnTheirOwnThreadSettleAsThoseMadeInTheFrame) {
+  struct Case {
+    const char* name;
+    int w, h;
+    uint32_t tint;
+  };
+  for (const Case c : {Case{"coin", 40, 40, 0xffffffffu}, Case{"white", 60, 7, 0xff336699u},
+                       Case{"CHIP_2", 30, 30, 0xffffffffu}, Case{"circle", 48, 48, 0x80f7d670u}}) {
+    const Sprite* sprite = resources.LoadSheet("GUI")->Find(c.name);
+    if (!sprite) sprite = resources.LoadSheet("CHIP")->Find(c.name);
+    ASSERT_NE(sprite, nullptr) << c.name;
+    auto settle = [&](SpriteCache& cache) {
+      SpriteCache::Texture settled;
+      for (int frame = 0; frame < 400 && !settled.texture; ++frame) {
+        cache.NextFrame();
+        settled = cache.Settled(*sprite, c.w, c.h, c.tint);
+        if (settled.texture) break;
+        const float scale = std::max(c.w / sprite->nativeSize.x, c.h / sprite->nativeSize.y);
+        EXPECT_NE(cache.Get(*sprite, scale, c.w, c.h, true).texture, nullptr) << c.name;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      return settled;
+    };
+    SpriteCache inFrame(target.renderer(), {});
+    const SpriteCache::Texture expected = settle(inFrame);
+    ASSERT_NE(expected.texture, nullptr) << c.name;
+    SpriteCache onThread(target.renderer(), {});
+    onThread.SetRasteriseOnThread(true);
+    const SpriteCache::Texture settled = settle(onThread);
+    ASSERT_NE(settled.texture, nullptr) << c.name;
+    EXPECT_EQ(onThread.drawRasters(), inFrame.drawRasters()) << c.name;
+    EXPECT_EQ(onThread.rasterCount(), inFrame.rasterCount()) << c.name;
+    EXPECT_EQ(settled.width, c.w);
+    EXPECT_EQ(settled.height, c.h);
+    EXPECT_EQ(Shown(target, settled), Shown(target, expected)) << c.name;
+  }
 }
 
 TEST_F(SpriteCacheTest, WhatIsNoLongerDrawnIsLetGo) {
