@@ -463,43 +463,44 @@ TEST_F(TableRenderTest, APopupOpenWhenTheBowlLiftsStaysOverTheSeatsNoticesThatFo
     ASSERT_GT(seen, 0) << c.name;
     EXPECT_LT(most, 0.45f) << "the notices draw over the " << c.name << " popup's backdrop";
   }
+}
 
-  // The window draws again only the parts of the table that changed, over what it kept: from the
-  // closing of the bets to the next game (the bowl, the dice, the lit doors turning, the pulsing
-  // caption, the chips taken in and paid out), that picture is the one the whole frame drawn anew
-  // gives, and the parts drawn are smaller than the screen.
-  TEST_F(TableRenderTest, BetweenGamesWhatIsDrawnAgainInPartsLooksAsTheWholeFrameDrawnAnew) {
-    Open();
-    platform::sdl::SdlRenderer& renderer = world->renderer();
-    renderer.SetRedrawOnlyChanges(true);
-    renderer.SetRedrawOnlyDamage(true);
-    RunToWindow(false);
-    ASSERT_TRUE(RunUntil([] { return !GameStatic::isStartGame(); }, 30));
-    int compared = 0;
-    for (int step = 0; step < 1200 && !GameStatic::isStartGame(); ++step) {
-      world->Frames(2);
-      if (step % 15 != 0 || !renderer.frameChanged() || renderer.settling()) continue;
-      int64_t drawn = 0;
-      for (const SDL_Rect& box : renderer.lastDamage()) drawn += int64_t{box.w} * box.h;
-      if (drawn >= 1280 * 720) continue;
-      std::vector<Color> parts;
-      for (int y = 0; y < 720; y += 2)
-        for (int x = 0; x < 1280; x += 2) parts.push_back(world->target().PixelAt(x, y));
-      renderer.RedrawNextFrame();
-      world->Draw();
-      size_t i = 0, differ = 0;
-      float worst = 0;
-      for (int y = 0; y < 720; y += 2)
-        for (int x = 0; x < 1280; x += 2) {
-          const float d = Distance(parts[i++], world->target().PixelAt(x, y));
-          worst = std::max(worst, d);
-          differ += d > 0.02f ? 1 : 0;
-        }
-      EXPECT_EQ(differ, 0u) << "at " << world->engine().time() << " s, worst " << worst;
-      ++compared;
-    }
-    EXPECT_TRUE(GameStatic::isStartGame()) << "the next game did not start";
-    EXPECT_GE(compared, 10) << "too few frames were drawn in parts to compare";
+// The window draws again only the parts of the table that changed, over what it kept: from the
+// closing of the bets to the next game (the bowl, the dice, the lit doors turning, the pulsing
+// caption, the chips taken in and paid out), that picture is the one the whole frame drawn anew
+// gives, and the parts drawn are smaller than the screen.
+TEST_F(TableRenderTest, BetweenGamesWhatIsDrawnAgainInPartsLooksAsTheWholeFrameDrawnAnew) {
+  Open();
+  platform::sdl::SdlRenderer& renderer = world->renderer();
+  renderer.SetRedrawOnlyChanges(true);
+  renderer.SetRedrawOnlyDamage(true);
+  RunToWindow(false);
+  ASSERT_TRUE(RunUntil([] { return !GameStatic::isStartGame(); }, 30));
+  int compared = 0;
+  for (int step = 0; step < 1200 && !GameStatic::isStartGame(); ++step) {
+    world->Frames(2);
+    if (step % 15 != 0 || !renderer.frameChanged() || renderer.settling()) continue;
+    int64_t drawn = 0;
+    for (const SDL_Rect& box : renderer.lastDamage()) drawn += int64_t{box.w} * box.h;
+    if (drawn >= 1280 * 720) continue;
+    std::vector<Color> parts;
+    for (int y = 0; y < 720; y += 2)
+      for (int x = 0; x < 1280; x += 2) parts.push_back(world->target().PixelAt(x, y));
+    renderer.RedrawNextFrame();
+    world->Draw();
+    size_t i = 0, differ = 0;
+    float worst = 0;
+    for (int y = 0; y < 720; y += 2)
+      for (int x = 0; x < 1280; x += 2) {
+        const float d = Distance(parts[i++], world->target().PixelAt(x, y));
+        worst = std::max(worst, d);
+        differ += d > 0.02f ? 1 : 0;
+      }
+    EXPECT_EQ(differ, 0u) << "at " << world->engine().time() << " s, worst " << worst;
+    ++compared;
   }
+  EXPECT_TRUE(GameStatic::isStartGame()) << "the next game did not start";
+  EXPECT_GE(compared, 10) << "too few frames were drawn in parts to compare";
+}
 
 }  // namespace
