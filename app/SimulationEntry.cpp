@@ -27,6 +27,7 @@
 #include "TaiXiu/Player/SeatAnchor.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
@@ -168,6 +169,8 @@ TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::
 
 int RunTableSimulation(long games, uint64_t seed) {
   const auto started = std::chrono::steady_clock::now();
+  // The table's play-by-play lines would bury the report; errors still show.
+  platform::Log::SetDebugEnabled(false);
   const TableSimulation run = SimulateTable(games, seed, platform::Resources::DefaultRoot(nullptr));
   for (const auto& problem : run.problems) std::fprintf(stderr, "%s\n", problem.c_str());
   if (!run.failure.empty()) {
