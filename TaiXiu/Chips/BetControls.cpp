@@ -33,9 +33,9 @@ void BetControls::Start() {
       {btnClear, &BetControls::Clear},
       {btnRebet, &BetControls::Rebet},
       {btnDouble, &BetControls::Double}};
-  for (const auto& [button, action] : controls)
-    if (button)
-      button->AddListener([this, button, action] {
+  for (const auto& control : controls)
+    if (platform::Button* button = control.first)
+      button->AddListener([this, button, action = control.second] {
         Core::Model::SoundManager::PlaySound(button->audio);
         (this->*action)();
       });
