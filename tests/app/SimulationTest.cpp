@@ -32,5 +32,7 @@ TEST(Simulation, SteppingToWhatIsDuePlaysTheSameGamesAsEveryFrame) {
         SimulateTable(12, seed, TAIXIU_ASSET_DIR, SimulationSteps::ToNextDue);
     EXPECT_GT(everyFrame.doors[0].bets, 0) << "seed " << seed;
     ExpectSameGames(everyFrame, toNextDue, seed);
+    // Most frames of a game wait for something: the bets' window, the bowl, the settlement.
+    EXPECT_LT(toNextDue.ticks * 3, everyFrame.ticks) << "seed " << seed;
   }
 }
