@@ -117,6 +117,9 @@ TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::
   platform::UseNullBackends(config);
   platform::Engine engine(std::move(config));
   engine.LetUpdatesWait(UpdateMayWait);
+  // Nothing is drawn: the look need not be kept. Frame by frame, the run keeps it, and plays
+  // the same games.
+  engine.LeaveOutUpdatesThatWait(steps == SimulationSteps::ToNextDue);
   Core::Model::LaunchOptions::autoplay() = true;
   Core::Model::LaunchOptions::headless() = true;
   // The table alone: a player who goes broke comes straight back to a new table.
