@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "GameCore/Model/BackgroundMusic.h"
@@ -105,6 +106,10 @@ void HouseAdvert::Update(float dt) {
   if (remaining_ <= 0) return;
   remaining_ = std::max(0.f, remaining_ - dt);
   ShowCountdown();
+}
+
+std::optional<double> HouseAdvert::UpdateDue(double now) const {
+  return showing_ ? now : std::numeric_limits<double>::infinity();
 }
 
 void HouseAdvert::ShowCountdown() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/Component.h"
 
@@ -57,6 +58,8 @@ class HouseAdvert : public platform::Component {
   void Awake() override;
   void OnDestroy() override;
   void Update(float dt) override;
+  // Every frame while it shows (the countdown and its ring move); hidden, it waits for nothing.
+  std::optional<double> UpdateDue(double now) const override;
 
   // Shows the advert over everything on the screen. An advert already showing keeps its
   // events; the second request is refused and gets closed(false) at once.

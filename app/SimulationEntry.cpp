@@ -69,9 +69,8 @@ GameTaiXiu* CurrentTable() { return dynamic_cast<GameTaiXiu*>(Core::View::SceneB
 // is due: the doors turn their lights, the frames inside them stay square and the labels shrink
 // to fit (the look only), the seats keep to the screen's edges (from its size, which a run
 // without a window never changes), the controller, the chip selector and the bet controls read
-// keys that nobody presses here (and dim themselves, the look only). The bot bets on a clock of its
-// own while bets are open, so the run then plays every frame; while they are closed it only waits
-// for them.
+// keys that nobody presses here (and dim themselves, the look only). The bot at the human seat says
+// itself when its next bet is due.
 bool UpdateMayWait(const platform::Component& c) {
   return dynamic_cast<const TaiXiu::Game::DoorBet*>(&c) ||
          dynamic_cast<const Core::UI::ShrinkToFit*>(&c) ||
@@ -79,8 +78,7 @@ bool UpdateMayWait(const platform::Component& c) {
          dynamic_cast<const TaiXiu::Game::KeepUpright*>(&c) ||
          dynamic_cast<const GameTaiXiu*>(&c) ||
          dynamic_cast<const TaiXiu::Chips::AllButtonChips*>(&c) ||
-         dynamic_cast<const TaiXiu::Chips::BetControls*>(&c) ||
-         dynamic_cast<const TaiXiu::Game::BotTaiXiu*>(&c);
+         dynamic_cast<const TaiXiu::Chips::BetControls*>(&c);
 }
 
 void Add(TableSimulation& run, const GoldLedger& ledger) {
@@ -119,6 +117,9 @@ TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::
   platform::UseNullBackends(config);
   platform::Engine engine(std::move(config));
   engine.LetUpdatesWait(UpdateMayWait);
+  // Nothing is drawn: the look need not be kept. Frame by frame, the run keeps it, and plays
+  // the same games.
+  engine.LeaveOutUpdatesThatWait(steps == SimulationSteps::ToNextDue);
   Core::Model::LaunchOptions::autoplay() = true;
   Core::Model::LaunchOptions::headless() = true;
   // The table alone: a player who goes broke comes straight back to a new table.
@@ -137,10 +138,11 @@ TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::
   const double limit = kSecondsPerGameLimit * static_cast<double>(games) + 60;
   while (run.games + ledger->games() < games) {
     engine.scenes().FinishDecoding();
-    if (steps == SimulationSteps::EveryFrame || Brivane::Config::GameStatic::isStartGame())
+    if (steps == SimulationSteps::EveryFrame)
       engine.Tick(kFrameSeconds);
     else
       engine.TickToNextDue(kFrameSeconds, kMostFramesAtOnce);
+    ++run.ticks;
     GameTaiXiu* now = CurrentTable();
     // A table without the ledger's callbacks is a new one, even where it took the old one's place
     // in memory.

@@ -18,6 +18,8 @@ struct TableSimulation {
   long violations = 0;
   std::vector<std::string> problems;
   double tableSeconds = 0;
+  // The engine's frames that ran as frames; the frames stepped over in one go count once.
+  long ticks = 0;
   // Each seat's gold at the end, the human seat's first.
   std::vector<int64_t> seatGold;
   // Empty when the run played all its games.

@@ -12,6 +12,7 @@ constexpr uint64_t kSeed = 3;
 
 void Simulate(benchmark::State& state, SimulationSteps steps) {
   const long games = state.range(0);
+  long ticks = 0;
   for (auto _ : state) {
     const TableSimulation run = SimulateTable(games, kSeed, TAIXIU_ASSET_DIR, steps);
     if (!run.failure.empty() || run.violations != 0 || run.games != games) {
@@ -19,10 +20,12 @@ void Simulate(benchmark::State& state, SimulationSteps steps) {
       break;
     }
     benchmark::DoNotOptimize(run.tableSeconds);
+    ticks = run.ticks;
   }
   state.counters["games/s"] =
       benchmark::Counter(static_cast<double>(games) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
+  state.counters["ticks/game"] = static_cast<double>(ticks) / static_cast<double>(games);
 }
 
 void SimGames(benchmark::State& state) { Simulate(state, SimulationSteps::ToNextDue); }

@@ -239,6 +239,7 @@ void Engine::UpdateComponents(float dt) {
   // Components stay alive until the end of the frame, so the list stays valid; each one is
   // checked again because earlier updates may have hidden or destroyed it.
   for (Component* c : updating_) {
+    if (leaveOutWaiting_ && c->started_ && c->due_ == Component::Due::MayWait) continue;
     if (!c->awoken_ || !c->enabledNotified_ || !c->isActiveAndEnabled()) continue;
     if (!c->started_) {
       c->started_ = true;

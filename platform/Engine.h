@@ -84,6 +84,9 @@ class Engine {
   void LetUpdatesWait(std::function<bool(const Component&)> mayWait) {
     updatesMayWait_ = std::move(mayWait);
   }
+  // A run that never draws may go further: the updates the host let wait keep only the look or
+  // the layout, which nobody sees, so once asked about they are left out of every frame.
+  void LeaveOutUpdatesThatWait(bool leaveOut) { leaveOutWaiting_ = leaveOut; }
 
   // Services.
   SceneLoader& scenes() { return *scenes_; }
@@ -194,6 +197,7 @@ class Engine {
   std::vector<NodeRef> destroyQueue_;
   std::vector<Component*> updating_;
   std::function<bool(const Component&)> updatesMayWait_;
+  bool leaveOutWaiting_ = false;
 
   double time_ = 0;
   float deltaTime_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/SceneManager.h"
 
+#include <algorithm>
+
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -10,10 +12,53 @@ namespace platform {
 
 SceneLoader::SceneLoader(Engine& engine) : engine_(engine) {}
 
-SceneLoader::~SceneLoader() { JoinWorker(); }
+namespace {
+// Rasterising SVG art is the bulk of a first load; a few threads share it. More would only
+// take cores from the frames being drawn meanwhile.
+constexpr unsigned kMostPreloadThreads = 4;
+}  // namespace
+
+SceneLoader::~SceneLoader() {
+  JoinWorker();
+  if (prefetch_.joinable()) prefetch_.join();
+}
 
 void SceneLoader::JoinWorker() {
   if (worker_.joinable()) worker_.join();
+}
+
+size_t SceneLoader::PreloadSprites(const std::vector<std::string>& sheets, ResourceCache& resources,
+                                   Renderer& renderer,
+                                   const std::function<void(size_t, size_t)>& done) {
+  std::vector<const Sprite*> sprites;
+  for (auto& name : sheets)
+    if (auto* sheet = resources.LoadSheet(name))
+      for (auto& s : sheet->sprites) sprites.push_back(s.get());
+  std::atomic<size_t> next{0}, finished{0};
+  auto work = [&] {
+    for (size_t i; (i = next++) < sprites.size();) {
+      renderer.Preload(*sprites[i]);
+      done(++finished, sprites.size());
+    }
+  };
+  const unsigned helpers =
+      std::min({kMostPreloadThreads, std::max(1u, std::thread::hardware_concurrency()),
+                static_cast<unsigned>(sprites.size())});
+  std::vector<std::thread> threads;
+  for (unsigned k = 1; k < helpers; ++k) threads.emplace_back(work);
+  work();
+  for (auto& t : threads) t.join();
+  return sprites.size();
+}
+
+void SceneLoader::Prefetch(const std::string& name) {
+  auto it = scenes_.find(name);
+  if (!prefetchAllowed_ || it == scenes_.end() || prefetch_.joinable()) return;
+  ResourceCache* resources = &engine_.resources();
+  Renderer* renderer = &engine_.renderer();
+  prefetch_ = std::thread([sheets = it->second.sheets, resources, renderer] {
+    PreloadSprites(sheets, *resources, *renderer, [](size_t, size_t) {});
+  });
 }
 
 void SceneLoader::Register(std::string name, SceneInfo info) {
@@ -53,27 +98,31 @@ std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(const std::string& n
   ResourceCache* resources = &engine_.resources();
   Renderer* renderer = &engine_.renderer();
   AudioBackend* audio = &engine_.audio();
-  worker_ = std::thread([op, sheets, sounds, resources, renderer, audio] {
-    std::vector<const Sprite*> sprites;
-    for (auto& name : sheets)
-      if (auto* sheet = resources->LoadSheet(name))
-        for (auto& s : sheet->sprites) sprites.push_back(s.get());
-    std::vector<const AudioClip*> clips;
-    for (auto& name : sounds)
-      if (auto* clip = resources->LoadAudio(name)) clips.push_back(clip);
-    const size_t total = sprites.size() + clips.size();
-    size_t done = 0;
-    for (auto* s : sprites) {
-      renderer->Preload(*s);
-      op->progress_ = 0.9f * static_cast<float>(++done) / static_cast<float>(total);
-    }
-    for (auto* c : clips) {
-      audio->Preload(*c);
-      op->progress_ = 0.9f * static_cast<float>(++done) / static_cast<float>(total);
-    }
-    op->progress_ = 0.9f;
-    op->decoded_ = true;
-  });
+  // A prefetch still at work is waited for there, and its pictures are then found made.
+  worker_ = std::thread(
+      [op, sheets, sounds, resources, renderer, audio, prefetch = std::move(prefetch_)]() mutable {
+        if (prefetch.joinable()) prefetch.join();
+        std::vector<const AudioClip*> clips;
+        for (auto& name : sounds)
+          if (auto* clip = resources->LoadAudio(name)) clips.push_back(clip);
+        // Each picture and each sound moves the bar on as far; the pictures come first.
+        auto show = [&op](size_t done, size_t total) {
+          const float share = 0.9f * static_cast<float>(done) / static_cast<float>(total);
+          // Pictures finish out of order: the bar only ever moves forward.
+          for (float seen = op->progress_.load();
+               seen < share && !op->progress_.compare_exchange_weak(seen, share);) {
+          }
+        };
+        const size_t pictures =
+            PreloadSprites(sheets, *resources, *renderer,
+                           [&](size_t done, size_t total) { show(done, total + clips.size()); });
+        for (size_t k = 0; k < clips.size(); ++k) {
+          audio->Preload(*clips[k]);
+          show(pictures + k + 1, pictures + clips.size());
+        }
+        op->progress_ = 0.9f;
+        op->decoded_ = true;
+      });
   return op;
 }
 
@@ -116,6 +165,7 @@ void SceneManager::LoadScene(const std::string& name) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   return Engine::Current().scenes().LoadSceneAsync(name);
 }
+void SceneManager::Prefetch(const std::string& name) { Engine::Current().scenes().Prefetch(name); }
 const std::string& SceneManager::ActiveScene() { return Engine::Current().scenes().activeScene(); }
 
 }  // namespace platform

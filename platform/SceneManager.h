@@ -13,6 +13,8 @@ namespace platform {
 
 class Engine;
 class Node;
+class Renderer;
+class ResourceCache;
 
 // Builds a screen's node tree under the scene root.
 using SceneBuilder = std::function<void(Node* root)>;
@@ -48,6 +50,12 @@ class SceneLoader {
   // Replaces the current screen after this frame.
   void LoadScene(const std::string& name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  // Starts putting a screen's images ready in the background (for the window, on disk at its
+  // scale) ahead of a load of it that is sure to come, so that the load then finds them made.
+  // Nothing on screen changes; a later load of any screen waits for this work first. Only where
+  // allowed: runs on virtual time keep every picture's making where it is, frame by frame.
+  void Prefetch(const std::string& name);
+  void SetPrefetchAllowed(bool allowed) { prefetchAllowed_ = allowed; }
   const std::string& activeScene() const { return active_; }
   // A screen is on its way: it switches after a frame to come.
   bool loading() const { return pendingOp_ != nullptr; }
@@ -67,6 +75,10 @@ class SceneLoader {
 
  private:
   void JoinWorker();
+  // Reads the sheets' sprites and has the renderer make them ready, on a few threads at once;
+  // `done` is told after each one, from any of them. Returns how many there were.
+  static size_t PreloadSprites(const std::vector<std::string>& sheets, ResourceCache& resources,
+                               Renderer& renderer, const std::function<void(size_t, size_t)>& done);
   Engine& engine_;
   std::map<std::string, SceneInfo> scenes_;
   std::string active_;
@@ -79,6 +91,8 @@ class SceneLoader {
   bool pendingAsync_ = false;
   bool switchDue_ = false;
   std::thread worker_;
+  std::thread prefetch_;
+  bool prefetchAllowed_ = false;
 };
 
 // Static facade in the style of the game code.
@@ -87,6 +101,7 @@ class SceneManager {
   static void Register(std::string name, SceneInfo info);
   static void LoadScene(const std::string& name);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  static void Prefetch(const std::string& name);
   static const std::string& ActiveScene();
 };
 

@@ -4,6 +4,7 @@
 #include "BrivaneCore/Profile/PlayerProfile.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/SceneManager.h"
 
 namespace Brivane::Core::Splash {
 
@@ -18,7 +19,16 @@ void SplashScene::CreatePlayerMe() { Brivane::Core::Profile::PlayerProfile::Crea
 
 void SplashScene::LoadScene() {
   SceneBase::LoadScene();
+  StartRoutine(PrefetchLobby());
   FillThenLoad(progress, [this] { StartRoutine(LoadGame()); });
+}
+
+platform::Routine SplashScene::PrefetchLobby() {
+  // The lobby's art is made while the bar fills, so that its load finds it ready; from the
+  // frame after the first one shows, so as not to hold that one back.
+  co_await platform::WaitForFrame();
+  co_await platform::WaitForFrame();
+  platform::SceneManager::Prefetch(GameConfig::LobbyScene);
 }
 
 platform::Routine SplashScene::LoadGame() {

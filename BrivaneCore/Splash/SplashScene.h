@@ -21,6 +21,7 @@ class SplashScene : public ::Core::View::SceneBase {
   // The bar fills over three seconds, then follows the background load of the lobby.
   void LoadScene() override;
   platform::Routine LoadGame();
+  platform::Routine PrefetchLobby();
   void ResizeCamera() override;
 };
 

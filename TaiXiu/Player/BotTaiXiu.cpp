@@ -1,5 +1,7 @@
 #include "TaiXiu/Player/BotTaiXiu.h"
 
+#include <limits>
+
 #include "BrivaneCore/Config/GameStatic.h"
 #include "TaiXiu/Chips/AllButtonChips.h"
 #include "TaiXiu/Object/DoorBet.h"
@@ -27,6 +29,11 @@ void BotTaiXiu::Update(float dt) {
     PlaceOneBet();
     wait_ += std::uniform_real_distribution<float>(minWait, maxWait)(random_);
   }
+}
+
+std::optional<double> BotTaiXiu::UpdateDue(double now) const {
+  if (!GameStatic::isStartGame()) return std::numeric_limits<double>::infinity();
+  return now + static_cast<double>(wait_);
 }
 
 void BotTaiXiu::PlaceOneBet() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -31,6 +32,9 @@ class BotTaiXiu : public platform::Component {
 
   void Start() override;
   void Update(float dt) override;
+  // While bets are open, when its wait for the next bet runs out; while they are closed it only
+  // starts its wait again, which any later frame does as well.
+  std::optional<double> UpdateDue(double now) const override;
 
  private:
   void PlaceOneBet();

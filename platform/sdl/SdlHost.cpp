@@ -177,6 +177,8 @@ int SdlHost::Run(const GameStart& start) {
   config.seed = options_.seed;
   config.viewportPixels = OutputSize(renderer.get());
   Engine engine(std::move(config));
+  // On the real clock a screen's pictures may be made ahead of its load, while another shows.
+  engine.scenes().SetPrefetchAllowed(true);
   if (!start(engine)) return 2;
 
   // SDL starts with text input on; it runs only while a field has focus.

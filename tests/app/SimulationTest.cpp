@@ -32,5 +32,8 @@ TEST(Simulation, SteppingToWhatIsDuePlaysTheSameGamesAsEveryFrame) {
         SimulateTable(12, seed, TAIXIU_ASSET_DIR, SimulationSteps::ToNextDue);
     EXPECT_GT(everyFrame.doors[0].bets, 0) << "seed " << seed;
     ExpectSameGames(everyFrame, toNextDue, seed);
+    // Most frames of a game wait for something, with bets closed and between bets when open:
+    // fewer than three in five run as frames.
+    EXPECT_LT(toNextDue.ticks * 5, everyFrame.ticks * 3) << "seed " << seed;
   }
 }

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <mutex>
+#include <set>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/Audio.h"
 #include "platform/Component.h"
@@ -187,4 +194,105 @@ TEST(SceneLoad, ANewScreenIsFirstDrawnStartedAndTakesNoInputAimedAtTheOldOne) {
     world.Key(platform::Key::Back);
     EXPECT_EQ(world.Find("Part")->GetComponent<LaysOutAtStart>()->backPresses, 1) << async;
   }
+}
+
+namespace {
+// Makes every image ready slowly, and writes down each one with when it began and ended and how
+// many were being made at once.
+class TimedRenderer : public NullRenderer {
+ public:
+  struct Made {
+    std::string file;
+    std::chrono::steady_clock::time_point began, ended;
+  };
+  void Preload(const Sprite& sprite) override {
+    Made made{sprite.file.string(), std::chrono::steady_clock::now(), {}};
+    const int together = ++atOnce_;
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    --atOnce_;
+    made.ended = std::chrono::steady_clock::now();
+    std::lock_guard lock(mutex_);
+    mostAtOnce = std::max(mostAtOnce, together);
+    made_.push_back(std::move(made));
+  }
+  std::vector<Made> Take() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(made_, {});
+  }
+  int mostAtOnce = 0;
+
+ private:
+  std::mutex mutex_;
+  std::atomic<int> atOnce_{0};
+  std::vector<Made> made_;
+};
+
+struct PrefetchWorld {
+  TimedRenderer* renderer = nullptr;
+  std::unique_ptr<Engine> engine;
+  PrefetchWorld() {
+    EngineConfig config;
+    config.assetRoot = TAIXIU_ASSET_DIR;
+    auto timed = std::make_unique<TimedRenderer>();
+    renderer = timed.get();
+    config.renderer = std::move(timed);
+    UseNullBackends(config);
+    engine = std::make_unique<Engine>(std::move(config));
+    engine->scenes().Register("Start", {[](Node* root) { root->AddChild("Old"); }});
+    engine->scenes().Register("Lobby", {[](Node* root) { root->AddChild("New"); }, {"GUI"}});
+    engine->scenes().SwitchNow("Start");
+  }
+  // Loads the lobby as a run on virtual time does, frame by frame; true when it arrived.
+  bool LoadLobby() {
+    auto op = engine->scenes().LoadSceneAsync("Lobby");
+    for (int frame = 0; frame < 3 && !op->isDone(); ++frame) {
+      engine->scenes().FinishDecoding();
+      engine->Tick(1.f / 60);
+    }
+    return op->isDone() && engine->scenes().activeScene() == "Lobby";
+  }
+  size_t SheetSize() { return engine->resources().LoadSheet("GUI")->sprites.size(); }
+};
+
+std::set<std::string> Files(const std::vector<TimedRenderer::Made>& made) {
+  std::set<std::string> files;
+  for (const auto& m : made) files.insert(m.file);
+  return files;
+}
+}  // namespace
+
+TEST(SceneLoad, APrefetchMakesEveryImageOnceOnSeveralThreadsAndTheLoadWaitsForIt) {
+  PrefetchWorld world;
+  world.engine->scenes().SetPrefetchAllowed(true);
+  world.engine->scenes().Prefetch("Lobby");
+  world.engine->scenes().Prefetch("Lobby");  // a second ask while the first works is no more
+  world.engine->scenes().Prefetch("Nowhere");
+  ASSERT_TRUE(world.LoadLobby());
+  EXPECT_NE(world.engine->sceneRoot()->Find("New"), nullptr);
+  const std::vector<TimedRenderer::Made> made = world.renderer->Take();
+  const size_t images = world.SheetSize();
+  ASSERT_GT(images, 8u);
+  // The prefetch made each once; the load asked again for each (and found them made, as the
+  // window's raster folder answers), but never while the prefetch was still at work.
+  ASSERT_EQ(made.size(), 2 * images);
+  auto prefetched = std::vector(made.begin(), made.begin() + static_cast<long>(images));
+  auto loaded = std::vector(made.begin() + static_cast<long>(images), made.end());
+  EXPECT_EQ(Files(prefetched).size(), images);
+  EXPECT_EQ(Files(loaded), Files(prefetched));
+  auto lastPrefetched = prefetched.front().ended;
+  for (const auto& m : prefetched) lastPrefetched = std::max(lastPrefetched, m.ended);
+  for (const auto& m : loaded) EXPECT_GE(m.began, lastPrefetched) << m.file;
+  if (std::thread::hardware_concurrency() > 1) {
+    EXPECT_GT(world.renderer->mostAtOnce, 1);
+  }
+}
+
+TEST(SceneLoad, WhereNotAllowedAPrefetchMakesNothingAndTheLoadMakesEveryImage) {
+  PrefetchWorld world;
+  world.engine->scenes().Prefetch("Lobby");
+  EXPECT_TRUE(world.renderer->Take().empty()) << "runs on virtual time make nothing ahead";
+  ASSERT_TRUE(world.LoadLobby());
+  const std::vector<TimedRenderer::Made> made = world.renderer->Take();
+  EXPECT_EQ(made.size(), world.SheetSize());
+  EXPECT_EQ(Files(made).size(), world.SheetSize());
 }

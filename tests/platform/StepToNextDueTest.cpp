@@ -200,3 +200,23 @@ TEST(StepToNextDue, WhatMayChangeAnyFrameKeepsTheFramesComing) {
   TestWorld idle(1, 0.25f);
   EXPECT_EQ(idle.engine().TickToNextDue(0.25f, 100), 100) << "nothing due at all";
 }
+
+TEST(StepToNextDue, LeftOutUpdatesThatWaitChangeNothingElseAndGetNoFrames) {
+  const float frame = 0.25f;
+  Stage kept, leftOut;
+  TestWorld a(7, frame), b(7, frame);
+  Build(a, kept);
+  Build(b, leftOut);
+  for (Engine* e : {&a.engine(), &b.engine()})
+    e->LetUpdatesWait([](const Component& c) { return dynamic_cast<const Clock*>(&c); });
+  b.engine().LeaveOutUpdatesThatWait(true);
+  const long frames = std::lround(12 / frame);
+  Play(a, frames, true, frame);
+  Play(b, frames, true, frame);
+  // The routines, calls, tweens and the animator (which says when it is due) play as before.
+  EXPECT_EQ(leftOut.log, kept.log);
+  EXPECT_EQ(b.engine().time(), a.engine().time());
+  EXPECT_GT(kept.clock->seconds, 11.9);
+  // The clock had its first frame, in which it started, and none after that.
+  EXPECT_EQ(leftOut.clock->seconds, static_cast<double>(frame));
+}
