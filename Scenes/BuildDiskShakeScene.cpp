@@ -627,6 +627,9 @@ void BuildDiskShakeScene(Node* root) {
       game->popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
   game->popupSetting = Scenes::Popups::BuildPopupSetting(popups);
   game->popupPersional = Scenes::Popups::BuildPopupPersional(popups);
+  game->popupHelp = Scenes::Popups::BuildPopupHelp(popups);
+  game->popupNavigator->GetComponent<Brivane::Popups::PopupNavigator>()->popupHelp =
+      game->popupHelp->GetComponent<Core::Dialog::DialogHandler>();
   game->popupMenu = Scenes::Popups::BuildPopupMenu(popups);
   game->popExitGame = Scenes::Popups::BuildPopupExitGame(popups);
   game->popupNotifi = Scenes::Popups::BuildPopupNotifi(popups);
