@@ -207,6 +207,8 @@ TEST(Input, WhileAShieldIsUpNothingReachesTheScreenAndAHeldPressIsLetGo) {
   shield->SetActive(false);
   EXPECT_TRUE(world.Tap("Button"));
   EXPECT_EQ(taps, 1);
+  // The tap put the keyboard focus away; Tab brings it back to the button.
+  world.Key(Key::Tab);
   world.Key(Key::Enter);
   EXPECT_EQ(taps, 2);
   world.engine().PushKey(Key::Back);
