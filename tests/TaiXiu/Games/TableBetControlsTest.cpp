@@ -34,9 +34,6 @@ const int kFace3 = DoorUtil::FaceDoor(3);
 // window is open the computer players stop betting, so the doors hold only what the test puts.
 class TableBetControlsTest : public TableFixture {
  protected:
-  static std::string Chip(int i) { return "Hud/ChipSelector/Chip_" + std::to_string(i); }
-  static std::string Control(const std::string& name) { return "Hud/Btn" + name; }
-
   static void StoreProfile(int64_t gold) {
     LoginResult::userName() = "Tester";
     LoginResult::pathAvatar() = "GUI_7";
@@ -48,14 +45,6 @@ class TableBetControlsTest : public TableFixture {
     const auto& saved = world->store().Saved();
     const auto it = saved.find("gold0");
     return it == saved.end() ? -1 : std::stoll(std::get<std::string>(it->second));
-  }
-
-  // To the next window, with the computer players' last scheduled bets landed.
-  void OpenQuietWindow() {
-    RunToWindow();
-    game->CancelInvoke("UserAutoBet");
-    world->Advance(2.2);
-    ASSERT_TRUE(GameStatic::isStartGame());
   }
 
   // Picks chip `i` and taps each door once with it.

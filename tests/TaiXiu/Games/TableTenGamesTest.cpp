@@ -23,13 +23,12 @@
 
 namespace {
 
-using Brivane::Config::GameStatic;
 using Protocol::LoginResult;
-using TaiXiu::Game::DoorUtil;
 
-constexpr int kBig = DoorUtil::kBig;
-constexpr int kSmall = DoorUtil::kSmall;
-const int kFace3 = DoorUtil::FaceDoor(3);
+// The three doors the player bets on here.
+constexpr int kBig = TaiXiu::Game::DoorUtil::kBig;
+constexpr int kSmall = TaiXiu::Game::DoorUtil::kSmall;
+const int kFace3 = TaiXiu::Game::DoorUtil::FaceDoor(3);
 
 // What the player leaves on big, small and face 3 when the window closes.
 struct Board {
@@ -43,9 +42,6 @@ std::ostream& operator<<(std::ostream& out, const Board& b) {
 
 class TableTenGamesTest : public TableFixture, public testing::WithParamInterface<const char*> {
  protected:
-  static std::string Chip(int i) { return "Hud/ChipSelector/Chip_" + std::to_string(i); }
-  static std::string Control(const std::string& name) { return "Hud/Btn" + name; }
-
   // The gold as the profile file on disk holds it.
   int64_t DiskGold() const {
     std::ifstream file(folder.path() / "prefs.json");
@@ -58,15 +54,6 @@ class TableTenGamesTest : public TableFixture, public testing::WithParamInterfac
   Board Mine() const {
     return {Door(kBig)->GetGoldUserBet(0), Door(kSmall)->GetGoldUserBet(0),
             Door(kFace3)->GetGoldUserBet(0)};
-  }
-
-  // To the next window, with the computer players' last scheduled bets landed, so that the
-  // doors change only by what the player does.
-  void OpenQuietWindow() {
-    RunToWindow();
-    game->CancelInvoke("UserAutoBet");
-    world->Advance(2.2);
-    ASSERT_TRUE(GameStatic::isStartGame());
   }
 
   TempFolder folder;
