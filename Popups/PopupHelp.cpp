@@ -21,6 +21,8 @@ void PopupHelp::Awake() {
   const bool vietnamese = Helper::lang() == "vi";
   if (txtContentVN) txtContentVN->node()->SetActive(vietnamese);
   if (txtContentEn) txtContentEn->node()->SetActive(!vietnamese);
+  if (txtTableVN) txtTableVN->node()->SetActive(vietnamese);
+  if (txtTableEn) txtTableEn->node()->SetActive(!vietnamese);
   if (txtReturnsVN) txtReturnsVN->node()->SetActive(vietnamese);
   if (txtReturnsEn) txtReturnsEn->node()->SetActive(!vietnamese);
 }

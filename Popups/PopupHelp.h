@@ -9,7 +9,8 @@ class Label;
 
 namespace Brivane::Popups {
 
-// The rules of the game, and on a second page what each door gives back on average. The screen
+// The rules of the game, on a second page the table's buttons, keys and road of results, and on a
+// third what each door gives back on average. The screen
 // carries both texts in Vietnamese and in English; the popup shows those of the player's language.
 class PopupHelp : public ::Core::Dialog::DialogHandler {
  public:
@@ -19,6 +20,8 @@ class PopupHelp : public ::Core::Dialog::DialogHandler {
   platform::Label* txtTitler = nullptr;
   platform::Label* txtContentVN = nullptr;
   platform::Label* txtContentEn = nullptr;
+  platform::Label* txtTableVN = nullptr;
+  platform::Label* txtTableEn = nullptr;
   platform::Label* txtReturnsVN = nullptr;
   platform::Label* txtReturnsEn = nullptr;
   platform::Button* btnQuit = nullptr;

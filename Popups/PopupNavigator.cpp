@@ -19,9 +19,11 @@ void PopupNavigator::Awake() {
   if (txtLogout) txtLogout->text = Helper::GetText("exit_lobby");
   if (txtSetting) txtSetting->text = Helper::GetText("setting");
   if (txtThongke) txtThongke->text = Helper::GetText("thong_ke");
+  if (txtHelp) txtHelp->text = Helper::GetText("help");
   if (btnLogout) EventListener::AddEvent(btnLogout, [this] { OnLogoutClick(); });
   if (btnSetting) EventListener::AddEvent(btnSetting, [this] { OnSettingClick(); });
   if (btnThongKe) EventListener::AddEvent(btnThongKe, [this] { OnThongKeClick(); });
+  if (btnHelp) EventListener::AddEvent(btnHelp, [this] { OnHelpClick(); });
 }
 
 void PopupNavigator::Open() {
@@ -42,6 +44,13 @@ void PopupNavigator::OnThongKeClick() {
 }
 
 void PopupNavigator::OnSettingClick() { Close(); }
+
+void PopupNavigator::OnHelpClick() {
+  _okCallback = [this] {
+    if (popupHelp) popupHelp->Show();
+  };
+  Close();
+}
 
 void PopupNavigator::OnLogoutClick() {
   Brivane::Config::GameStatic::isStartGame() = false;

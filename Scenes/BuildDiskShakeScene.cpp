@@ -175,14 +175,16 @@ void DecorateDoor(Node* door, int index, TaiXiu::Game::GameTaiXiu* game) {
     // The caption is as large as the door allows, even at the top of the pulse that shows the
     // result: "SMALL" is wider than "TÀI".
     const float room = (s.x - 10) / TaiXiu::Game::GameTaiXiu::kPulseScale;
-    platform::Label* name = Shrinking(MakeLabel(door, big ? "TxtTai" : "TxtXiu", "", {0, 26},
+    // Raised clear of the two amounts at the door's foot, which are outlined and would cover
+    // the odds.
+    platform::Label* name = Shrinking(MakeLabel(door, big ? "TxtTai" : "TxtXiu", "", {0, 31},
                                                 {room, 50}, 44, title, true, big ? 2.f : 0.f));
     if (big)
       game->txtTai = name->node();
     else
       game->txtXiu = name->node();
-    MakeLabel(door, "Range", big ? "11 - 17" : "4 - 10", {0, -6}, {s.x, 20}, 17, sub, true);
-    MakeLabel(door, "Pays", "1:1", {0, -26}, {s.x, 18}, 15, sub);
+    MakeLabel(door, "Range", big ? "11 - 17" : "4 - 10", {0, -1}, {s.x, 20}, 17, sub, true);
+    MakeLabel(door, "Pays", "1:1", {0, -19}, {s.x, 18}, 15, sub);
     return;
   }
   if (index >= 1 && index <= 6) {
@@ -627,6 +629,9 @@ void BuildDiskShakeScene(Node* root) {
       game->popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
   game->popupSetting = Scenes::Popups::BuildPopupSetting(popups);
   game->popupPersional = Scenes::Popups::BuildPopupPersional(popups);
+  game->popupHelp = Scenes::Popups::BuildPopupHelp(popups);
+  game->popupNavigator->GetComponent<Brivane::Popups::PopupNavigator>()->popupHelp =
+      game->popupHelp->GetComponent<Core::Dialog::DialogHandler>();
   game->popupMenu = Scenes::Popups::BuildPopupMenu(popups);
   game->popExitGame = Scenes::Popups::BuildPopupExitGame(popups);
   game->popupNotifi = Scenes::Popups::BuildPopupNotifi(popups);

@@ -95,6 +95,9 @@ void InputRouter::Process() {
     }
     switch (e.type) {
       case InputEvent::Type::PointerDown: {
+        // A player back on the pointer is done with the keyboard: the focus frame goes, and Enter
+        // or Space are the screen's again until Tab or an arrow brings the focus back.
+        keyboardFocus_ = {};
         Tappable* t = HitTest(e.point);
         // A tap anywhere but on the focused field itself ends its edit.
         if (focusedField_ && dynamic_cast<TextInputTarget*>(t) != focusedField_)
@@ -149,6 +152,7 @@ void InputRouter::Process() {
 }
 
 void InputRouter::SecondaryTap(Vec2 point) {
+  keyboardFocus_ = {};
   if (Tappable* t = HitTest(point); t && t->IsInteractable()) t->OnSecondaryTap(point);
 }
 

@@ -19,7 +19,8 @@ class TextInputTarget;
 // keys to the focused text field, arrows and Tab to a keyboard focus that moves between the
 // tappables a tap could reach, and Enter or Space to that focus. A right click, or a press held
 // still on something that takes one, is a secondary tap. While an InputShield is up, nothing is
-// handed on and a press being held is let go without a tap.
+// handed on and a press being held is let go without a tap. A pointer press or a right click ends
+// the keyboard focus, as the pointer and the keyboard take turns.
 class InputRouter {
  public:
   // How long a press is held still before it becomes a secondary tap, and how far it may wander.

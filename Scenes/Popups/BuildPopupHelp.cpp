@@ -41,15 +41,20 @@ platform::Node* BuildPopupHelp(platform::Node* parent) {
       MakeRules(popup, rules, "TxtContentVN", Helper::GetText("vi", "help_content"));
   help->txtContentEn =
       MakeRules(popup, rules, "TxtContentEn", Helper::GetText("en", "help_content"));
+  // The table's own page: the rules page has no room left for it.
+  platform::Node* table = popup->AddChild("Table");
+  help->txtTableVN = MakeRules(popup, table, "TxtTableVN", Helper::GetText("vi", "help_table"));
+  help->txtTableEn = MakeRules(popup, table, "TxtTableEn", Helper::GetText("en", "help_table"));
   platform::Node* returns = popup->AddChild("Returns");
   help->txtReturnsVN =
       MakeRules(popup, returns, "TxtReturnsVN", TaiXiu::Game::DoorReturns::Text("vi"));
   help->txtReturnsEn =
       MakeRules(popup, returns, "TxtReturnsEn", TaiXiu::Game::DoorReturns::Text("en"));
   MakeTabs(popup, "Pages", ContentBottom(popup) + kTabsHeight / 2 + 4, {190, kTabsHeight},
-           {"BtnRules", "BtnReturns"},
-           {Helper::GetText("help_tab_rules"), Helper::GetText("help_tab_returns")},
-           {rules, returns});
+           {"BtnRules", "BtnTable", "BtnReturns"},
+           {Helper::GetText("help_tab_rules"), Helper::GetText("help_tab_table"),
+            Helper::GetText("help_tab_returns")},
+           {rules, table, returns});
   help->btnQuit = MakeCloseButton(popup);
   return Park(popup, Brivane::Popups::PopupHelp::kParkedY);
 }

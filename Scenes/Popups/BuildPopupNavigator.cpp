@@ -15,7 +15,7 @@ using namespace Kit;
 using platform::Vec2;
 
 namespace {
-constexpr Vec2 kPanelSize{300, 246};
+constexpr Vec2 kPanelSize{300, 324};
 constexpr Vec2 kEntrySize{264, 66};
 
 platform::Button* MakeEntry(platform::Node* panel, const std::string& name, const std::string& icon,
@@ -52,6 +52,8 @@ platform::Node* BuildPopupNavigator(platform::Node* parent) {
                                     -18 - kEntrySize.y / 2 - step, navigator->txtSetting);
   navigator->btnThongKe = MakeEntry(popup, "BtnThongKe", "icon_chart",
                                     -18 - kEntrySize.y / 2 - 2 * step, navigator->txtThongke);
+  navigator->btnHelp = MakeEntry(popup, "BtnHelp", "icon_help", -18 - kEntrySize.y / 2 - 3 * step,
+                                 navigator->txtHelp);
 
   popup->localScale = {1, 0, 1};
   popup->SetActive(false);

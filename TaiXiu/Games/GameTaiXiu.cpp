@@ -596,7 +596,7 @@ void GameTaiXiu::ExitEvent() {
 
 Core::Dialog::DialogHandler* GameTaiXiu::FrontPopup() const {
   // In the order they are drawn, topmost first.
-  for (Node* popup : {popupPersional, popupSetting, popupThongKe})
+  for (Node* popup : {popupHelp, popupPersional, popupSetting, popupThongKe})
     if (auto* dialog = popup ? popup->GetComponent<Core::Dialog::DialogHandler>() : nullptr;
         dialog && dialog->isOpen())
       return dialog;

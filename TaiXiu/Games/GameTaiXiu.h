@@ -73,6 +73,7 @@ class GameTaiXiu : public Brivane::Core::Game {
   platform::Node* popupNavigator = nullptr;
   platform::Node* popupThongKe = nullptr;
   platform::Node* popupSetting = nullptr;
+  platform::Node* popupHelp = nullptr;
   // The notice over the other popups, for what they have to tell (a name too short).
   platform::Node* popupNotifi = nullptr;
   platform::Node* clock = nullptr;
@@ -183,7 +184,7 @@ class GameTaiXiu : public Brivane::Core::Game {
   bool HasBetsAtStake() const;
 
  private:
-  // The open profile, settings or statistics popup that is drawn on top, if any.
+  // The open help, profile, settings or statistics popup that is drawn on top, if any.
   Core::Dialog::DialogHandler* FrontPopup() const;
   platform::Routine RunClock();
   platform::Routine WaitThenCall(float seconds, std::function<void()> callback);

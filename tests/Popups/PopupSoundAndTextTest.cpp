@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
@@ -173,6 +174,8 @@ TEST(PopupTexts, EveryKeyThePopupsUseIsTranslatedAndTheRulesNameThePayouts) {
                             "leave_game_content",
                             "help_tab_rules",
                             "help_tab_returns",
+                            "help_tab_table",
+                            "help_table",
                             "returns_heading",
                             "returns_line",
                             "returns_any_triple",
@@ -210,6 +213,33 @@ TEST(PopupTexts, EveryKeyThePopupsUseIsTranslatedAndTheRulesNameThePayouts) {
       EXPECT_NE(rules.find(payout), std::string::npos) << payout;
     }
     EXPECT_NE(rules.find("15"), std::string::npos);  // the betting window
+  }
+}
+
+// The help's table page names every bet button by the caption it carries and every key it
+// answers to, so a player can find in the help what the chip row shows.
+TEST(PopupTexts, TheHelpsTablePageNamesEveryBetButtonAndKey) {
+  TestWorld world;
+  Core::Model::Helper::Init();
+  struct Case {
+    const char* lang;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"en", {"1 to 6", "U undo", "C clear", "R or Space", "D double", "right click", "Tab"}},
+      {"vi",
+       {"1 đến 6", "U rút lại", "C xóa hết", "R hoặc phím cách", "D gấp đôi", "chuột phải", "Tab"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    const std::string page = Core::Model::Helper::GetText(c.lang, "help_table");
+    for (const char* caption : {"bet_undo", "bet_clear", "bet_rebet", "bet_double"})
+      EXPECT_NE(page.find(Core::Model::Helper::GetText(c.lang, caption)), std::string::npos)
+          << caption;
+    for (const std::string& word : c.words) EXPECT_NE(page.find(word), std::string::npos) << word;
+    // The road's colours, as the road draws them.
+    for (const char* side : {"road_big", "road_small"})
+      EXPECT_NE(page.find(Core::Model::Helper::GetText(c.lang, side)), std::string::npos) << side;
   }
 }
 

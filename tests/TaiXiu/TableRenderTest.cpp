@@ -45,10 +45,10 @@ bool Reddish(Color c) { return c.r > 0.45f && c.r > c.g + 0.25f && c.r > c.b + 0
 // The table screen drawn by the software renderer into memory.
 class TableRenderTest : public ::testing::Test {
  protected:
-  void Open(int width = 1280, int height = 720) {
+  void Open(int width = 1280, int height = 720, const std::string& lang = "en") {
     world = std::make_unique<SoftwareWorld>(width, height);
     ASSERT_TRUE(world->target().ok());
-    Core::Model::LaunchOptions::lang() = "en";
+    Core::Model::LaunchOptions::lang() = lang;
     Scenes::RegisterDiskShakeScene(world->engine().scenes());
     world->Load("DiskShakeScene");
     game = dynamic_cast<TaiXiu::Game::GameTaiXiu*>(Core::View::SceneBase::Instance());
@@ -501,6 +501,62 @@ TEST_F(TableRenderTest, BetweenGamesWhatIsDrawnAgainInPartsLooksAsTheWholeFrameD
   }
   EXPECT_TRUE(GameStatic::isStartGame()) << "the next game did not start";
   EXPECT_GE(compared, 10) << "too few frames were drawn in parts to compare";
+}
+
+// The help opens from the table's menu, and its rules and table pages stay inside the popup above
+// its page tabs in both languages on a wide and a small screen.
+TEST_F(TableRenderTest, TheHelpOpensFromTheMenuAndItsPagesStayAboveTheirTabs) {
+  struct Case {
+    int width, height;
+    std::string lang;
+  };
+  for (const Case& c :
+       {Case{1280, 720, "en"}, Case{1280, 720, "vi"}, Case{800, 480, "en"}, Case{800, 480, "vi"}}) {
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    SCOPED_TRACE(size + " " + c.lang);
+    Open(c.width, c.height, c.lang);
+    RunUntil([] { return false; }, 0.2);
+    Tap(game->btnNavigator->node());
+    RunUntil([] { return false; }, 0.4);
+    Node* entry = game->popupNavigator->Find("BtnHelp");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->activeInHierarchy());
+    Tap(entry);
+    RunUntil([] { return false; }, 0.8);
+    ASSERT_TRUE(game->popupHelp->activeInHierarchy()) << "the menu's help entry opened nothing";
+    const std::string suffix = c.lang == "vi" ? "VN" : "En";
+    for (const std::string page : {"Rules", "Table"}) {
+      SCOPED_TRACE(page);
+      Tap(game->popupHelp->Find("Pages/Btn" + page));
+      RunUntil([] { return false; }, 0.1);
+      world->Settle();
+      world->Save("table_help_" + page + "_" + size + "_" + c.lang + ".png");
+      Node* text =
+          game->popupHelp->Find(page + "/Txt" + (page == "Rules" ? "Content" : page) + suffix);
+      ASSERT_NE(text, nullptr);
+      ASSERT_TRUE(text->activeInHierarchy());
+      const Rect box = WorldRect(text);
+      const Rect tabs = WorldRect(game->popupHelp->Find("Pages"));
+      // Cream glyph pixels along rows of the page's box: its first lines, and the gap between its
+      // bottom edge and the tabs and the tabs themselves, where lines that do not fit spill.
+      auto creamIn = [&](float fromY, float toY, float fromX, float toX) {
+        int count = 0;
+        for (float y = fromY; y <= toY; y += 1.5f)
+          for (float x = fromX; x <= toX; x += 1.5f)
+            if (Distance(world->PixelAt({x, y}), Color::Hex(0xf4ead0)) < 0.3f) ++count;
+        return count;
+      };
+      EXPECT_GT(creamIn(box.y + box.h - 40, box.y + box.h, box.x, box.x + box.w), 20)
+          << "nothing drawn at the top";
+      // Between the page and the tabs, and beside the tabs (the tabs' own silver is near cream).
+      EXPECT_EQ(creamIn(tabs.y + tabs.h + 0.5f, box.y + 2, box.x, box.x + box.w), 0)
+          << "the text runs into the page tabs";
+      EXPECT_EQ(creamIn(tabs.y, tabs.y + tabs.h, box.x, tabs.x - 2) +
+                    creamIn(tabs.y, tabs.y + tabs.h, tabs.x + tabs.w + 2, box.x + box.w),
+                0)
+          << "the text runs past the page tabs";
+    }
+  }
 }
 
 }  // namespace

@@ -207,6 +207,8 @@ TEST(Input, WhileAShieldIsUpNothingReachesTheScreenAndAHeldPressIsLetGo) {
   shield->SetActive(false);
   EXPECT_TRUE(world.Tap("Button"));
   EXPECT_EQ(taps, 1);
+  // The tap put the keyboard focus away; Tab brings it back to the button.
+  world.Key(Key::Tab);
   world.Key(Key::Enter);
   EXPECT_EQ(taps, 2);
   world.engine().PushKey(Key::Back);
@@ -404,4 +406,57 @@ TEST(Input, AKeyThatPressesTheFocusIsNotAlsoTheScreens) {
   world.Key(Key::Enter);
   EXPECT_EQ(pressed, 2);
   EXPECT_FALSE(Input::GetKeyDown(Key::Enter));
+}
+
+// The pointer and the keyboard take turns: any press of the pointer, on a button or on nothing,
+// a right click or a long press, ends the keyboard focus, so Space is the screen's again and no
+// frame is left on a button the player no longer aims at. Tab brings the focus back.
+TEST(Input, APointerPressEndsTheKeyboardFocus) {
+  struct Case {
+    const char* name;
+    std::function<void(TestWorld&)> press;
+  };
+  const Case cases[] = {
+      {"a tap on another button", [](TestWorld& w) { ASSERT_TRUE(w.Tap("Other")); }},
+      {"a tap on the focused button itself", [](TestWorld& w) { ASSERT_TRUE(w.Tap("Focused")); }},
+      {"a tap on nothing",
+       [](TestWorld& w) {
+         w.engine().PushTap({500, 300});
+         w.Frame();
+       }},
+      {"a right click", [](TestWorld& w) { ASSERT_TRUE(w.RightClick("Other")); }},
+      {"a long press", [](TestWorld& w) { ASSERT_TRUE(w.Hold("Other", 1.0)); }},
+      {"a press let go elsewhere",
+       [](TestWorld& w) {
+         InputEvent down;
+         down.type = InputEvent::Type::PointerDown;
+         down.point = {200, 0};
+         w.engine().PushInput(down);
+         InputEvent up = down;
+         up.type = InputEvent::Type::PointerUp;
+         up.point = {500, 300};
+         w.engine().PushInput(up);
+         w.Frame();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld world;
+    int focused = 0, other = 0;
+    world.Build([&](Node* root) {
+      AddButton(root, "Focused", {-200, 0}, &focused);
+      AddButton(root, "Other", {200, 0}, &other)->AddSecondaryListener([] {});
+    });
+    world.Key(Key::Tab);
+    ASSERT_NE(world.engine().keyboardFocus(), nullptr);
+    ASSERT_EQ(world.engine().keyboardFocus()->node()->name(), "Focused");
+    c.press(world);
+    EXPECT_EQ(world.engine().keyboardFocus(), nullptr) << "the frame stays after the pointer";
+    const int before = focused;
+    world.Key(Key::Space);
+    EXPECT_EQ(focused, before) << "Space still pressed the button that had the focus";
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space)) << "the screen did not see Space";
+    world.Key(Key::Tab);
+    EXPECT_NE(world.engine().keyboardFocus(), nullptr) << "Tab brings the focus back";
+  }
 }

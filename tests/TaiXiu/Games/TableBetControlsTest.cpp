@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -33,9 +34,6 @@ const int kFace3 = DoorUtil::FaceDoor(3);
 // window is open the computer players stop betting, so the doors hold only what the test puts.
 class TableBetControlsTest : public TableFixture {
  protected:
-  static std::string Chip(int i) { return "Hud/ChipSelector/Chip_" + std::to_string(i); }
-  static std::string Control(const std::string& name) { return "Hud/Btn" + name; }
-
   static void StoreProfile(int64_t gold) {
     LoginResult::userName() = "Tester";
     LoginResult::pathAvatar() = "GUI_7";
@@ -47,14 +45,6 @@ class TableBetControlsTest : public TableFixture {
     const auto& saved = world->store().Saved();
     const auto it = saved.find("gold0");
     return it == saved.end() ? -1 : std::stoll(std::get<std::string>(it->second));
-  }
-
-  // To the next window, with the computer players' last scheduled bets landed.
-  void OpenQuietWindow() {
-    RunToWindow();
-    game->CancelInvoke("UserAutoBet");
-    world->Advance(2.2);
-    ASSERT_TRUE(GameStatic::isStartGame());
   }
 
   // Picks chip `i` and taps each door once with it.
@@ -449,6 +439,39 @@ TEST_F(TableBetControlsTest, SpacePressesTheFocusedButtonWhenThereIsOneAndRebets
   world->Key(platform::Key::Space);
   EXPECT_EQ(pressed, 1);
   EXPECT_EQ(Mine(kFace3), 0) << "the key did not also rebet";
+}
+
+// A player who pressed Tab once and went back to the mouse sees no focus frame, and Space
+// rebets again, whichever way the pointer came back: a chip, a door, a right click.
+TEST_F(TableBetControlsTest, BackOnThePointerTheFocusGoesAndSpaceRebetsAgain) {
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+  };
+  const Case cases[] = {
+      {"a tap on a chip", [&] { ASSERT_TRUE(world->Tap(Chip(1))); }},
+      {"a tap on a door", [&] { ASSERT_TRUE(world->Tap(DoorPath(kBig))); }},
+      {"a right click on a door", [&] { ASSERT_TRUE(world->RightClick(DoorPath(kBig))); }},
+  };
+  StoreProfile(500'000);
+  Open();
+  OpenQuietWindow();
+  Bet(2, {kFace3});
+  const int64_t stake = Mine(kFace3);
+  ASSERT_GT(stake, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunToSettlement();
+    OpenQuietWindow();
+    world->Key(platform::Key::Tab);
+    ASSERT_NE(world->engine().keyboardFocus<platform::Button>(), nullptr);
+    c.press();
+    EXPECT_EQ(world->engine().keyboardFocus<platform::Button>(), nullptr)
+        << "the focus frame stays after the pointer";
+    world->Key(platform::Key::C);  // a key, so the pointer plays no further part
+    world->Key(platform::Key::Space);
+    EXPECT_EQ(Mine(kFace3), stake) << "Space did not rebet";
+  }
 }
 
 // Whatever the player does with the controls, every seat's gold moves only by the rules.

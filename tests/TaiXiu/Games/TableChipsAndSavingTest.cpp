@@ -16,7 +16,6 @@ using TaiXiu::Game::DoorUtil;
 
 class TableChipsTest : public TableFixture {
  protected:
-  static std::string Chip(int i) { return "Hud/ChipSelector/Chip_" + std::to_string(i); }
   // Which selector chips show the ring.
   std::string Rings() const {
     std::string rings;

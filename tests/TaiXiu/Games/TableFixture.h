@@ -68,6 +68,19 @@ class TableFixture : public testing::Test {
     return Now();
   }
 
+  // To the next window, with the computer players' last scheduled bets landed: from then on the
+  // doors change only by what the test does.
+  void OpenQuietWindow() {
+    RunToWindow();
+    game->CancelInvoke("UserAutoBet");
+    world->Advance(2.2);
+    ASSERT_TRUE(Brivane::Config::GameStatic::isStartGame());
+  }
+
+  // The chip row's chip `i` and the bet controls beside it.
+  static std::string Chip(int i) { return "Hud/ChipSelector/Chip_" + std::to_string(i); }
+  static std::string Control(const std::string& name) { return "Hud/Btn" + name; }
+
   TaiXiu::Game::PlayerTaiXiu* Seat(int k) const { return game->Seat(k); }
   TaiXiu::Game::DoorBet* Door(int d) const { return game->Door(d); }
   std::string DoorPath(int d) const { return game->arrDoorBet[static_cast<size_t>(d)]->Path(); }
