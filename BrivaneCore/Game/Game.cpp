@@ -25,14 +25,11 @@ void Game::CreatePlayer() {
   };
   const auto& names = PlayerInfoConfig::PlayerListName;
   const auto& avatars = PlayerInfoConfig::PlayerListAvatar;
-  std::vector<std::string> taken;
-  if (!listPlayer.empty() && listPlayer[0]) taken.push_back(Protocol::LoginResult::userName());
   for (size_t s = 1; s < listPlayer.size(); ++s) {
     auto* seat = listPlayer[s] ? listPlayer[s]->GetComponent<Player::Player>() : nullptr;
     if (!seat) continue;
-    const std::string name = PlayerInfoConfig::FreeName(
-        static_cast<size_t>(Random::Range(0, static_cast<int>(names.size()) - 1)), taken);
-    taken.push_back(name);
+    const std::string name =
+        names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size()) - 1))];
     const std::string avatar =
         avatars[static_cast<size_t>(Random::Range(0, static_cast<int>(avatars.size()) - 1))];
     const int k = Random::Range(500, 999);

@@ -118,14 +118,8 @@ void Player::Remaker() {
   using Brivane::Core::Profile::PlayerInfoConfig;
   const auto& names = PlayerInfoConfig::PlayerListName;
   const auto& avatars = PlayerInfoConfig::PlayerListAvatar;
-  // The names of the other seats at the table: the newcomer takes none of them.
-  std::vector<std::string> taken;
-  if (platform::Node* seats = node()->parent())
-    for (auto& other : seats->children())
-      if (auto* player = other->GetComponent<Player>(); player && player != this)
-        taken.push_back(player->name);
-  const std::string newName = PlayerInfoConfig::FreeName(
-      static_cast<size_t>(Random::Range(0, static_cast<int>(names.size()) - 1)), taken);
+  const std::string newName =
+      names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size()) - 1))];
   const std::string avatar =
       avatars[static_cast<size_t>(Random::Range(0, static_cast<int>(avatars.size()) - 1))];
   const int64_t newGold = GameStatic::goldEnterTable() * Random::Range(500, 999);

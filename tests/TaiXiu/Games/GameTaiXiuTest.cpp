@@ -2,7 +2,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <set>
 #include <vector>
 
 #include "TableFixture.h"
@@ -258,27 +257,6 @@ TEST_F(GameTaiXiuTest, ComputerPlayersStartWithTheTablesGoldRange) {
   }
   EXPECT_EQ(Seat(0)->Gold(), Protocol::LoginResult::gold());
   EXPECT_EQ(Seat(0)->name, Protocol::LoginResult::userName());
-}
-
-// No two players at the table share a name: not as it opens, and not when a computer player's
-// seat is taken by a newcomer (the way a broke one is replaced), over many seeds.
-TEST_F(GameTaiXiuTest, NoTwoSeatsShareANameAsTheTableOpensOrAsNewcomersSitDown) {
-  for (uint64_t s = 1; s <= 40; ++s) {
-    SCOPED_TRACE("seed " + std::to_string(s));
-    NewWorld(s);
-    Open();
-    const auto distinct = [&] {
-      std::set<std::string> names;
-      for (int k = 0; k <= 6; ++k) names.insert(Seat(k)->name);
-      return names.size();
-    };
-    EXPECT_EQ(distinct(), 7u);
-    for (int round = 0; round < 3; ++round)
-      for (int k = 1; k <= 6; ++k) {
-        Seat(k)->Remaker();
-        EXPECT_EQ(distinct(), 7u) << "after a newcomer at seat " << k;
-      }
-  }
 }
 
 TEST_F(GameTaiXiuTest, TableOpenedDirectlyUsesTheTiersFirstTable) {
