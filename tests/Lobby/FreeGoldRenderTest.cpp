@@ -23,10 +23,6 @@ using platform::Color;
 using platform::Node;
 using platform::Vec2;
 
-float Distance(Color a, Color b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
 Vec2 Centre(Node* node) {
   const platform::Rect r = node->LocalRect();
   return node->WorldMatrix().Apply({r.x + r.w / 2, r.y + r.h / 2});
@@ -76,8 +72,8 @@ TEST_P(FreeGoldRenderTest, TheAdvertCoversTheLobbyCountsDownAndThe2000AreShown) 
   ASSERT_NE(advert, nullptr);
   ASSERT_TRUE(advert->IsShowing());
   // The advert's dark sheet lies over the whole lobby, its button included.
-  EXPECT_LT(Distance(world.PixelAt(icon), Color::Hex(0x0b1426)), 0.1f);
-  EXPECT_GT(Distance(before, Color::Hex(0x0b1426)), 0.3f);
+  EXPECT_LT(ColorDistance(world.PixelAt(icon), Color::Hex(0x0b1426)), 0.1f);
+  EXPECT_GT(ColorDistance(before, Color::Hex(0x0b1426)), 0.3f);
   EXPECT_EQ(advert->txtCountdown->text, std::to_string(static_cast<int>(advert->countdownSeconds)));
 
   world.Frames(static_cast<int>(advert->countdownSeconds * 60) + 5);
@@ -94,7 +90,7 @@ TEST_P(FreeGoldRenderTest, TheAdvertCoversTheLobbyCountsDownAndThe2000AreShown) 
   EXPECT_EQ(notice->txtContent->text, Brivane::Core::FreeCoin::FreeCoinReward::RewardText());
   EXPECT_EQ(lobby->txtGold->text, "7K");
   // The notice is drawn over the middle of the lobby.
-  EXPECT_GT(Distance(world.PixelAt({0, 0}), middleBefore), 0.1f);
+  EXPECT_GT(ColorDistance(world.PixelAt({0, 0}), middleBefore), 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FreeGoldRenderTest, ::testing::Values("en", "vi"));

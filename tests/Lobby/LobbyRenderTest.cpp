@@ -18,10 +18,6 @@ namespace {
 using platform::Color;
 using platform::Vec2;
 
-float Distance(Color a, Color b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
 // The lobby drawn by the software renderer at 1280 x 720, one picture per tier.
 class LobbyRenderTest : public ::testing::Test {
  protected:
@@ -52,7 +48,8 @@ class LobbyRenderTest : public ::testing::Test {
     int count = 0;
     for (float y = r.y + 2; y < r.y + r.h - 2; y += 2)
       for (float x = r.x + 2; x < r.x + r.w - 2; x += 2)
-        if (Distance(world.PixelAt(node->WorldMatrix().Apply({x, y})), colour) < within) ++count;
+        if (ColorDistance(world.PixelAt(node->WorldMatrix().Apply({x, y})), colour) < within)
+          ++count;
     return count;
   }
 
@@ -71,7 +68,7 @@ class LobbyRenderTest : public ::testing::Test {
   static float Change(const Sample& a, const Sample& b) {
     float sum = 0;
     for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
-      sum += Distance(a.pixels[i], b.pixels[i]);
+      sum += ColorDistance(a.pixels[i], b.pixels[i]);
     return sum;
   }
 
@@ -113,7 +110,7 @@ TEST_F(LobbyRenderTest, TheStageCoversTheWholeScreenAndThePlayerPanelShowsTheAva
   for (Vec2 corner :
        {Vec2{-canvas.x / 2 + 1, canvas.y / 2 - 1}, Vec2{canvas.x / 2 - 1, -canvas.y / 2 + 1},
         Vec2{-canvas.x / 2 + 1, -canvas.y / 2 + 1}, Vec2{canvas.x / 2 - 1, canvas.y / 2 - 1}})
-    EXPECT_GT(Distance(world.PixelAt(corner), clear), 0.02f);
+    EXPECT_GT(ColorDistance(world.PixelAt(corner), clear), 0.02f);
   // The portrait's face is drawn, not an empty frame.
   platform::Node* avatar = world.Find("Lobby/PlayerInfo/BtnAvatar/Avatar");
   ASSERT_NE(avatar, nullptr);

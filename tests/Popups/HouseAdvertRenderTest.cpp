@@ -32,9 +32,6 @@ using platform::Vec2;
 
 const Color kSheet = Scenes::Palette::kAdvertSheet;
 
-float Distance(Color a, Color b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
 float Saturation(Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
 
 struct Case {
@@ -104,13 +101,13 @@ TEST_P(HouseAdvertRenderTest, TheAdvertCoversTheScreenCountsDownAndThenOffersIts
   Node* part = world->Find(GetParam().part);
   ASSERT_NE(part, nullptr);
   world->Settle();
-  ASSERT_GT(Distance(At(part), kSheet), 0.3f);
+  ASSERT_GT(ColorDistance(At(part), kSheet), 0.3f);
   advert->Show({});
   world->Frames(2);
   world->Settle();
   world->Save(Name("house_advert_countdown"));
   // Nothing of the screen shows through the sheet.
-  EXPECT_LT(Distance(At(part), kSheet), 0.12f);
+  EXPECT_LT(ColorDistance(At(part), kSheet), 0.12f);
   EXPECT_GT(Saturation(At(advert->imgArt->node(), {-150, 60})), 0.2f);
   const Color install = At(advert->btnInstall->node(), {-110, 0});
   EXPECT_GT(install.g, install.r + 0.15f) << "the call to action is a green button";

@@ -117,9 +117,7 @@ class FirstFrameRenderTest : public ::testing::TestWithParam<const char*> {
 
     int differing = 0;
     for (size_t i = 0; i < first.pixels.size() && i < next.pixels.size(); ++i) {
-      const platform::Color a = first.pixels[i], b = next.pixels[i];
-      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > kPixelChange)
-        ++differing;
+      if (ColorDistance(first.pixels[i], next.pixels[i]) > kPixelChange) ++differing;
     }
     EXPECT_LT(static_cast<double>(differing) / static_cast<double>(first.pixels.size()),
               kMostChanged)

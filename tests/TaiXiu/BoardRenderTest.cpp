@@ -28,10 +28,6 @@ using platform::Rect;
 using platform::Vec2;
 using TaiXiu::Game::DoorUtil;
 
-float Distance(Color a, Color b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
 // The board drawn by the software renderer, with piles of chips on some of its doors.
 class BoardRenderTest : public ::testing::TestWithParam<Vec2> {
  protected:
@@ -127,15 +123,15 @@ TEST_P(BoardRenderTest, ChipsPileInACornerOfTheirDoorAndLeaveItsCaptionsReadable
     // any of it.
     int ink = 0, covered = 0;
     for (size_t i = 0; i < captions.size(); ++i) {
-      if (Distance(captions[i], blank[i]) < 0.3f) continue;
+      if (ColorDistance(captions[i], blank[i]) < 0.3f) continue;
       ++ink;
-      if (Distance(everything[i], captions[i]) > 0.3f) ++covered;
+      if (ColorDistance(everything[i], captions[i]) > 0.3f) ++covered;
     }
     EXPECT_GT(ink, 20) << "the door has captions to read";
     EXPECT_EQ(covered, 0) << "of " << ink << " points of ink";
     int shown = 0;
     for (size_t i = 0; i < captions.size(); ++i)
-      if (Distance(everything[i], captions[i]) > 0.3f) ++shown;
+      if (ColorDistance(everything[i], captions[i]) > 0.3f) ++shown;
     EXPECT_GT(shown, 50) << "the pile and the amounts are seen";
   }
 }

@@ -36,10 +36,6 @@ using platform::Rect;
 using platform::Vec2;
 using TaiXiu::Game::DoorUtil;
 
-float Distance(Color a, Color b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
 bool Reddish(Color c) { return c.r > 0.45f && c.r > c.g + 0.25f && c.r > c.b + 0.2f; }
 
 // The table screen drawn by the software renderer into memory.
@@ -122,7 +118,7 @@ class TableRenderTest : public ::testing::Test {
   int Near(Node* n, Color colour, float within, float inset = 0) const {
     int count = 0;
     for (const Color& c : Grid(n, inset, 24))
-      if (Distance(c, colour) < within) ++count;
+      if (ColorDistance(c, colour) < within) ++count;
     return count;
   }
 
@@ -197,7 +193,7 @@ TEST_F(TableRenderTest, TheBettingWindowShowsTheClockTheBowlAsideTheDoorColoursA
   world->Draw();
   size_t seen = 0;
   for (size_t i = 0; i < bare.size(); ++i)
-    if (Distance(withChip[i], bare[i]) > 0.2f) ++seen;
+    if (ColorDistance(withChip[i], bare[i]) > 0.2f) ++seen;
   EXPECT_GT(seen, bare.size() / 2) << "the chip is hidden under something";
   EXPECT_GT(Near(mine, mineColour, 0.3f), 3);
 
@@ -256,7 +252,7 @@ TEST_F(TableRenderTest, TheResultLightsOnlyTheWinningDoorsAndShowsTheDiceAndThei
   const auto& winners = game->round().WinningDoors();
   for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
     const bool won = std::find(winners.begin(), winners.end(), d) != winners.end();
-    const float change = Distance(LowerMiddle(DoorNode(d)), before[static_cast<size_t>(d)]);
+    const float change = ColorDistance(LowerMiddle(DoorNode(d)), before[static_cast<size_t>(d)]);
     if (won)
       EXPECT_GT(change, 0.06f) << "winning door " << d;
     else
@@ -313,7 +309,7 @@ TEST_F(TableRenderTest, EverySeatShowsItsWinOrLossInItsOwnPlaceAndTheNextPauseLe
   world->Draw();
   world->Save("table_pause_board.png");
   for (int d = 0; d < DoorUtil::kDoorCount; ++d)
-    EXPECT_LT(Distance(LowerMiddle(DoorNode(d)), bare[static_cast<size_t>(d)]), 0.01f)
+    EXPECT_LT(ColorDistance(LowerMiddle(DoorNode(d)), bare[static_cast<size_t>(d)]), 0.01f)
         << "door " << d;
   for (size_t k = 0; k < game->listPlayer.size(); ++k)
     for (Node* chip : game->Seat(static_cast<int>(k))->listChipsPlayed)
@@ -409,7 +405,7 @@ TEST_F(TableRenderTest, PopupsLieOverTheSeatsNoticesAndTheMenuOverThePauseMessag
   const std::vector<Color> bare = sample();
   pill->SetActive(true);
   float shows = 0;
-  for (size_t i = 0; i < over.size(); ++i) shows = std::max(shows, Distance(over[i], bare[i]));
+  for (size_t i = 0; i < over.size(); ++i) shows = std::max(shows, ColorDistance(over[i], bare[i]));
   EXPECT_LT(shows, 0.02f) << "the message shows through the menu";
 }
 
@@ -492,7 +488,7 @@ TEST_F(TableRenderTest, BetweenGamesWhatIsDrawnAgainInPartsLooksAsTheWholeFrameD
     float worst = 0;
     for (int y = 0; y < 720; y += 2)
       for (int x = 0; x < 1280; x += 2) {
-        const float d = Distance(parts[i++], world->target().PixelAt(x, y));
+        const float d = ColorDistance(parts[i++], world->target().PixelAt(x, y));
         worst = std::max(worst, d);
         differ += d > 0.02f ? 1 : 0;
       }
@@ -543,7 +539,7 @@ TEST_F(TableRenderTest, TheHelpOpensFromTheMenuAndItsPagesStayAboveTheirTabs) {
         int count = 0;
         for (float y = fromY; y <= toY; y += 1.5f)
           for (float x = fromX; x <= toX; x += 1.5f)
-            if (Distance(world->PixelAt({x, y}), Color::Hex(0xf4ead0)) < 0.3f) ++count;
+            if (ColorDistance(world->PixelAt({x, y}), Color::Hex(0xf4ead0)) < 0.3f) ++count;
         return count;
       };
       EXPECT_GT(creamIn(box.y + box.h - 40, box.y + box.h, box.x, box.x + box.w), 20)

@@ -31,9 +31,7 @@ bool Reddish(Color c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.35f; }
 bool Whitish(Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
 bool Greenish(Color c) { return c.g > 0.55f && c.g > c.r + 0.2f && c.g > c.b + 0.1f; }
 bool Goldish(Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.6f; }
-bool Near(Color a, Color b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.12f;
-}
+bool Near(Color a, Color b) { return ColorDistance(a, b) < 0.12f; }
 
 struct Look {
   int width, height;

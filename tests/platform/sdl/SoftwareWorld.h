@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -45,3 +46,7 @@ class SoftwareWorld {
 
 // Brightness of a colour, 0..1, as the eye weighs the channels.
 inline float Luma(platform::Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+// How far apart two colours are: the sum of their channels' differences, from 0 to 3.
+inline float ColorDistance(platform::Color a, platform::Color b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
