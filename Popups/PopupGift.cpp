@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "BrivaneCore/FreeCoin/FreeCoinReward.h"
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/Util/Utils.h"
 #include "GameCore/Util/WallClock.h"
 #include "GameCore/View/SceneBase.h"
-#include "Protocol/LoginResult.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
 #include "platform/ui/Button.h"
@@ -22,12 +22,12 @@
 
 namespace SourthCard::Popups {
 
+using ::Brivane::Core::FreeCoin::FreeCoinReward;
 using ::Core::Model::EventListener;
 using ::Core::Model::Helper;
 using ::Core::Model::SoundManager;
 using ::Core::Util::Utils;
 using ::Core::Util::WallClock;
-using ::Protocol::LoginResult;
 
 namespace {
 
@@ -223,19 +223,18 @@ platform::Routine PopupGift::CountLive() {
 void PopupGift::OnGetClick() {
   if (gold < kMinClaim) return;
   SoundManager::PlaySound(btnGet ? btnGet->audio : nullptr);
-  LoginResult::gold() += gold;
-  LoginResult::Save(0);
+  // The count is spent in the same save that pays it, so a claim is paid exactly once.
+  platform::Prefs::SetString(KEY_ONLINE_TIME, "");
+  platform::Prefs::SetString(KEY_START_TIME, "");
+  FreeCoinReward::Store(gold);
+  FreeCoinReward::ShowGold();
   auto* scene = ::Core::View::SceneBase::Instance();
-  if (scene) scene->PlayerInfoUpdate();
   const float hours = static_cast<float>(minute_) / 60.f + static_cast<float>(hour_);
   const std::string message = Utils::ReplaceAll(
       Utils::ReplaceAll(Helper::GetText("event_online_noti"), "8", HoursText(hours)), "1000",
       std::to_string(gold));
   if (scene) scene->ShowNotifiPopup(Helper::GetText("notifi"), message, true, false);
   ShowGold();
-  platform::Prefs::SetString(KEY_ONLINE_TIME, "");
-  platform::Prefs::SetString(KEY_START_TIME, "");
-  platform::Prefs::Save();
   hour_ = minute_ = second_ = 0;
   gold = 0;
   ShowGold();

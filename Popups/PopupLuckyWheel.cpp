@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "BrivaneCore/FreeCoin/FreeCoinReward.h"
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
@@ -11,7 +12,6 @@
 #include "GameCore/View/SceneBase.h"
 #include "LuckyWheel/KimManager.h"
 #include "LuckyWheel/RimLights.h"
-#include "Protocol/LoginResult.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
 #include "platform/Tween.h"
@@ -20,13 +20,13 @@
 
 namespace SourthCard::Popups {
 
+using ::Brivane::Core::FreeCoin::FreeCoinReward;
 using ::Core::Model::EventListener;
 using ::Core::Model::Helper;
 using ::Core::Model::SoundManager;
 using ::Core::Util::Utils;
 using ::Core::Util::WallClock;
 using ::LuckyWheel::Game::KimManager;
-using ::Protocol::LoginResult;
 
 namespace {
 // A prize as a player reads it: whole gold without a decimal point.
@@ -186,9 +186,8 @@ void PopupLuckyWheel::StopSpin() {
     Notice(Helper::GetText("spin_faile"));
     return;
   }
-  LoginResult::gold() += static_cast<int64_t>(prize);
-  LoginResult::Save(0);
-  if (auto* scene = ::Core::View::SceneBase::Instance()) scene->PlayerInfoUpdate();
+  FreeCoinReward::Store(static_cast<int64_t>(prize));
+  FreeCoinReward::ShowGold();
   SoundManager::PlaySound(winSound);
   Notice(Utils::ReplaceAll(Helper::GetText("watch_video_complete"), "20000", PrizeText(prize)));
 }

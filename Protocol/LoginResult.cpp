@@ -22,6 +22,26 @@ bool LoginResult::Save(int playerIndex) {
   return false;
 }
 
+int64_t LoginResult::Credit(int64_t amount) {
+  if (amount < 0) {
+    platform::Log::Error("Refused to credit a negative amount of gold: " + std::to_string(amount));
+    return 0;
+  }
+  const int64_t added = std::min(amount, kMaxGold - std::min(state().gold, kMaxGold));
+  state().gold += added;
+  return added;
+}
+
+bool LoginResult::Debit(int64_t amount) {
+  if (amount < 0 || amount > state().gold) return false;
+  state().gold -= amount;
+  return true;
+}
+
+void LoginResult::ResetGold(int64_t value) {
+  state().gold = std::clamp<int64_t>(value, 0, kMaxGold);
+}
+
 bool LoginResult::SaveIfLoaded(int playerIndex) { return IsLoaded() && Save(playerIndex); }
 
 namespace {

@@ -8,8 +8,9 @@
 
 namespace Brivane::Protocol {
 
-// The one human player's profile, held for the whole run and read and changed directly by
-// every screen. Stored under "gold", "username" and "avatar" followed by the player index.
+// The one human player's profile, held for the whole run. Stored under "gold", "username" and
+// "avatar" followed by the player index. Its gold is read by everyone and changed only here,
+// by `Credit` and `Debit`, so every payment and stake keeps the same rules.
 class LoginResult {
  public:
   // The profile as this run holds it.
@@ -24,8 +25,18 @@ class LoginResult {
     bool stored = false;
   };
 
-  // The fields, read and changed in place; the human seat at a table plays with `gold()` itself.
-  static int64_t& gold() { return state().gold; }
+  // The player's gold; the human seat at a table plays with it itself.
+  static int64_t gold() { return state().gold; }
+  // Adds `amount` and returns what was added: the gold stops at kMaxGold, and a negative amount
+  // is refused (logged, nothing added). The caller saves.
+  static int64_t Credit(int64_t amount);
+  // Takes `amount` when the gold covers it and returns whether it did; a negative amount, or more
+  // than the player holds, is refused and changes nothing. The caller saves.
+  static bool Debit(int64_t amount);
+  // Puts the gold at `value`, brought inside 0 to kMaxGold: a new player's first gold, the
+  // simulation's bot and test fixtures. Never a payment.
+  static void ResetGold(int64_t value);
+  // The other fields, read and changed in place.
   static std::string& userName() { return state().userName; }
   static std::string& pathAvatar() { return state().pathAvatar; }
   static int& level() { return state().level; }

@@ -125,7 +125,7 @@ TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::
   // The table alone: a player who goes broke comes straight back to a new table.
   Scenes::RegisterDiskShakeScene(engine.scenes());
   Brivane::Core::Profile::PlayerProfile::LoadOrCreate(0);
-  Protocol::LoginResult::gold() = kBotGold;
+  Protocol::LoginResult::ResetGold(kBotGold);
   engine.scenes().SwitchNow(GameConfig::GameScene);
 
   run.sessions = 1;
@@ -151,7 +151,7 @@ TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::
       Add(run, *ledger);
       table = now;
       ++run.sessions;
-      Protocol::LoginResult::gold() = kBotGold;
+      Protocol::LoginResult::ResetGold(kBotGold);
       table->PlayerInfoUpdate();
       ledger = std::make_unique<GoldLedger>(table);
     }

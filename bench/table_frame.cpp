@@ -70,7 +70,7 @@ class BusyTable {
   explicit BusyTable(platform::sdl::SoftwareTarget& target,
                      RecordingRenderer** recorder = nullptr) {
     engine_ = MakeSoftwareEngine(target, 11, recorder);
-    Protocol::LoginResult::gold() = 1'000'000'000;
+    Protocol::LoginResult::ResetGold(1'000'000'000);
     Core::Model::LaunchOptions::tier() = 5;
     Scenes::RegisterDiskShakeScene(engine_->scenes());
     engine_->scenes().SwitchNow("DiskShakeScene");

@@ -33,7 +33,7 @@ std::unique_ptr<platform::Engine> OpenTable() {
   Core::Model::LaunchOptions::headless() = true;
   Scenes::RegisterDiskShakeScene(engine->scenes());
   Brivane::Core::Profile::PlayerProfile::LoadOrCreate(0);
-  Protocol::LoginResult::gold() = 1'000'000'000;
+  Protocol::LoginResult::ResetGold(1'000'000'000);
   engine->scenes().SwitchNow("DiskShakeScene");
   return engine;
 }

@@ -1,7 +1,6 @@
 #include "BrivaneCore/FreeCoin/FreeCoinReward.h"
 
 #include "GameCore/Model/Helper.h"
-#include "GameCore/Util/Saturating.h"
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
 
@@ -19,14 +18,23 @@ std::string FreeCoinReward::RewardText() {
   return text;
 }
 
-void FreeCoinReward::Credit(bool isCloseParent) {
-  Helper::Init();
-  SceneBase* scene = SceneBase::Instance();
-  if (scene) scene->ShowNotifiPopup(Helper::GetText("notifi"), RewardText(), true, isCloseParent);
-  LoginResult::gold() = ::Core::Util::Saturating::Add(LoginResult::gold(), kGold);
-  if (scene) scene->PlayerInfoUpdate();
+int64_t FreeCoinReward::Store(int64_t amount) {
+  const int64_t added = LoginResult::Credit(amount);
   // A profile not loaded yet holds no name to store over the saved one.
   LoginResult::SaveIfLoaded(0);
+  return added;
+}
+
+void FreeCoinReward::ShowGold() {
+  if (SceneBase* scene = SceneBase::Instance()) scene->PlayerInfoUpdate();
+}
+
+void FreeCoinReward::Credit(bool isCloseParent) {
+  Helper::Init();
+  Store(kGold);
+  if (SceneBase* scene = SceneBase::Instance())
+    scene->ShowNotifiPopup(Helper::GetText("notifi"), RewardText(), true, isCloseParent);
+  ShowGold();
 }
 
 void FreeCoinReward::NotReady(bool isCloseParent) {

@@ -4,6 +4,7 @@
 #include "BrivaneCore/Profile/PlayerInfoConfig.h"
 #include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Manager/LoadSpriteManager.h"
+#include "GameCore/Util/Saturating.h"
 #include "GameCore/Util/Utils.h"
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
@@ -23,7 +24,22 @@ using platform::Random;
 int64_t Player::Gold() const { return profileGold_ ? Protocol::LoginResult::gold() : gold_; }
 
 void Player::SetGold(int64_t value) {
-  (profileGold_ ? Protocol::LoginResult::gold() : gold_) = value < 0 ? 0 : value;
+  if (!profileGold_) gold_ = value < 0 ? 0 : value;
+}
+
+int64_t Player::AddGold(int64_t amount) {
+  if (profileGold_) return Protocol::LoginResult::Credit(amount);
+  if (amount <= 0) return 0;
+  const int64_t before = gold_;
+  gold_ = ::Core::Util::Saturating::Add(gold_, amount);
+  return gold_ - before;
+}
+
+bool Player::TakeGold(int64_t amount) {
+  if (profileGold_) return Protocol::LoginResult::Debit(amount);
+  if (amount < 0 || amount > gold_) return false;
+  gold_ -= amount;
+  return true;
 }
 
 void Player::OnEnable() {

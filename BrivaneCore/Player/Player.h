@@ -59,7 +59,15 @@ class Player : public platform::Component, public IPlayer {
   void SetPathAvatar(std::string value) { pathAvatar = std::move(value); }
   // The seat's gold; the human player's seat plays with the profile's gold itself.
   int64_t Gold() const;
+  // Puts a computer seat's gold at `value` (below 0 reads as 0). The human seat's gold is the
+  // profile's and is left alone: it changes only by AddGold and TakeGold.
   void SetGold(int64_t value);
+  // Adds to the seat's gold and returns what was added; a negative amount adds nothing. The human
+  // seat's gold is credited to the profile and stops at its cap; a computer seat's at 64 bits.
+  int64_t AddGold(int64_t amount);
+  // Takes `amount` when the seat holds that much and returns whether it did; a negative amount
+  // is refused. Nothing changes when it is refused.
+  bool TakeGold(int64_t amount);
   // From now on this seat's gold is the profile's (the human player's seat).
   void UseProfileGold() { profileGold_ = true; }
   int Level() const { return level; }

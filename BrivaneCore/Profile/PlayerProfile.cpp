@@ -25,7 +25,7 @@ bool PlayerProfile::LoadOrCreate(int playerIndex) {
     platform::Log::Error("The stored player name cannot be read; the player is now " +
                          LoginResult::userName() + " and keeps the stored gold");
   else
-    LoginResult::gold() = LoginResult::kStartGold;
+    LoginResult::ResetGold(LoginResult::kStartGold);
   LoginResult::Save(playerIndex);
   return true;
 }

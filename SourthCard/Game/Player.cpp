@@ -53,7 +53,7 @@ void Player::SetAvatar(const std::string& path) {
 
 void Player::Win(int64_t money_win) {
   if (money_win == 0) return;
-  SetGold(Gold() + money_win);
+  AddGold(money_win);
   UpdateViewGold();
   std::string notice = "+";
   notice += Brivane::Utility::BrivaneUtility::ConvertMoney(money_win);
@@ -62,7 +62,8 @@ void Player::Win(int64_t money_win) {
 
 void Player::Lose(int64_t money_lose) {
   if (money_lose == 0) return;
-  SetGold(Gold() + money_lose);
+  // A loser pays what they owe, or all they hold.
+  TakeGold(std::min(Gold(), -money_lose));
   UpdateViewGold();
   ShowNotify(Brivane::Utility::BrivaneUtility::ConvertMoney(money_lose));
 }

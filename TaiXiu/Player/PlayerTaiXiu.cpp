@@ -67,8 +67,7 @@ void PlayerTaiXiu::RandomChoosenChips() {
   // Idle chips are not kept: a new one is made for every bet.
   for (Node* chip : listChipStore) chip->Destroy();
   listChipStore.clear();
-  if (Gold() < value || Gold() <= 9) return;
-  SetGold(Gold() - value);
+  if (Gold() <= 9 || !TakeGold(value)) return;
   UpdateViewGold();
   Node* chip = MakeChip();
   listChipStore.push_back(chip);
@@ -94,7 +93,7 @@ void PlayerTaiXiu::MeBet(Node* doorBet) {
 }
 
 bool PlayerTaiXiu::PlaceMyChip(Node* door, int64_t value, const std::string& chipName) {
-  if (Gold() < value || value <= 0) return false;
+  if (value <= 0 || !TakeGold(value)) return false;
   if (listChipStore.empty()) {
     Node* chip = MakeChip();
     chip->GetComponent<Chips::Chips>()->SetValue(value, chipName);
@@ -103,7 +102,6 @@ bool PlayerTaiXiu::PlaceMyChip(Node* door, int64_t value, const std::string& chi
   }
   const int dx = Random::Range(-10, 9);
   const int dy = Random::Range(-20, 19);
-  SetGold(Gold() - value);
   UpdateViewGold();
   listChipStore.back()->GetComponent<Chips::Chips>()->SetValue(value, chipName);
   PlaceLastChip(door, value, Vec2{static_cast<float>(dx), static_cast<float>(dy)});
@@ -147,7 +145,7 @@ int64_t PlayerTaiXiu::TakeBackChipAt(size_t index) {
   if (!doorBet || !doorBet->TakeBackBet(id, chips->chipValue)) return 0;
   doorBet->GiveBackChipSpot();
   chips->door = nullptr;
-  SetGold(Core::Util::Saturating::Add(Gold(), chips->chipValue));
+  AddGold(chips->chipValue);
   UpdateViewGold();
   chips->Move(node()->localPosition.xy(), kChipSeconds, 0, [chips] { chips->FinishMove(); });
   listChipsPlayed.erase(listChipsPlayed.begin() + static_cast<std::ptrdiff_t>(index));
@@ -200,7 +198,7 @@ void PlayerTaiXiu::RunChipToPlayer() {
 
 void PlayerTaiXiu::Win(int64_t money_win) {
   if (money_win == 0) return;
-  SetGold(Core::Util::Saturating::Add(Gold(), money_win));
+  AddGold(money_win);
   UpdateViewGold();
   Core::Model::SoundManager::PlaySound(audioWin);
   std::string notice = "+";

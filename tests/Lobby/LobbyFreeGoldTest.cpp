@@ -353,9 +353,9 @@ TEST_F(FreeGoldTest, TheRewardTextReadsTheAmountForEveryTen) {
 }
 
 TEST_F(FreeGoldTest, GoldNearTheLimitStopsAtTheLargestAmount) {
-  const int64_t top = std::numeric_limits<int64_t>::max();
+  const int64_t top = LoginResult::kMaxGold;
   EnterLobby();
-  LoginResult::gold() = top - 10;
+  LoginResult::ResetGold(top - 10);
   PressFreeGold();
   ASSERT_TRUE(presenter->Finish(true));
   Pump();

@@ -54,7 +54,7 @@ TEST_F(LobbyTest, FromStartUpToATableAndBackTheProfileIsKeptAndSavedOnLeaving) {
   ASSERT_NE(seat, nullptr);
   EXPECT_EQ(seat->txtUserName->text, name);
   // Gold won at the table lives in the profile, not yet in the store.
-  LoginResult::gold() += 1250;
+  LoginResult::Credit(1250);
   EXPECT_EQ(Saved(world, "gold0"), "5000");
 
   Core::View::SceneBase::Instance()->LoadScene();

@@ -34,26 +34,55 @@ class LoginResultTest : public ::testing::Test {};
 
 TEST_F(LoginResultTest, SaveWritesThreeTextKeysAndFlushes) {
   StoredPrefsEngine world;
-  LoginResult::gold() = -42;
+  LoginResult::ResetGold(42);
   LoginResult::userName() = "Minh Đức";
   LoginResult::pathAvatar() = "GUI_9";
   LoginResult::level() = 7;
   EXPECT_TRUE(LoginResult::Save(0));
   EXPECT_EQ(world.store().SaveCount(), 1);
-  EXPECT_EQ(Stored(world, "gold0"), "-42");
+  EXPECT_EQ(Stored(world, "gold0"), "42");
   EXPECT_EQ(Stored(world, "username0"), "Minh Đức");
   EXPECT_EQ(Stored(world, "avatar0"), "GUI_9");
   EXPECT_EQ(world.store().Saved().size(), 3u) << "the level is never stored";
 
-  LoginResult::gold() = INT64_MAX;
+  LoginResult::ResetGold(LoginResult::kMaxGold);
   LoginResult::Save(3);
-  EXPECT_EQ(Stored(world, "gold3"), "9223372036854775807");
+  EXPECT_EQ(Stored(world, "gold3"), "1000000000000000");
+}
+
+TEST_F(LoginResultTest, GoldChangesOnlyWithinZeroAndTheCap) {
+  StoredPrefsEngine world;
+  struct Case {
+    int64_t start, credit, debit;
+    int64_t credited;
+    bool debited;
+    int64_t after;
+  };
+  constexpr int64_t kMax = LoginResult::kMaxGold;
+  const Case cases[] = {
+      {100, 50, 0, 50, true, 150},         {kMax - 10, 1000, 0, 10, true, kMax},
+      {kMax, INT64_MAX, 0, 0, true, kMax}, {100, -5, 0, 0, true, 100},
+      {100, 0, 101, 0, false, 100},        {100, 0, -1, 0, false, 100},
+      {100, 0, 100, 0, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.start) + " +" + std::to_string(c.credit) + " -" +
+                 std::to_string(c.debit));
+    LoginResult::ResetGold(c.start);
+    EXPECT_EQ(LoginResult::Credit(c.credit), c.credited);
+    EXPECT_EQ(LoginResult::Debit(c.debit), c.debited);
+    EXPECT_EQ(LoginResult::gold(), c.after);
+  }
+  LoginResult::ResetGold(-42);
+  EXPECT_EQ(LoginResult::gold(), 0);
+  LoginResult::ResetGold(INT64_MAX);
+  EXPECT_EQ(LoginResult::gold(), kMax);
 }
 
 TEST_F(LoginResultTest, FailedSaveIsReportedAndTheProfileStays) {
   StoredPrefsEngine world;
   world.store().SetFailSaves(true);
-  LoginResult::gold() = 10;
+  LoginResult::ResetGold(10);
   EXPECT_FALSE(LoginResult::Save(0));
   EXPECT_EQ(LoginResult::gold(), 10);
   world.store().SetFailSaves(false);

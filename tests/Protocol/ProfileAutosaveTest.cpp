@@ -35,7 +35,7 @@ TEST_F(ProfileAutosaveTest, SavesTheLoadedProfileOnBackgroundAndQuit) {
   StoredPrefsEngine world({{"gold0", std::string("1000")}, {"username0", std::string("Minh")}});
   Build(world);
   LoginResult::Load(0);
-  LoginResult::gold() += 750;  // won at the table, not yet saved
+  LoginResult::Credit(750);  // won at the table, not yet saved
   world.engine().SetPaused(true);
   EXPECT_EQ(world.store().SaveCount(), 1);
   EXPECT_EQ(std::get<std::string>(world.store().Saved().at("gold0")), "1750");
@@ -43,7 +43,7 @@ TEST_F(ProfileAutosaveTest, SavesTheLoadedProfileOnBackgroundAndQuit) {
   world.engine().SetPaused(false);
   EXPECT_EQ(world.store().SaveCount(), 1) << "coming back saves nothing";
 
-  LoginResult::gold() = 90;
+  LoginResult::ResetGold(90);
   world.engine().NotifyQuit();
   EXPECT_EQ(world.store().SaveCount(), 2);
   EXPECT_EQ(std::get<std::string>(world.store().Saved().at("gold0")), "90");
@@ -54,7 +54,7 @@ TEST_F(ProfileAutosaveTest, SavesACreatedProfile) {
   StoredPrefsEngine world;
   Build(world);
   ASSERT_TRUE(Brivane::Core::Profile::PlayerProfile::LoadOrCreate(0));
-  LoginResult::gold() = 4200;
+  LoginResult::ResetGold(4200);
   world.engine().SetPaused(true);
   EXPECT_EQ(std::get<std::string>(world.store().Saved().at("gold0")), "4200");
 }

@@ -51,7 +51,7 @@ class CardTableFixture : public testing::Test {
   static void StoreProfile(int64_t gold) {
     Protocol::LoginResult::userName() = "Tester";
     Protocol::LoginResult::pathAvatar() = "GUI_7";
-    Protocol::LoginResult::gold() = gold;
+    Protocol::LoginResult::ResetGold(gold);
     Protocol::LoginResult::Save(0);
     Protocol::LoginResult::ResetForTests();
   }

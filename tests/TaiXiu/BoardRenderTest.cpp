@@ -74,7 +74,7 @@ TEST_P(BoardRenderTest, ChipsPileInACornerOfTheirDoorAndLeaveItsCaptionsReadable
                        DoorUtil::kAnyTriple,    DoorUtil::TotalDoor(10),
                        DoorUtil::TotalDoor(17), DoorUtil::FaceDoor(5),
                        DoorUtil::kBig};
-  Protocol::LoginResult::gold() = 10'000'000;
+  Protocol::LoginResult::ResetGold(10'000'000);
   game->PlayerInfoUpdate();
   for (int i = 0; i < 60 * 60 && !Brivane::Config::GameStatic::isStartGame(); ++i)
     world->engine().Tick(1.f / 60.f);

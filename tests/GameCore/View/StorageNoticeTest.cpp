@@ -86,7 +86,7 @@ TEST_F(StorageNoticeTest, AFailedSaveIsShownOnceARunAndLaterSavesTryAgain) {
   EXPECT_FALSE(NoticeShown(lobby));
 
   BlockFolder(data);
-  LoginResult::gold() = 4321;
+  LoginResult::ResetGold(4321);
   EXPECT_FALSE(LoginResult::Save(0));
   Frames(world.engine(), 30);
   ASSERT_TRUE(NoticeShown(lobby));
@@ -102,7 +102,7 @@ TEST_F(StorageNoticeTest, AFailedSaveIsShownOnceARunAndLaterSavesTryAgain) {
   EXPECT_FALSE(NoticeShown(lobby)) << "one notice a run";
 
   UnblockFolder(data);
-  LoginResult::gold() = 4322;
+  LoginResult::ResetGold(4322);
   EXPECT_TRUE(LoginResult::Save(0));
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(platform::FilePrefsStore(data).Load().at("gold0"), platform::PrefValue("4322"));

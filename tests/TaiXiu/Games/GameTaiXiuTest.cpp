@@ -217,13 +217,13 @@ TEST_F(GameTaiXiuTest, TooLittleGoldIsRefusedAndALastLosingBetSendsThePlayerToTh
   Open();
   RunToWindow();
   ASSERT_TRUE(world->Tap("Hud/ChipSelector/Chip_2"));  // 1,000
-  Protocol::LoginResult::gold() = 100;
+  Protocol::LoginResult::ResetGold(100);
   game->PlayerInfoUpdate();
   ASSERT_TRUE(world->Tap(DoorPath(DoorUtil::kBig)));
   EXPECT_EQ(Message(), Text("enought_money_bet"));
   EXPECT_EQ(Door(DoorUtil::kBig)->GetGoldUserBet(0), 0);
 
-  Protocol::LoginResult::gold() = 1000;
+  Protocol::LoginResult::ResetGold(1000);
   game->PlayerInfoUpdate();
   // A door that loses with the dice already drawn under the bowl.
   const auto winners = DoorUtil::CalculationResults(
@@ -323,7 +323,7 @@ TEST_F(ManyGamesTest, GoldMovesOnlyByTheRules) {
   Core::Model::LaunchOptions::autoplay() = true;
   GameStatic::goldEnterTable() = 200;
   Open();
-  Protocol::LoginResult::gold() = 10'000'000;
+  Protocol::LoginResult::ResetGold(10'000'000);
   game->PlayerInfoUpdate();
   TaiXiu::Game::GoldLedger ledger(game);
   Play(ledger, 15);

@@ -66,14 +66,35 @@ TEST(GoldOverflow, BetsOnARoundStopAtTheLargestAmount) {
 class GoldOverflowAtTheTable : public TableFixture {};
 
 TEST_F(GoldOverflowAtTheTable, AWinOnTopOfTheLargestGoldStaysTheLargest) {
+  using Brivane::Protocol::LoginResult;
   Open();
+  // A computer seat stops at 64 bits; the human seat plays the profile, which stops at its cap.
+  Seat(3)->SetGold(kMax - 10);
+  Seat(3)->Win(1000);
+  EXPECT_EQ(Seat(3)->Gold(), kMax);
+  LoginResult::ResetGold(LoginResult::kMaxGold - 10);
+  Seat(0)->Win(1000);
+  EXPECT_EQ(Seat(0)->Gold(), LoginResult::kMaxGold);
+  EXPECT_EQ(LoginResult::gold(), LoginResult::kMaxGold);
+}
+
+TEST_F(GoldOverflowAtTheTable, TheHumanSeatsGoldChangesOnlyByItsRules) {
+  using Brivane::Protocol::LoginResult;
+  Open();
+  LoginResult::ResetGold(500);
+  Seat(0)->SetGold(9'999);
+  EXPECT_EQ(LoginResult::gold(), 500) << "only a computer seat's gold is put in place";
+  EXPECT_FALSE(Seat(0)->TakeGold(501));
+  EXPECT_FALSE(Seat(0)->TakeGold(-1));
+  EXPECT_EQ(Seat(0)->AddGold(-1), 0);
+  EXPECT_EQ(LoginResult::gold(), 500);
+  EXPECT_TRUE(Seat(0)->TakeGold(500));
+  EXPECT_EQ(LoginResult::gold(), 0);
   for (int seat : {0, 3}) {
-    SCOPED_TRACE(seat);
-    Seat(seat)->SetGold(kMax - 10);
-    Seat(seat)->Win(1000);
-    EXPECT_EQ(Seat(seat)->Gold(), kMax);
+    Seat(seat)->SetGold(100);
+    EXPECT_FALSE(Seat(seat)->TakeGold(101)) << seat;
+    EXPECT_EQ(Seat(seat)->AddGold(25), 25) << seat;
   }
-  EXPECT_EQ(Brivane::Protocol::LoginResult::gold(), kMax) << "the human seat plays the profile";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class TableBetControlsTest : public TableFixture {
   static void StoreProfile(int64_t gold) {
     LoginResult::userName() = "Tester";
     LoginResult::pathAvatar() = "GUI_7";
-    LoginResult::gold() = gold;
+    LoginResult::ResetGold(gold);
     LoginResult::Save(0);
   }
   // The gold as the store holds it, flushed: what a killed process finds on the next start.

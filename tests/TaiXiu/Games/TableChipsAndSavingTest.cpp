@@ -26,7 +26,7 @@ class TableChipsTest : public TableFixture {
   static void StoreProfile(int64_t gold) {
     Protocol::LoginResult::userName() = "Tester";
     Protocol::LoginResult::pathAvatar() = "GUI_7";
-    Protocol::LoginResult::gold() = gold;
+    Protocol::LoginResult::ResetGold(gold);
     Protocol::LoginResult::Save(0);
   }
   int64_t StoredGold() const { return std::stoll(platform::Prefs::GetString("gold0", "-1")); }

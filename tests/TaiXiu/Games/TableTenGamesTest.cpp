@@ -75,7 +75,7 @@ TEST_P(TableTenGamesTest, TenGamesWithEveryControlKeepTheGoldRuleOnDiskAndFillTh
   Scenes::RegisterDiskShakeScene(world->engine().scenes());
   LoginResult::userName() = "Tester";
   LoginResult::pathAvatar() = "GUI_7";
-  LoginResult::gold() = 500'000;
+  LoginResult::ResetGold(500'000);
   LoginResult::Save(0);
   ASSERT_EQ(DiskGold(), 500'000);
   Open();

@@ -47,7 +47,7 @@ void WriteStore(const std::filesystem::path& folder, const std::string& faces,
   FileStoreEngine world(folder);
   Protocol::LoginResult::userName() = "Tester";
   Protocol::LoginResult::pathAvatar() = "GUI_7";
-  Protocol::LoginResult::gold() = 50'000;
+  Protocol::LoginResult::ResetGold(50'000);
   platform::Prefs::SetString("dice_faces0", faces);
   platform::Prefs::SetString("dice_totals0", totals);
   ASSERT_TRUE(Protocol::LoginResult::Save(0));
