@@ -91,7 +91,9 @@ void GoldLedger::OnSettled(const std::map<int, int64_t>& amounts) {
     const int64_t paid = std::max<int64_t>(amount, 0);
     paid_ = Saturating::Add(paid_, paid);
     const std::string who = game + "seat " + std::to_string(k) + ": ";
-    const int64_t expected = Saturating::Add(Saturating::Add(base_[k], -stakes), paid);
+    int64_t expected = Saturating::Add(Saturating::Add(base_[k], -stakes), paid);
+    // The human seat's gold is the profile's, which stops at its cap.
+    if (k == 0) expected = std::min(expected, Protocol::LoginResult::kMaxGold);
     if (seat->Gold() != expected)
       Report(who + "gold " + std::to_string(seat->Gold()) + ", expected " +
              std::to_string(base_[k]) + " - " + std::to_string(stakes) + " + " +

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "SourthCard/Game/Player.h"
 #include "SourthCard/Game/TableManager.h"
 #include "platform/Engine.h"
+#include "platform/FilePrefsStore.h"
 #include "platform/MemoryPrefsStore.h"
 #include "platform/Node.h"
 #include "platform/SceneManager.h"
@@ -34,11 +36,14 @@ class CardTableFixture : public testing::Test {
     bool passed = false;
   };
 
-  // A fresh run; `autoplay` hands the human seat to the computer as well.
-  void NewWorld(uint64_t seed, bool autoplay = false) {
+  // A fresh run; `autoplay` hands the human seat to the computer as well. With a `folder` the
+  // preferences live in files there, as the game's do.
+  void NewWorld(uint64_t seed, bool autoplay = false, const std::filesystem::path& folder = {}) {
     table = nullptr;
     world.reset();
-    world = std::make_unique<TestWorld>(seed);
+    world = folder.empty() ? std::make_unique<TestWorld>(seed)
+                           : std::make_unique<TestWorld>(
+                                 std::make_unique<platform::FilePrefsStore>(folder), seed);
     Core::Model::LaunchOptions::lang() = "en";
     Core::Model::LaunchOptions::autoplay() = autoplay;
     Scenes::RegisterSourthCardScene(world->engine().scenes());

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "platform/MemoryPrefsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "support/DiskGold.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -313,13 +312,7 @@ TEST_F(TableBetControlsTest, TheGoldOnDiskAfterTheRoundCountsOnlyTheChipsLeftOnT
   world =
       std::make_unique<TestWorld>(std::make_unique<platform::FilePrefsStore>(folder.path()), seed);
   Scenes::RegisterDiskShakeScene(world->engine().scenes());
-  const auto diskGold = [&]() -> int64_t {
-    std::ifstream file(folder.path() / "prefs.json");
-    const auto json = nlohmann::json::parse(file, nullptr, false);
-    if (json.is_discarded() || !json.contains("values") || !json["values"].contains("gold0"))
-      return -1;
-    return std::stoll(json["values"]["gold0"]["s"].get<std::string>());
-  };
+  const auto diskGold = [&] { return DiskGold(folder.path()); };
   StoreProfile(50'000);
   EXPECT_EQ(diskGold(), 50'000);
   Open();

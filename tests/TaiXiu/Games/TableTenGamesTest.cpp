@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "TaiXiu/Stats/RoadStrip.h"
 #include "TaiXiu/TaiXiuThongKe.h"
 #include "platform/FilePrefsStore.h"
+#include "support/DiskGold.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -43,13 +42,7 @@ std::ostream& operator<<(std::ostream& out, const Board& b) {
 class TableTenGamesTest : public TableFixture, public testing::WithParamInterface<const char*> {
  protected:
   // The gold as the profile file on disk holds it.
-  int64_t DiskGold() const {
-    std::ifstream file(folder.path() / "prefs.json");
-    const auto json = nlohmann::json::parse(file, nullptr, false);
-    if (json.is_discarded() || !json.contains("values") || !json["values"].contains("gold0"))
-      return -1;
-    return std::stoll(json["values"]["gold0"]["s"].get<std::string>());
-  }
+  int64_t DiskGold() const { return ::DiskGold(folder.path()); }
 
   Board Mine() const {
     return {Door(kBig)->GetGoldUserBet(0), Door(kSmall)->GetGoldUserBet(0),
