@@ -41,6 +41,9 @@ namespace platform {
 // until the first save, which keeps a copy of it aside and leaves the backup as it was, so that a
 // damaged file never becomes the backup. A file that exists but cannot be opened for lack of
 // permission is not damaged: it is left alone, and every save is refused.
+//
+// These are the rules; the text is PrefsFileFormat's and PrefsSalvager's, and the file system
+// steps are DurableFile's, made through one table of FileSystemCalls.
 class FilePrefsStore : public PrefsStore {
  public:
   // The steps of a save, named so that tests can make one of them fail.
