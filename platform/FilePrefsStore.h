@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/DurableFile.h"
+#include "platform/FileSystemCalls.h"
+#include "platform/PrefsFileFormat.h"
+#include "platform/PrefsSalvager.h"
 #include "platform/PrefsStore.h"
 
 namespace platform {
@@ -37,6 +41,9 @@ namespace platform {
 // until the first save, which keeps a copy of it aside and leaves the backup as it was, so that a
 // damaged file never becomes the backup. A file that exists but cannot be opened for lack of
 // permission is not damaged: it is left alone, and every save is refused.
+//
+// These are the rules; the text is PrefsFileFormat's and PrefsSalvager's, and the file system
+// steps are DurableFile's, made through one table of FileSystemCalls.
 class FilePrefsStore : public PrefsStore {
  public:
   // The steps of a save, named so that tests can make one of them fail.
@@ -55,13 +62,7 @@ class FilePrefsStore : public PrefsStore {
   static constexpr int kKeptBadCopies = 5;
 
   // What the loader made of one file's text.
-  struct ParseResult {
-    bool usable = false;                   // false: the file as a whole cannot be used
-    PrefMap values;                        // the entries kept, when usable
-    int dropped = 0;                       // entries left out because they made no sense
-    std::string problem;                   // why the file cannot be used, for the log
-    std::vector<std::string> droppedKeys;  // the keys of the dropped entries that could be read
-  };
+  using ParseResult = PrefsParseResult;
 
   // The folder is created by the first save if it does not exist.
   explicit FilePrefsStore(std::filesystem::path folder);
@@ -75,14 +76,14 @@ class FilePrefsStore : public PrefsStore {
   std::string Location() const override;
 
   // Reads the text of a preference file; never throws, whatever the bytes.
-  static ParseResult Parse(std::string_view text);
+  static ParseResult Parse(std::string_view text) { return PrefsFileFormat::Parse(text); }
   // Reads what can be read of a text Parse cannot use: every entry that is whole, in order, with
   // the broken ones dropped, up to where the text ends. Usable only when it kept an entry and the
   // text claims no version but 1. Never throws and never recurses, whatever the bytes.
-  static ParseResult Salvage(std::string_view text);
+  static ParseResult Salvage(std::string_view text) { return PrefsSalvager::Salvage(text); }
   // Writes the text of a preference file. Entries Parse would drop are left out, so that
   // Parse(Serialize(m)) gives m back for any map of valid UTF-8.
-  static std::string Serialize(const PrefMap& values);
+  static std::string Serialize(const PrefMap& values) { return PrefsFileFormat::Serialize(values); }
 
   // Called before each step of every later save; a non-zero result makes that step fail as if the
   // system had returned that errno (a failing write first writes half of the data, as a full disk
@@ -92,6 +93,9 @@ class FilePrefsStore : public PrefsStore {
   // Called before a load opens each file; a non-zero result makes the open fail with that errno.
   using OpenFaultHook = std::function<int(const std::filesystem::path&)>;
   void SetOpenFaultHook(OpenFaultHook hook);
+  // Every later load and save makes its system calls through `calls` (the two hooks above still
+  // apply on top of them), so that a test can make any single one fail.
+  void SetFileSystemCalls(FileSystemCalls calls);
 
   const std::filesystem::path& MainPath() const { return mainPath_; }
   const std::filesystem::path& BackupPath() const { return backupPath_; }
@@ -100,20 +104,15 @@ class FilePrefsStore : public PrefsStore {
   // Which file the loaded values came from, while it still holds that role on disk.
   enum class Source { kNone, kMain, kBackup };
 
-  int InjectedError(SaveStep step) const;
-  int InjectedOpenError(const std::filesystem::path& path) const;
-  // Opens a new temporary file for writing, never one that exists or a link; -1 with errno set.
-  int CreateTemporary(std::filesystem::path& path) const;
-  void RemoveStaleTemporaries() const;
-  // Moves whatever is not a file at `path` aside so that a save can use the name; "" when the
-  // name is free or holds a file, or else what happened, for the log.
-  std::string ClearObstacle(const std::filesystem::path& path) const;
-
+  // The system calls with the hooks' faults put in front of the steps they name.
+  FileSystemCalls WithFaults(FileSystemCalls calls) const;
   std::filesystem::path folder_;
   std::filesystem::path mainPath_;
   std::filesystem::path backupPath_;
   FaultHook faultHook_;
   OpenFaultHook openFaultHook_;
+  FileSystemCalls calls_ = FileSystemCalls::System();
+  DurableFile files_;
   Source source_ = Source::kNone;
   // The file at the main name lost values: kept aside by the next save, never made the backup.
   bool mainDamaged_ = false;

@@ -1,0 +1,354 @@
+#include "platform/PrefsSalvager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+#include "platform/Utf8.h"
+
+namespace platform {
+
+PrefsParseResult PrefsSalvager::Salvage(std::string_view text) {
+  PrefsParseResult result;
+  PrefsSalvager(text, result).Run();
+  return result;
+}
+
+void PrefsSalvager::Run() {
+  SkipSpace();
+  if (!Eat('{')) {
+    result_.problem = "the top level is not an object";
+    return;
+  }
+  bool sawValues = false;
+  bool versionOk = true;
+  while (true) {
+    SkipSpace();
+    // Whatever follows the end of the top level is not the game's.
+    if (AtEnd() || Eat('}')) break;
+    if (Eat(',')) continue;
+    std::string key;
+    if (Peek() != '"' || ReadString(key) != Text::kOk) break;
+    SkipSpace();
+    if (!Eat(':')) break;
+    SkipSpace();
+    if (key == "version") {
+      Scalar version;
+      std::string unused;
+      if (ReadScalar(version, unused) == Value::kBroken) break;
+      const auto* v = std::get_if<std::uint64_t>(&version);
+      versionOk = v != nullptr && *v == 1;
+    } else if (key == "values" && !sawValues) {
+      if (!Eat('{')) break;
+      sawValues = true;
+      ReadValues();
+    } else if (!SkipValue()) {
+      break;
+    }
+  }
+  if (!versionOk) {
+    result_.problem = "its version is not 1";
+  } else if (result_.values.empty()) {
+    result_.problem = "no entry in it can be read";
+  } else {
+    result_.usable = true;
+    return;
+  }
+  result_.values.clear();
+  result_.dropped = 0;
+  result_.droppedKeys.clear();
+}
+
+void PrefsSalvager::SkipSpace() {
+  while (!AtEnd() && (Peek() == ' ' || Peek() == '\t' || Peek() == '\n' || Peek() == '\r')) ++at_;
+}
+
+bool PrefsSalvager::Eat(char c) {
+  if (AtEnd() || Peek() != c) return false;
+  ++at_;
+  return true;
+}
+
+// Four hex digits at the cursor, consumed only when all four are there.
+bool PrefsSalvager::ReadHex4(std::uint32_t& out) {
+  if (text_.size() - at_ < 4) return false;
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text_.data() + at_, text_.data() + at_ + 4, value, 16);
+  if (error != std::errc() || end != text_.data() + at_ + 4) return false;
+  at_ += 4;
+  out = value;
+  return true;
+}
+
+void PrefsSalvager::AppendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The escape after a backslash; false when it is not one JSON knows.
+bool PrefsSalvager::ReadEscape(std::string& out) {
+  const char e = text_[at_++];
+  switch (e) {
+    case '"':
+    case '\\':
+    case '/':
+      out += e;
+      return true;
+    case 'b':
+      out += '\b';
+      return true;
+    case 'f':
+      out += '\f';
+      return true;
+    case 'n':
+      out += '\n';
+      return true;
+    case 'r':
+      out += '\r';
+      return true;
+    case 't':
+      out += '\t';
+      return true;
+    case 'u':
+      break;
+    default:
+      return false;
+  }
+  std::uint32_t cp = 0;
+  if (!ReadHex4(cp) || (cp >= 0xDC00 && cp <= 0xDFFF)) return false;
+  if (cp >= 0xD800 && cp <= 0xDBFF) {
+    // Only a pair of surrogates makes a character.
+    std::uint32_t low = 0;
+    if (!Eat('\\') || !Eat('u') || !ReadHex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+  }
+  AppendUtf8(out, cp);
+  return true;
+}
+
+// The string at the cursor, which is on its opening quote.
+PrefsSalvager::Text PrefsSalvager::ReadString(std::string& out) {
+  out.clear();
+  ++at_;
+  bool bad = false;
+  while (!AtEnd()) {
+    const auto c = static_cast<unsigned char>(text_[at_++]);
+    if (c == '"') return bad || !IsValidUtf8(out) ? Text::kBad : Text::kOk;
+    if (c < 0x20) {
+      bad = true;
+    } else if (c != '\\') {
+      out += static_cast<char>(c);
+    } else if (AtEnd()) {
+      break;
+    } else if (!ReadEscape(out)) {
+      bad = true;
+    }
+  }
+  return Text::kCut;
+}
+
+// A number as the JSON reader gives it: an integer when it is written as one and fits 64 bits,
+// otherwise a double.
+PrefsSalvager::Value PrefsSalvager::ReadNumber(Scalar& out) {
+  const std::size_t start = at_;
+  while (!AtEnd() && std::string_view("+-.0123456789eE").find(Peek()) != std::string_view::npos)
+    ++at_;
+  const char* first = text_.data() + start;
+  const char* last = text_.data() + at_;
+  if (std::string_view(first, at_ - start).find_first_of(".eE") == std::string_view::npos) {
+    std::from_chars_result read{};
+    if (*first == '-') {
+      std::int64_t i = 0;
+      read = std::from_chars(first, last, i);
+      out = i;
+    } else {
+      std::uint64_t u = 0;
+      read = std::from_chars(first, last, u);
+      out = u;
+    }
+    if (read.ec == std::errc() && read.ptr == last) return Value::kOk;
+    if (read.ec != std::errc::result_out_of_range || read.ptr != last) {
+      out = std::monostate{};
+      return Value::kBad;
+    }
+  }
+  double d = 0;
+  const std::from_chars_result read = std::from_chars(first, last, d);
+  // Too small a number is 0, as the JSON reader reads it; too large is no number.
+  if (read.ec == std::errc::result_out_of_range && read.ptr == last &&
+      Underflows(std::string_view(first, at_ - start)))
+    d = *first == '-' ? -0.0 : 0.0;
+  else if (read.ec != std::errc() || read.ptr != last || !std::isfinite(d)) {
+    out = std::monostate{};
+    return Value::kBad;
+  }
+  out = d;
+  return Value::kOk;
+}
+
+// Whether a decimal number beyond the range of a double is beyond it towards 0.
+bool PrefsSalvager::Underflows(std::string_view number) {
+  const std::size_t e = number.find_first_of("eE");
+  long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::string_view digits = number.substr(e + 1);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+      digits.remove_prefix(1);
+    const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    if (read.ec == std::errc::result_out_of_range) return negative;
+    if (negative) exponent = -exponent;
+  }
+  const std::string_view mantissa = number.substr(0, e);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t digit = mantissa.find_first_of("123456789");
+  if (digit == std::string_view::npos) return true;
+  // The power of ten of the first digit that is not 0.
+  const long magnitude =
+      digit < point ? static_cast<long>(point - digit) - 1 : -static_cast<long>(digit - point);
+  return exponent + magnitude < 0;
+}
+
+// A string, number or literal at the cursor; a string is kept in `text` and pointed to.
+PrefsSalvager::Value PrefsSalvager::ReadScalar(Scalar& out, std::string& text) {
+  out = std::monostate{};
+  if (AtEnd()) return Value::kBroken;
+  const char c = Peek();
+  if (c == '"') {
+    const Text read = ReadString(text);
+    if (read == Text::kCut) return Value::kBroken;
+    if (read == Text::kBad) return Value::kBad;
+    out = &text;
+    return Value::kOk;
+  }
+  if (c == '-' || (c >= '0' && c <= '9')) return ReadNumber(out);
+  for (const std::string_view literal : {"true", "false", "null"}) {
+    if (text_.substr(at_, literal.size()) == literal) {
+      at_ += literal.size();
+      return Value::kOk;
+    }
+  }
+  return Value::kBroken;
+}
+
+// Steps over one value of any shape; false when the text ends inside it.
+bool PrefsSalvager::SkipValue() {
+  if (AtEnd()) return false;
+  std::string unused;
+  if (Peek() != '{' && Peek() != '[') {
+    Scalar scalar;
+    return ReadScalar(scalar, unused) != Value::kBroken;
+  }
+  int depth = 0;
+  while (!AtEnd()) {
+    const char c = Peek();
+    if (c == '"') {
+      if (ReadString(unused) == Text::kCut) return false;
+      continue;
+    }
+    ++at_;
+    if (c == '{' || c == '[') ++depth;
+    if ((c == '}' || c == ']') && --depth == 0) return true;
+  }
+  return false;
+}
+
+// One entry's value, {"kind": scalar}, at the cursor.
+PrefsSalvager::Value PrefsSalvager::ReadEntry(std::optional<PrefValue>& value) {
+  SkipSpace();
+  if (AtEnd()) return Value::kBroken;
+  if (!Eat('{')) return SkipValue() ? Value::kBad : Value::kBroken;
+  bool bad = false;
+  while (true) {
+    SkipSpace();
+    if (AtEnd()) return Value::kBroken;
+    if (Eat('}')) return bad || !value ? Value::kBad : Value::kOk;
+    if (Eat(',')) continue;
+    std::string kind;
+    if (Peek() != '"') return Value::kBroken;
+    const Text kindRead = ReadString(kind);
+    SkipSpace();
+    if (kindRead == Text::kCut || !Eat(':')) return Value::kBroken;
+    SkipSpace();
+    if (AtEnd()) return Value::kBroken;
+    if (Peek() == '{' || Peek() == '[') {
+      if (!SkipValue()) return Value::kBroken;
+      bad = true;
+      continue;
+    }
+    Scalar scalar;
+    std::string text;
+    const Value read = ReadScalar(scalar, text);
+    if (read == Value::kBroken) return Value::kBroken;
+    // An entry holds exactly one kind; a second one makes it ambiguous.
+    if (kindRead != Text::kOk || read == Value::kBad || value || bad) {
+      bad = true;
+      continue;
+    }
+    value = PrefsFileFormat::EntryValue(kind, scalar);
+    if (!value) bad = true;
+  }
+}
+
+// The entries of the "values" object, whose opening bracket has been read.
+void PrefsSalvager::ReadValues() {
+  while (true) {
+    SkipSpace();
+    if (AtEnd() || Eat('}')) return;
+    if (Eat(',')) continue;
+    if (Peek() != '"') {
+      Drop(nullptr);
+      Resync();
+      continue;
+    }
+    std::string key;
+    const Text keyRead = ReadString(key);
+    const std::string* known = keyRead == Text::kOk ? &key : nullptr;
+    if (keyRead == Text::kCut) {
+      Drop(nullptr);
+      return;
+    }
+    SkipSpace();
+    std::optional<PrefValue> value;
+    const Value read = Eat(':') ? ReadEntry(value) : Value::kBroken;
+    if (read == Value::kBroken) {
+      Drop(known);
+      Resync();
+    } else if (read == Value::kBad || !known || key.size() > kMaxPrefKeyBytes) {
+      Drop(known);
+    } else {
+      result_.values.insert_or_assign(std::move(key), std::move(*value));
+    }
+  }
+}
+
+// After an entry whose brackets or quotes are lost: on to where the next entry starts, or to
+// the end of the values, whichever comes first.
+void PrefsSalvager::Resync() {
+  const std::size_t next = text_.find("},\"", at_);
+  const std::size_t close = text_.find("}}", at_);
+  const std::size_t found = std::min(next, close);
+  at_ = found == std::string_view::npos ? text_.size() : found + 1;
+}
+
+void PrefsSalvager::Drop(const std::string* key) {
+  ++result_.dropped;
+  if (key) result_.droppedKeys.push_back(*key);
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/PrefsFileFormat.h"
+
+namespace platform {
+
+// Reads a preference file's text without giving up at the first error, for one that is not valid
+// JSON: each entry is read on its own, a broken one is dropped, and reading goes on after it.
+// Strings are read by their quotes first and checked afterwards, so a bad byte inside one spoils
+// only that entry. Nothing here recurses, and every step moves forward through the text.
+class PrefsSalvager {
+ public:
+  // Every entry that is whole, in order, up to where the text ends. Usable only when it kept an
+  // entry and the text claims no version but 1. Never throws, whatever the bytes.
+  static PrefsParseResult Salvage(std::string_view text);
+
+ private:
+  using Scalar = PrefsFileFormat::Scalar;
+  // A string as found: read whole, read but unusable, or cut off by the end of the text.
+  enum class Text { kOk, kBad, kCut };
+  // A value as found: usable, well delimited but unusable, or with its structure lost.
+  enum class Value { kOk, kBad, kBroken };
+
+  PrefsSalvager(std::string_view text, PrefsParseResult& result) : text_(text), result_(result) {}
+
+  void Run();
+  bool AtEnd() const { return at_ >= text_.size(); }
+  char Peek() const { return text_[at_]; }
+  void SkipSpace();
+  bool Eat(char c);
+  bool ReadHex4(std::uint32_t& out);
+  static void AppendUtf8(std::string& out, std::uint32_t cp);
+  bool ReadEscape(std::string& out);
+  Text ReadString(std::string& out);
+  Value ReadNumber(Scalar& out);
+  static bool Underflows(std::string_view number);
+  Value ReadScalar(Scalar& out, std::string& text);
+  bool SkipValue();
+  Value ReadEntry(std::optional<PrefValue>& value);
+  void ReadValues();
+  void Resync();
+  void Drop(const std::string* key);
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  PrefsParseResult& result_;
+};
+
+}  // namespace platform
