@@ -47,6 +47,14 @@ class HouseBannerTest : public LobbyTest {
     ASSERT_NE(banner, nullptr);
   }
   bool StripShown() { return banner->strip->activeInHierarchy(); }
+  // Whether the keyboard's focus comes to the strip on its way round the screen.
+  bool TabReachesStrip() {
+    for (int press = 0; press < 60; ++press) {
+      world.Key(platform::Key::Tab);
+      if (world.engine().keyboardFocus() == banner->btnStrip) return true;
+    }
+    return false;
+  }
 
   HouseBanner* banner = nullptr;
 };
@@ -120,8 +128,10 @@ TEST_F(HouseBannerTest, AStripThatLoadsWhileAPopupIsOpenComesUpUnderIt) {
     EXPECT_FALSE(Tap(banner->strip));
     EXPECT_EQ(taps, 0);
     EXPECT_TRUE(dialog->isOpen()) << "the tap fell on the backdrop, which closes nothing";
+    EXPECT_FALSE(TabReachesStrip()) << "the keyboard's focus stays in front as well";
     dialog->Close();
     world.Advance(1);
+    EXPECT_TRUE(TabReachesStrip());
     EXPECT_TRUE(Tap(banner->strip));
     EXPECT_EQ(taps, 1);
   }
