@@ -48,8 +48,6 @@ void HouseBanner::OnDestroy() {
 void HouseBanner::Load() {
   if (loaded_ || !strip) return;
   loaded_ = true;
-  // Over every part of the screen; a popup or an advert shown later goes over it again.
-  node()->SetAsLastSibling();
   strip->SetActive(true);
   if (shownChanged) shownChanged(true);
   Rotate();

@@ -15,7 +15,9 @@ class Node;
 namespace Brivane::Popups {
 
 // The game's own banner: a strip of the standard banner size in a corner of the screen that
-// promotes the publisher's other games, one after another. It shows once loaded.
+// promotes the publisher's other games, one after another. It shows once loaded. It keeps the
+// place its screen gave it in the tree, under the popups, so that a popup's backdrop dims it and
+// takes the taps meant for it, as it does for the rest of the screen.
 class HouseBanner : public platform::Component {
  public:
   static constexpr float kWidth = 320;

@@ -621,6 +621,10 @@ void BuildDiskShakeScene(Node* root) {
   BuildControls(hud, game->Seat(0));
   BuildLegend(table);
 
+  // The house banner just right of the menu button, its top in line with the button's; over
+  // the table and under every popup.
+  Scenes::Popups::BuildHouseBanner(root, kMenuRight + kBannerGap, kMenuTop);
+
   Node* popups = MakeNode(root, "Popups", {0, 0}, kDesignArea);
   game->popupMessanger = Scenes::Popups::BuildPopupMessanger(popups);
   game->popupNavigator = Scenes::Popups::BuildPopupNavigator(popups);
@@ -638,9 +642,7 @@ void BuildDiskShakeScene(Node* root) {
   // Shown while the lobby loads.
   game->popupLoadScene = MakeLoadOverlay(popups, 0.8f, game->progressLoad);
 
-  // The house banner just right of the menu button, its top in line with the button's; the
-  // house advert over everything.
-  Scenes::Popups::BuildHouseBanner(root, kMenuRight + kBannerGap, kMenuTop);
+  // The house advert over everything.
   Scenes::Popups::BuildHouseAdvert(root);
   Brivane::Popups::HouseAdPresenter::UseForThisRun();
 

@@ -286,9 +286,9 @@ void BuildCardEntry(Node* area, SourthCard::Lobby::LobbyScene* lobby) {
 }
 
 // The house banner just right of the player panel, in line with its top; while it shows, the
-// logo, whose place it takes, waits smaller under it, clear of the tier row. The house advert
-// over everything.
-void BuildAdverts(Node* root, Node* logo) {
+// logo, whose place it takes, waits smaller under it, clear of the tier row. Built before the
+// popups, so that each of them, and the loading overlay, lies over it.
+void BuildBanner(Node* root, Node* logo) {
   constexpr float kBannerGap = 10;
   const float bannerTop = -kTopY - kPanelSize.y / 2;
   Brivane::Popups::HouseBanner* banner =
@@ -303,7 +303,6 @@ void BuildAdverts(Node* root, Node* logo) {
               : logoY;
     anchor->Apply();
   };
-  Popups::BuildHouseAdvert(root);
 }
 
 }  // namespace
@@ -325,6 +324,7 @@ void BuildLobbyScene(Node* root) {
   BuildTables(screen, manager);
   BuildRewardRow(screen, lobby);
   BuildCardEntry(tables, lobby);
+  BuildBanner(root, logo);
 
   lobby->popupSetting = Popups::BuildPopupSetting(root);
   lobby->popupGift = Popups::BuildPopupGift(root);
@@ -336,7 +336,8 @@ void BuildLobbyScene(Node* root) {
   lobby->popupNotifi = Popups::BuildPopupNotifi(root);
   // Shown while a table loads and while the app ends.
   lobby->popupLoadScene = MakeLoadOverlay(root, 0.92f, lobby->progress);
-  BuildAdverts(root, logo);
+  // The house advert over everything.
+  Popups::BuildHouseAdvert(root);
   // For a run that starts here; those of the start-up screen are alive otherwise.
   AddAppParts(root);
 }

@@ -66,7 +66,9 @@ platform::Node* BuildPopupThongKe(platform::Node* parent);
 // the rest of the screen; it also moves itself to the top of the screen when shown.
 Brivane::Popups::HouseAdvert* BuildHouseAdvert(platform::Node* screenRoot);
 // The house banner, hidden until Load(): a strip of the standard banner size kept `fromLeft`
-// from the window's left edge and `fromTop` from its top edge.
+// from the window's left edge and `fromTop` from its top edge. Build it after the screen's own
+// parts and before its popups and loading overlay: it keeps its place in the tree, so whatever
+// is built after it is drawn over it and takes the taps there first.
 Brivane::Popups::HouseBanner* BuildHouseBanner(platform::Node* screenRoot, float fromLeft = 8,
                                                float fromTop = 6);
 

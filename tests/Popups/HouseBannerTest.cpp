@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "GameCore/Dialog/DialogHandler.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/PublisherCatalogue.h"
 #include "Lobby/LobbyWorld.h"
 #include "Popups/HouseBanner.h"
+#include "TaiXiu/Games/GameTaiXiu.h"
 #include "platform/ads/DesktopAds.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -45,6 +47,14 @@ class HouseBannerTest : public LobbyTest {
     ASSERT_NE(banner, nullptr);
   }
   bool StripShown() { return banner->strip->activeInHierarchy(); }
+  // Whether the keyboard's focus comes to the strip on its way round the screen.
+  bool TabReachesStrip() {
+    for (int press = 0; press < 60; ++press) {
+      world.Key(platform::Key::Tab);
+      if (world.engine().keyboardFocus() == banner->btnStrip) return true;
+    }
+    return false;
+  }
 
   HouseBanner* banner = nullptr;
 };
@@ -95,6 +105,36 @@ TEST_F(HouseBannerTest, ATapOnTheStripIsToldAndGoesToNothingBehindIt) {
   world.Frame();
   Tap(banner->strip);
   EXPECT_EQ(taps, 1);
+}
+
+// The advert network may answer while a popup is open: the strip then comes up under the popup,
+// whose backdrop takes the taps over it, and it answers again once the popup has gone.
+TEST_F(HouseBannerTest, AStripThatLoadsWhileAPopupIsOpenComesUpUnderIt) {
+  for (const char* scene : {"LobbyScene", "DiskShakeScene"}) {
+    SCOPED_TRACE(scene);
+    Open(scene);
+    int taps = 0;
+    banner->clicked = [&taps] { ++taps; };
+    platform::Node* help =
+        scene == std::string("LobbyScene")
+            ? Lobby()->popupHelp
+            : world.Find("GameTaiXiu")->GetComponent<TaiXiu::Game::GameTaiXiu>()->popupHelp;
+    auto* dialog = help->GetComponent<Core::Dialog::DialogHandler>();
+    dialog->Show();
+    world.Advance(1);
+    banner->Load();
+    world.Frame();
+    ASSERT_TRUE(StripShown());
+    EXPECT_FALSE(Tap(banner->strip));
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(dialog->isOpen()) << "the tap fell on the backdrop, which closes nothing";
+    EXPECT_FALSE(TabReachesStrip()) << "the keyboard's focus stays in front as well";
+    dialog->Close();
+    world.Advance(1);
+    EXPECT_TRUE(TabReachesStrip());
+    EXPECT_TRUE(Tap(banner->strip));
+    EXPECT_EQ(taps, 1);
+  }
 }
 
 struct Window {

@@ -34,6 +34,8 @@ void BuildPopupGalleryScene(platform::Node* root) {
 
   auto* gallery = root->AddChild("Gallery")->AddComponent<PopupGallery>();
   platform::Node* menu = root->AddChild("Menu");
+  // Under the popups, as on the game's screens.
+  gallery->banner = Scenes::Popups::BuildHouseBanner(root);
 
   // Back to front: the popups that raise notices come before the notice.
   const std::pair<const char*, platform::Node* (*)(platform::Node*)> builders[] = {
@@ -62,7 +64,6 @@ void BuildPopupGalleryScene(platform::Node* root) {
   }
   gallery->messanger = gallery->entries.front().popup;
   gallery->notice = gallery->entries.back().popup;
-  gallery->banner = Scenes::Popups::BuildHouseBanner(root);
 }
 
 void RegisterPopupGalleryScene(platform::SceneLoader& loader) {
