@@ -1,6 +1,8 @@
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BrivaneCore/Player/Player.h"
@@ -397,6 +399,126 @@ TEST_F(PopupLuckyWheelTest, TheRimLightsChaseWhileTheWheelsTurnAndTwinkleAtRest)
   EXPECT_EQ(first.size(), lights->bulbs.size() / LuckyWheel::Game::RimLights::kChaseGap);
   world.Frame(3);
   EXPECT_NE(litOnes(), first);
+}
+
+// The daily spin as the clock moves: at each step the wheel is opened at the time the step
+// sets, the spins it offers are counted, and a spin offered is used.
+struct ClockWalk {
+  const char* name;
+  std::time_t start;
+  long utcOffset;
+  std::vector<std::pair<std::time_t, int>> steps;  // seconds from `start`, spins offered there
+};
+
+constexpr std::time_t kDay = 24 * 3600;
+
+class PopupLuckyWheelClockTest : public PopupLuckyWheelTest,
+                                 public ::testing::WithParamInterface<ClockWalk> {};
+
+TEST_P(PopupLuckyWheelClockTest, TheDailySpinComesOnceForEachDayLaterThanTheLastOneGiven) {
+  const ClockWalk& walk = GetParam();
+  SetClock(walk.start, walk.utcOffset);
+  StartLobby(5000);
+  int spins = 0, expected = 0;
+  for (const auto& [at, offered] : walk.steps) {
+    SCOPED_TRACE("at " + std::to_string(at) + " s");
+    SetClock(walk.start + at, walk.utcOffset);
+    ASSERT_TRUE(OpenWheel());
+    EXPECT_EQ(Wheel()->countSpin(), offered);
+    EXPECT_EQ(PopupLuckyWheel::SpinWaiting(), offered > 0);
+    // The lobby's badge agrees once it looks again.
+    world.Advance(2);
+    EXPECT_EQ(Lobby()->badgeLuckyWheel->activeSelf(), offered > 0);
+    const int64_t before = LoginResult::gold();
+    ASSERT_TRUE(Spin());
+    if (Wheel()->isSpin()) {
+      ++spins;
+      EXPECT_LE(LoginResult::gold() - before, 25000);
+      ASSERT_TRUE(RunSpin());
+      EXPECT_EQ(Wheel()->countSpin(), 0);
+      EXPECT_FALSE(PopupLuckyWheel::SpinWaiting());
+    } else {
+      EXPECT_EQ(LoginResult::gold(), before);
+    }
+    expected += offered;
+    DismissNotice();
+    CloseWheel();
+  }
+  EXPECT_EQ(spins, expected);
+}
+
+const std::time_t kMay20 = Utc(2026, 5, 20, 10, 0, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, PopupLuckyWheelClockTest,
+    ::testing::Values(
+        ClockWalk{"SameDayTwice", kMay20, 0, {{0, 1}, {3600, 0}}},
+        ClockWalk{"ForwardADay", kMay20, 0, {{0, 1}, {kDay, 1}, {kDay + 60, 0}}},
+        ClockWalk{
+            "ForwardAndBack", kMay20, 0, {{0, 1}, {kDay, 1}, {0, 0}, {kDay, 0}, {2 * kDay, 1}}},
+        ClockWalk{"BackBeforeTheFirst", kMay20, 0, {{0, 1}, {-kDay, 0}, {0, 0}, {kDay, 1}}},
+        // Thirteen moves over seven days give seven spins, one a day.
+        ClockWalk{"ToAndFroOverAWeek",
+                  kMay20,
+                  0,
+                  {{0, 1},
+                   {kDay, 1},
+                   {0, 0},
+                   {kDay, 0},
+                   {2 * kDay, 1},
+                   {kDay, 0},
+                   {2 * kDay, 0},
+                   {3 * kDay, 1},
+                   {4 * kDay, 1},
+                   {3 * kDay, 0},
+                   {5 * kDay, 1},
+                   {6 * kDay, 1},
+                   {5 * kDay, 0},
+                   {6 * kDay, 0}}},
+        ClockWalk{"AcrossMidnight", Utc(2026, 5, 20, 23, 59, 0), 0, {{0, 1}, {50, 0}, {90, 1}}},
+        // Midnight where the player lives, seven hours before midnight in UTC.
+        ClockWalk{"AcrossLocalMidnight",
+                  Utc(2026, 5, 20, 16, 59, 0),
+                  7 * 3600,
+                  {{0, 1}, {90, 1}, {-90, 0}}},
+        ClockWalk{
+            "AcrossAMonthEnd", Utc(2026, 5, 31, 23, 0, 0), 0, {{0, 1}, {2 * 3600, 1}, {0, 0}}},
+        ClockWalk{
+            "AcrossAYearEnd", Utc(2026, 12, 31, 23, 0, 0), 0, {{0, 1}, {2 * 3600, 1}, {0, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Saves from before the last day was kept hold only the day's own keys, which keep their meaning.
+TEST(PopupLuckyWheelDays, ASaveWithOnlyTheDaysKeysKeepsWhatTheyMean) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> keys;
+    int offered;
+  };
+  for (const Case& c :
+       {Case{"given today", {"05/20/2026lucky"}, 1},
+        Case{"given and used today", {"05/20/2026lucky", "05/20/2026lucky_used"}, 0},
+        Case{"used yesterday", {"05/19/2026lucky", "05/19/2026lucky_used"}, 1},
+        Case{"nothing", {}, 1}}) {
+    SCOPED_TRACE(c.name);
+    TestWorld fresh;
+    Core::Model::LaunchOptions::lang() = "en";
+    Scenes::RegisterAll(fresh.engine().scenes());
+    Core::Util::WallClock::Set(Utc(2026, 5, 20, 10, 0, 0));
+    for (const char* key : c.keys) platform::Prefs::SetInt(key, 1);
+    EXPECT_EQ(PopupLuckyWheel::SpinWaiting(), c.offered > 0);
+    platform::Prefs::SetString("gold0", "5000");
+    platform::Prefs::SetString("username0", "Tester42");
+    platform::Prefs::SetString("avatar0", "GUI_8");
+    LoginResult::Load(0);
+    fresh.Load("LobbyScene");
+    fresh.Frame();
+    auto* lobby = fresh.Find("LobbyScene")->GetComponent<LobbyScene>();
+    lobby->btnLuckyWheel->GetComponent<platform::Button>()->Click();
+    auto* wheel = lobby->popupLuckyWheel->GetComponent<PopupLuckyWheel>();
+    EXPECT_EQ(wheel->countSpin(), c.offered);
+    EXPECT_EQ(platform::Prefs::GetInt(PopupLuckyWheel::kLastDayKey), 20260520);
+    EXPECT_FALSE(platform::Prefs::HasKey("05/19/2026lucky"));
+  }
 }
 
 }  // namespace
