@@ -142,7 +142,12 @@ void LobbyScene::Init() {
 void LobbyScene::PlayerInfoUpdate() {
   auto* player = playerInfo ? playerInfo->GetComponent<Brivane::Core::Player::Player>() : nullptr;
   if (!player) return;
-  player->SetInfo(0, 0, LoginResult::userName(), LoginResult::pathAvatar(), LoginResult::gold(), 0);
+  // A wheel's prize is stored when the spin starts and shown only when the wheels stop.
+  auto* wheel = popupLuckyWheel
+                    ? popupLuckyWheel->GetComponent<SourthCard::Popups::PopupLuckyWheel>()
+                    : nullptr;
+  const int64_t gold = LoginResult::gold() - (wheel ? wheel->prizeNotShown() : 0);
+  player->SetInfo(0, 0, LoginResult::userName(), LoginResult::pathAvatar(), gold, 0);
 }
 
 void LobbyScene::SaveTimeOnline() {

@@ -1,7 +1,9 @@
 #include "Popups/PopupLuckyWheel.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <utility>
 
 #include "BrivaneCore/FreeCoin/FreeCoinReward.h"
 #include "GameCore/Model/EventListener.h"
@@ -12,6 +14,7 @@
 #include "GameCore/View/SceneBase.h"
 #include "LuckyWheel/KimManager.h"
 #include "LuckyWheel/RimLights.h"
+#include "Protocol/LoginResult.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
 #include "platform/Tween.h"
@@ -27,16 +30,9 @@ using ::Core::Model::SoundManager;
 using ::Core::Util::Utils;
 using ::Core::Util::WallClock;
 using ::LuckyWheel::Game::KimManager;
+using ::Protocol::LoginResult;
 
 namespace {
-// A prize as a player reads it: whole gold without a decimal point.
-std::string PrizeText(float prize) {
-  char buffer[64];
-  const auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, prize, std::chars_format::fixed);
-  return ec == std::errc() ? std::string(buffer, end) : "0";
-}
-
 // Gold beyond this is no prize of the wheel's.
 constexpr float kLargestPrize = 1e12f;
 
@@ -44,6 +40,39 @@ void Notice(const std::string& text) {
   if (auto* scene = ::Core::View::SceneBase::Instance())
     scene->ShowNotifiPopup(Helper::GetText("notifi"), text, true, false);
 }
+
+// A calendar day as yyyymmdd, which sorts as the days do.
+int DayNumber(const std::tm& local) {
+  return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+int Today() { return DayNumber(WallClock::Local(WallClock::Now())); }
+
+// The "MM/dd/yyyy" of a yyyymmdd day, which its stored keys begin with.
+std::string DateOf(int day) {
+  std::tm local{};
+  local.tm_year = day / 10000 - 1900;
+  local.tm_mon = day / 100 % 100 - 1;
+  local.tm_mday = day % 100;
+  return WallClock::DateKey(local);
+}
+
+bool Given(const std::string& date) { return platform::Prefs::GetInt(date + "lucky", 0) != 0; }
+bool Used(const std::string& date) { return platform::Prefs::HasKey(date + "lucky_used"); }
+
+void Forget(const std::string& date) {
+  for (const std::string& key : {date + "lucky", date + "lucky_used"})
+    if (platform::Prefs::HasKey(key)) platform::Prefs::DeleteKey(key);
+}
+
+// The day whose spin the player holds: today, unless the clock now reads earlier than the last
+// day a spin was given, whose spin then stays as it was.
+std::string HeldDate() {
+  return DateOf(std::max(Today(), platform::Prefs::GetInt(PopupLuckyWheel::kLastDayKey, 0)));
+}
+
+// An angle brought into one turn.
+float Angle(double degrees) { return static_cast<float>(std::fmod(degrees, 360.0)); }
 }  // namespace
 
 std::string PopupLuckyWheel::DayKey(int daysBefore) {
@@ -55,11 +84,24 @@ std::string PopupLuckyWheel::UsedKey(int daysBefore) {
 }
 
 bool PopupLuckyWheel::SpinWaiting() {
-  return platform::Prefs::GetInt(DayKey(), 0) == 0 || !platform::Prefs::HasKey(UsedKey());
+  const int today = Today();
+  if (today > platform::Prefs::GetInt(kLastDayKey, 0))
+    return !Given(DateOf(today)) || !Used(DateOf(today));
+  const std::string held = HeldDate();
+  return Given(held) && !Used(held);
+}
+
+double PopupLuckyWheel::TurnAfter(double seconds) {
+  const double t = std::clamp(seconds, 0.0, kSpinSeconds);
+  return kFirstSpeed * t * (1 - t / (2 * kSpinSeconds));
+}
+
+float PopupLuckyWheel::speed() const {
+  return isSpin_ ? static_cast<float>(kFirstSpeed * (1 - spun_ / kSpinSeconds)) : 0.f;
 }
 
 float PopupLuckyWheel::SegmentNumber(std::string_view name, size_t prefix) {
-  // A needle that has touched nothing, or a name no longer than its prefix, carries no number.
+  // A needle that names no segment, or a name no longer than its prefix, carries no number.
   if (name.size() <= prefix) return 0;
   return Utils::GetFloat(name.substr(prefix));
 }
@@ -80,23 +122,29 @@ void PopupLuckyWheel::Awake() {
     if (label) label->text = Helper::GetText("lost_turn");
 }
 
-void PopupLuckyWheel::OnEnable() { GrantDailySpin(); }
+void PopupLuckyWheel::OnEnable() {
+  GrantDailySpin();
+  for (platform::Node* kim : {kimquay1, kimquay2})
+    if (KimManager* needle = Needle(kim)) needle->Look();
+}
 
 void PopupLuckyWheel::GrantDailySpin() {
-  const std::string today = DayKey();
-  if (today == spinDay_) return;
-  spinDay_ = today;
-  if (platform::Prefs::GetInt(today, 0) == 0) {
-    platform::Prefs::SetInt(today, 1);
-    for (const std::string& old : {DayKey(1), UsedKey(1)})
-      if (platform::Prefs::HasKey(old)) platform::Prefs::DeleteKey(old);
+  const int today = Today();
+  const int last = platform::Prefs::GetInt(kLastDayKey, 0);
+  if (today > last) {
+    const std::string date = DateOf(today);
+    // A save from before the last day was kept already holds today's keys, which stand.
+    if (!Given(date)) {
+      platform::Prefs::SetInt(date + "lucky", 1);
+      // A spin of an earlier day that was not used has gone with its day.
+      Forget(WallClock::DateKey(1));
+      if (last > 0) Forget(DateOf(last));
+    }
+    platform::Prefs::SetInt(kLastDayKey, today);
     platform::Prefs::Save();
-    // A spin of an earlier day that was not used has gone with its day.
-    countSpin_ = 1;
-  } else {
-    // Given on an earlier visit today: it is still there unless it was used.
-    countSpin_ = platform::Prefs::HasKey(UsedKey()) ? 0 : 1;
   }
+  const std::string held = HeldDate();
+  countSpin_ = Given(held) && !Used(held) ? 1 : 0;
   ShowCount();
 }
 
@@ -132,13 +180,31 @@ void PopupLuckyWheel::OnLuckyClick() {
     return;
   }
   // A spin in hand waits until the wheels have stopped.
-  if (isSpin_) return;
+  if (isSpin_ || !luckyWheel1 || !luckyWheel2) return;
+  start1_ = luckyWheel1->localRotation;
+  start2_ = luckyWheel2->localRotation;
+  KimManager* kim1 = Needle(kimquay1);
+  KimManager* kim2 = Needle(kimquay2);
+  const std::string outer =
+      kim1 ? kim1->SegmentUnderPointAt(Angle(start1_ + kTurnDegrees), kNeedleRest) : "";
+  const std::string inner =
+      kim2 ? kim2->SegmentUnderPointAt(Angle(start2_ - kTurnDegrees), kNeedleRest) : "";
+  const float prize = SegmentNumber(inner, kPrefixKim2) * SegmentNumber(outer, kPrefixKim1);
+  const bool pays = prize > 0 && prize < kLargestPrize;
+
+  // The spin is used and its prize stored in the same save, so a game ended while the wheels
+  // turn has neither lost the prize nor kept the spin.
   --countSpin_;
-  platform::Prefs::SetInt(UsedKey(), 1);
-  platform::Prefs::Save();
+  platform::Prefs::SetInt(HeldDate() + "lucky_used", 1);
+  prize_ = pays ? FreeCoinReward::Store(static_cast<int64_t>(prize)) : 0;
+  if (!pays || !LoginResult::IsLoaded()) platform::Prefs::Save();
+  paid_ = pays;
+
   ShowCount();
   SoundManager::PlaySound(btnLucky ? btnLucky->audio : nullptr);
   isSpin_ = true;
+  settling_ = false;
+  spun_ = 0;
   if (lights) lights->chasing = true;
   StartSwing(kimquay1, kSwingId1);
   StartSwing(kimquay2, kSwingId2);
@@ -155,41 +221,53 @@ void PopupLuckyWheel::StartSwing(platform::Node* kim, const std::string& id) {
 
 void PopupLuckyWheel::Update(float dt) {
   if (!isSpin_) return;
-  time_ -= 1;
-  if (time_ <= 0) {
-    time_ = 0;
-    isSpin_ = false;
+  spun_ += dt;
+  if (spun_ >= kSpinSeconds) {
     StopSpin();
     return;
   }
-  const float turn = time_ * dt;
-  if (luckyWheel1) luckyWheel1->localRotation = std::fmod(luckyWheel1->localRotation + turn, 360.f);
-  if (luckyWheel2) luckyWheel2->localRotation = std::fmod(luckyWheel2->localRotation - turn, 360.f);
-  // The first needle clicks each time it meets a new segment.
-  if (KimManager* kim = Needle(kimquay1); kim && kim->colliderObjectName != lastTouched_) {
-    lastTouched_ = kim->colliderObjectName;
-    SoundManager::PlaySound(tickSound);
+  TurnTo(spun_);
+  if (!settling_ && kSpinSeconds - spun_ <= timeKim_)
+    SettleNeedles(static_cast<float>(kSpinSeconds - spun_));
+  // The first needle clicks each time a new segment comes under it.
+  if (KimManager* kim = Needle(kimquay1); kim && kim->Look()) SoundManager::PlaySound(tickSound);
+  if (KimManager* kim = Needle(kimquay2)) kim->Look();
+}
+
+void PopupLuckyWheel::TurnTo(double seconds) {
+  const double turn = TurnAfter(seconds);
+  luckyWheel1->localRotation = Angle(start1_ + turn);
+  luckyWheel2->localRotation = Angle(start2_ - turn);
+}
+
+void PopupLuckyWheel::SettleNeedles(float seconds) {
+  settling_ = true;
+  // The swing ends as the wheels slow to rest: each needle comes upright as they stop.
+  for (auto [kim, id] : {std::pair{kimquay1, kSwingId1}, std::pair{kimquay2, kSwingId2}}) {
+    if (!kim) continue;
+    platform::Tweens::Kill(id);
+    platform::Tween::RotateZ(kim, kNeedleRest, seconds).SetId(id);
   }
 }
 
 void PopupLuckyWheel::StopSpin() {
-  time_ = kSpeedAfterSpin;
   isSpin_ = false;
   if (lights) lights->chasing = false;
-  platform::Tweens::Kill(kSwingId1);
-  platform::Tweens::Kill(kSwingId2);
-  const KimManager* kim1 = Needle(kimquay1);
-  const KimManager* kim2 = Needle(kimquay2);
-  const float prize = SegmentNumber(kim2 ? kim2->colliderObjectName : "", kPrefixKim2) *
-                      SegmentNumber(kim1 ? kim1->colliderObjectName : "", kPrefixKim1);
-  if (!(prize > 0 && prize < kLargestPrize)) {
+  TurnTo(kSpinSeconds);
+  for (auto [kim, id] : {std::pair{kimquay1, kSwingId1}, std::pair{kimquay2, kSwingId2}}) {
+    platform::Tweens::Kill(id);
+    if (!kim) continue;
+    kim->localRotation = kNeedleRest;
+    if (KimManager* needle = Needle(kim)) needle->Look();
+  }
+  if (!paid_) {
     Notice(Helper::GetText("spin_faile"));
     return;
   }
-  FreeCoinReward::Store(static_cast<int64_t>(prize));
   FreeCoinReward::ShowGold();
   SoundManager::PlaySound(winSound);
-  Notice(Utils::ReplaceAll(Helper::GetText("watch_video_complete"), "20000", PrizeText(prize)));
+  Notice(
+      Utils::ReplaceAll(Helper::GetText("watch_video_complete"), "20000", std::to_string(prize_)));
 }
 
 }  // namespace SourthCard::Popups

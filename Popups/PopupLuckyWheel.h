@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,24 +21,31 @@ class RimLights;
 
 namespace SourthCard::Popups {
 
-// The daily lucky wheel: two wheels turning opposite ways and two needles ticking against their
-// segments. A spin slows down frame by frame until the wheels stop; the prize is the product of
-// the numbers of the two segments that the needles last touched. One free spin a day; a spin
-// given and not used stays the player's until it is used or the day ends.
+// The daily lucky wheel: two wheels turning opposite ways and two needles swinging against their
+// segments. A spin's turn is fixed when it starts: the wheels' angles follow the time since the
+// press, so where they stop, the segments under the needles' tips and the prize are known at
+// once, and the prize is stored with the used spin in one save. The prize is the product of the
+// numbers of those two segments, shown when the wheels stop. One free spin a day.
 class PopupLuckyWheel : public ::Core::Dialog::DialogHandler {
  public:
   static constexpr float kMoveSeconds = 0.3f;
   static constexpr float kParkedY = 2000;
-  // The speed a spin starts from, in degrees a second, falling by one every frame.
+  // A spin starts at this speed, in degrees a second, and slows evenly to rest in kSpinSeconds.
   static constexpr float kFirstSpeed = 900;
-  static constexpr float kSpeedAfterSpin = 1000;
+  static constexpr double kSpinSeconds = 899.0 / 60.0;
+  // How far each wheel turns in a spin: 6742.5 degrees.
+  static constexpr double kTurnDegrees = kFirstSpeed * kSpinSeconds / 2;
   static constexpr float kSwingFrom = 62;
   static constexpr float kSwingTo = 85;
+  // The needles rest upright, at the end of their swing.
+  static constexpr float kNeedleRest = kSwingTo;
   // How much of a segment's name comes before its number, for the segments of each needle.
   static constexpr size_t kPrefixKim1 = 3;
   static constexpr size_t kPrefixKim2 = 4;
   static inline const std::string kSwingId1 = "kimquay1";
   static inline const std::string kSwingId2 = "kimquay2";
+  // The last day a free spin was given, as yyyymmdd, so that a clock moved back gives none.
+  static inline const std::string kLastDayKey = "lucky_last_day";
 
   platform::Node* luckyWheel1 = nullptr;
   platform::Node* luckyWheel2 = nullptr;
@@ -65,29 +73,39 @@ class PopupLuckyWheel : public ::Core::Dialog::DialogHandler {
   // it has been used.
   static std::string DayKey(int daysBefore = 0);
   static std::string UsedKey(int daysBefore = 0);
-  // Whether today's free spin is still to be had, given or not: for the lobby's badge.
+  // Whether a free spin is still to be had, given or due: for the lobby's badge.
   static bool SpinWaiting();
+  // How far a wheel has turned `seconds` into a spin, in degrees.
+  static double TurnAfter(double seconds);
   // The number a segment's name carries after `prefix` characters; 0 for a name without one.
   static float SegmentNumber(std::string_view name, size_t prefix);
 
   int countSpin() const { return countSpin_; }
   bool isSpin() const { return isSpin_; }
-  float speed() const { return time_; }
+  // The wheels' speed now, in degrees a second.
+  float speed() const;
+  // Gold stored by the spin under way and not shown yet: the lobby's panel leaves it out, so the
+  // screen does not tell the prize before the wheels stop.
+  int64_t prizeNotShown() const { return isSpin_ ? prize_ : 0; }
 
  private:
   // Gives the day's spin when the day has none yet, and keeps the one given and not used.
   void GrantDailySpin();
   void ShowCount();
   void StartSwing(platform::Node* kim, const std::string& id);
+  void TurnTo(double seconds);
+  void SettleNeedles(float seconds);
   void StopSpin();
   static LuckyWheel::Game::KimManager* Needle(platform::Node* kim);
 
-  float time_ = kFirstSpeed;
+  double spun_ = 0;  // seconds into the spin under way
   bool isSpin_ = false;
+  bool settling_ = false;  // the needles are coming upright for the stop
   float timeKim_ = 0.3f;
   int countSpin_ = 0;
-  std::string spinDay_;      // the day countSpin_ counts for
-  std::string lastTouched_;  // the first needle's segment, for its tick
+  float start1_ = 0, start2_ = 0;  // the wheels' angles when the spin started
+  int64_t prize_ = 0;              // what the spin under way stored
+  bool paid_ = false;              // its segments make a prize
 };
 
 }  // namespace SourthCard::Popups

@@ -12,7 +12,6 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Collider2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -41,30 +40,27 @@ const std::string kOuterPrefix = "Seg";
 const std::string kInnerPrefix = "Mult";
 static_assert(PopupLuckyWheel::kPrefixKim1 == 3 && PopupLuckyWheel::kPrefixKim2 == 4);
 
-// Wheel geometry, from the wheels' centre. The contact areas of neighbouring segments overlap,
-// so a needle's point always touches a segment whatever the angle, and those of the two wheels
-// are far enough apart that a needle only ever meets its own wheel.
+// Wheel geometry, from the wheels' centre. Each wheel's children are its segments, centred on
+// equal slices, which is how a needle tells the segment under its point.
 constexpr float kWheelY = -16;
 constexpr float kRimSize = 620;
 constexpr float kBulbRadius = 295;
 constexpr int kBulbs = 24;
 constexpr float kOuterSize = 568;
-constexpr float kOuterRadius = 228;  // where the outer numbers and contact areas sit
-constexpr float kOuterContact = 54;
+constexpr float kOuterRadius = 228;  // where the outer numbers sit
 constexpr float kInnerSize = 332;
 constexpr float kInnerRadius = 114;
-constexpr float kInnerContact = 36;
 constexpr float kHubSize = 120;
 
 // The needles: each one's point lies along its arm, which is turned so that the needle points
-// straight at its wheel at the end of its swing and is pushed aside as the wheel turns.
+// straight at its wheel at the end of its swing, where it rests.
 constexpr float kNeedlePivot = 16.f / 100.f;  // of the needle art's width
 constexpr float kNeedlePoint = 82.f / 100.f;
 constexpr float kNeedle1Y = 318;
 constexpr Vec2 kNeedle1Size{104, 30};
-constexpr float kNeedle1Contact = 14;
+constexpr float kNeedle1Point = 14;  // how far back from the art's tip the point sits
 constexpr Vec2 kNeedle2Size{154, 34};
-constexpr float kNeedle2Contact = 12;
+constexpr float kNeedle2Point = 12;
 
 platform::Label* SegmentLabel(Node* segment, const std::string& text, Vec2 size, float fontSize) {
   platform::Label* label =
@@ -76,7 +72,7 @@ platform::Label* SegmentLabel(Node* segment, const std::string& text, Vec2 size,
 // The segments of one wheel, with their numbers (or texts) upright towards the rim.
 template <size_t N>
 void MakeSegments(Node* wheel, const std::array<int, N>& numbers, const std::string& prefix,
-                  float radius, float contact, Vec2 labelSize, const std::string& mark,
+                  float radius, Vec2 labelSize, const std::string& mark,
                   std::vector<platform::Label*>& zeroLabels) {
   for (size_t k = 0; k < N; ++k) {
     const float degrees = static_cast<float>(k) * 360.f / static_cast<float>(N);
@@ -84,7 +80,6 @@ void MakeSegments(Node* wheel, const std::array<int, N>& numbers, const std::str
     Node* segment = MakeNode(wheel, prefix + std::to_string(numbers[k]),
                              {radius * std::sin(a), radius * std::cos(a)}, labelSize);
     segment->localRotation = -degrees;
-    segment->AddComponent<platform::Collider2D>()->radius = contact;
     if (numbers[k] == 0) {
       zeroLabels.push_back(SegmentLabel(segment, "", labelSize, 17));
     } else {
@@ -93,19 +88,19 @@ void MakeSegments(Node* wheel, const std::array<int, N>& numbers, const std::str
   }
 }
 
-// A needle swinging about `pivot`, pointing along `restDegrees` at the end of its swing.
-Node* MakeNeedle(Node* wheel, const std::string& name, Vec2 pivot, float restDegrees, Vec2 size,
-                 float contact) {
+// A needle swinging about `pivot` over the segments of `disc`, pointing along `restDegrees` at
+// the end of its swing.
+Node* MakeNeedle(Node* wheel, Node* disc, const std::string& name, Vec2 pivot, float restDegrees,
+                 Vec2 size, float back) {
   Node* kim = MakeNode(wheel, name, pivot, {size.y, size.y});
-  kim->localRotation = PopupLuckyWheel::kSwingTo;
+  kim->localRotation = PopupLuckyWheel::kNeedleRest;
   Node* arm = MakeNode(kim, "Arm", {0, 0}, {0, 0});
-  arm->localRotation = restDegrees - PopupLuckyWheel::kSwingTo;
+  arm->localRotation = restDegrees - PopupLuckyWheel::kNeedleRest;
   MakeImage(arm, "Needle", Gui("needle"), {0, 0}, size)->node()->pivot = {kNeedlePivot, 0.5f};
-  const float reach = (kNeedlePoint - kNeedlePivot) * size.x - contact * 0.4f;
-  Node* point = MakeNode(arm, "Point", {reach, 0}, {contact * 2, contact * 2});
+  const float reach = (kNeedlePoint - kNeedlePivot) * size.x - back * 0.4f;
   auto* needle = kim->AddComponent<KimManager>();
-  needle->contact = point->AddComponent<platform::Collider2D>();
-  needle->contact->radius = contact;
+  needle->point = MakeNode(arm, "Point", {reach, 0}, {back * 2, back * 2});
+  needle->wheel = disc;
   return kim;
 }
 
@@ -147,13 +142,13 @@ platform::Node* BuildPopupLuckyWheel(platform::Node* parent) {
   wheelPopup->luckyWheel1 =
       MakeImage(wheel, "LuckyWheel1", Gui("wheel_outer"), {0, 0}, {kOuterSize, kOuterSize})->node();
   wheelPopup->luckyWheel1->localRotation = platform::Random::Range(0.f, 360.f);
-  MakeSegments(wheelPopup->luckyWheel1, kOuterGold, kOuterPrefix, kOuterRadius, kOuterContact,
-               {104, 76}, "", wheelPopup->arrTxtGoodluck);
+  MakeSegments(wheelPopup->luckyWheel1, kOuterGold, kOuterPrefix, kOuterRadius, {104, 76}, "",
+               wheelPopup->arrTxtGoodluck);
   wheelPopup->luckyWheel2 =
       MakeImage(wheel, "LuckyWheel2", Gui("wheel_inner"), {0, 0}, {kInnerSize, kInnerSize})->node();
   wheelPopup->luckyWheel2->localRotation = platform::Random::Range(0.f, 360.f);
-  MakeSegments(wheelPopup->luckyWheel2, kInnerTimes, kInnerPrefix, kInnerRadius, kInnerContact,
-               {80, 62}, "x", wheelPopup->arrTxtLostPlay);
+  MakeSegments(wheelPopup->luckyWheel2, kInnerTimes, kInnerPrefix, kInnerRadius, {80, 62}, "x",
+               wheelPopup->arrTxtLostPlay);
 
   Node* rim = MakeImage(wheel, "Rim", Gui("wheel_rim"), {0, 0}, {kRimSize, kRimSize})->node();
   auto* lights = rim->AddComponent<LuckyWheel::Game::RimLights>();
@@ -166,10 +161,11 @@ platform::Node* BuildPopupLuckyWheel(platform::Node* parent) {
   wheelPopup->lights = lights;
 
   // The inner needle turns on the hub, under the spin button; the outer one hangs over the rim.
-  wheelPopup->kimquay2 = MakeNeedle(wheel, "Kimquay2", {0, 0}, 90, kNeedle2Size, kNeedle2Contact);
+  wheelPopup->kimquay2 = MakeNeedle(wheel, wheelPopup->luckyWheel2, "Kimquay2", {0, 0}, 90,
+                                    kNeedle2Size, kNeedle2Point);
   wheelPopup->btnLucky = MakeHub(wheel);
-  wheelPopup->kimquay1 =
-      MakeNeedle(wheel, "Kimquay1", {0, kNeedle1Y}, -90, kNeedle1Size, kNeedle1Contact);
+  wheelPopup->kimquay1 = MakeNeedle(wheel, wheelPopup->luckyWheel1, "Kimquay1", {0, kNeedle1Y}, -90,
+                                    kNeedle1Size, kNeedle1Point);
 
   wheelPopup->tickSound = AddSound(popup, "wheel_tick", 0.5f);
   wheelPopup->winSound = AddSound(popup, "wheel_win");

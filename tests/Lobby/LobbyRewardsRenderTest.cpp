@@ -10,6 +10,7 @@
 #include "LuckyWheel/RimLights.h"
 #include "Popups/PopupGift.h"
 #include "Popups/PopupLuckyWheel.h"
+#include "Popups/PopupNotifi.h"
 #include "Protocol/LoginResult.h"
 #include "Scenes/SceneRegistry.h"
 #include "platform/Node.h"
@@ -105,6 +106,14 @@ TEST_P(LobbyRewardsRenderTest, TheWheelShowsColouredSegmentsNeedlesAndLightsThat
   for (size_t i = 0; i < lights->bulbs.size(); ++i) (lights->IsLit(i) ? litBulb : darkBulb) = i;
   EXPECT_GT(Luma(At(lights->bulbs[litBulb]->node())),
             Luma(At(lights->bulbs[darkBulb]->node())) + 0.2f);
+
+  // At the stop the needles rest upright, the outer one's blade straight above the wheels' centre.
+  world.Frames(static_cast<int>(PopupLuckyWheel::kSpinSeconds * 60) + 30);
+  ASSERT_FALSE(wheel->isSpin());
+  TapNode(lobby->popupNotifi->GetComponent<SourthCard::Popups::PopupNotifi>()->btnSure->node());
+  world.Save(Name("wheel_stopped"));
+  EXPECT_FLOAT_EQ(wheel->kimquay1->localRotation, PopupLuckyWheel::kNeedleRest);
+  EXPECT_FLOAT_EQ(wheel->kimquay2->localRotation, PopupLuckyWheel::kNeedleRest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyRewardsRenderTest, ::testing::Values("en", "vi"));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Lobby/LobbyScene.h"
+#include "Lobby/LobbyWorld.h"
 #include "Popups/PopupLuckyWheel.h"
 #include "Protocol/LoginResult.h"
 #include "Scenes/SceneRegistry.h"
@@ -15,7 +16,6 @@
 #include "platform/Prefs.h"
 #include "platform/ui/Button.h"
 #include "support/TestWorld.h"
-#include "Lobby/LobbyWorld.h"
 
 namespace lobby_test {
 namespace {

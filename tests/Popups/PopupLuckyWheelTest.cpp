@@ -1,8 +1,12 @@
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "BrivaneCore/Player/Player.h"
+#include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Util/Utils.h"
 #include "Lobby/LobbyWorld.h"
 #include "LuckyWheel/KimManager.h"
@@ -12,7 +16,6 @@
 #include "platform/Tween.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Collider2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -26,17 +29,17 @@ using Protocol::LoginResult;
 using SourthCard::Popups::PopupLuckyWheel;
 using SourthCard::Popups::PopupNotifi;
 
-// Frames a spin takes at most: the slowest start speed, one degree a second less each frame.
-constexpr int kLongestSpin = static_cast<int>(PopupLuckyWheel::kSpeedAfterSpin) + 2;
+std::string Money(int64_t gold) { return Brivane::Utility::BrivaneUtility::ConvertMoney(gold); }
 
-// The segment whose contact area's centre lies nearest to a needle's point, as the eye sees it.
+// Frames a spin takes at most, with a second to spare.
+constexpr int kLongestSpin = static_cast<int>(PopupLuckyWheel::kSpinSeconds * 60) + 60;
+
+// The segment whose centre lies nearest to a needle's point, as the eye sees it.
 platform::Node* NearestSegment(platform::Node* wheel, platform::Node* kim) {
-  const platform::Vec2 point =
-      kim->GetComponent<KimManager>()->contact->node()->WorldMatrix().Apply({0, 0});
+  const platform::Vec2 point = kim->GetComponent<KimManager>()->point->WorldMatrix().Apply({0, 0});
   platform::Node* nearest = nullptr;
   float best = std::numeric_limits<float>::max();
   for (const auto& segment : wheel->children()) {
-    if (!segment->GetComponent<platform::Collider2D>()) continue;
     const platform::Vec2 d = segment->WorldMatrix().Apply({0, 0}) - point;
     if (d.x * d.x + d.y * d.y < best) {
       best = d.x * d.x + d.y * d.y;
@@ -80,6 +83,9 @@ class PopupLuckyWheelTest : public LobbyTest {
     for (int i = 0; i < kLongestSpin && Wheel()->isSpin(); ++i) world.Frame();
     return !Wheel()->isSpin();
   }
+  std::string PanelGold() {
+    return Lobby()->playerInfo->GetComponent<Brivane::Core::Player::Player>()->txtGold->text;
+  }
   std::string Touched(platform::Node* kim) {
     return kim->GetComponent<KimManager>()->colliderObjectName;
   }
@@ -108,7 +114,6 @@ TEST_F(PopupLuckyWheelTest, TheFirstOpeningOfTheDayGivesOneSpinAndLabelsTheSegme
                               std::pair{wheel->luckyWheel2, std::string("Mult")}}) {
     int segments = 0;
     for (const auto& child : node->children()) {
-      if (!child->GetComponent<platform::Collider2D>()) continue;
       ++segments;
       EXPECT_EQ(child->name().substr(0, prefix.size()), prefix);
       EXPECT_TRUE(Core::Util::Utils::IsFloat(child->name().substr(prefix.size())));
@@ -120,7 +125,7 @@ TEST_F(PopupLuckyWheelTest, TheFirstOpeningOfTheDayGivesOneSpinAndLabelsTheSegme
   EXPECT_EQ(Caption(), "1");
 }
 
-TEST_F(PopupLuckyWheelTest, ASpinRunsFromThePressToThePrizeOnTheSegmentsTheNeedlesTouch) {
+TEST_F(PopupLuckyWheelTest, ASpinStoresItsPrizeAtThePressAndShowsItOnlyWhenTheWheelsStop) {
   EnterLobby();
   ASSERT_TRUE(OpenWheel());
   PopupLuckyWheel* wheel = Wheel();
@@ -133,13 +138,17 @@ TEST_F(PopupLuckyWheelTest, ASpinRunsFromThePressToThePrizeOnTheSegmentsTheNeedl
   EXPECT_EQ(Caption(), "0");
   EXPECT_EQ(platform::Prefs::GetInt("05/20/2026lucky_used"), 1);
   EXPECT_TRUE(wheel->lights->chasing);
+  // The prize is the player's from the press, on the store with the used spin.
+  const int64_t stored = LoginResult::gold();
+  EXPECT_EQ(platform::Prefs::GetString("gold0"), std::to_string(stored));
+  const std::string panelBefore = PanelGold();
+  EXPECT_EQ(panelBefore, Money(5000));
 
-  // The needles swing between their two angles while the wheels slow down one step a frame.
+  // The needles swing between their two angles while the wheels slow down.
   world.Frame(30);
   EXPECT_TRUE(platform::Tweens::IsActive(PopupLuckyWheel::kSwingId1));
   EXPECT_TRUE(platform::Tweens::IsActive(PopupLuckyWheel::kSwingId2));
-  EXPECT_FLOAT_EQ(wheel->speed(), PopupLuckyWheel::kFirstSpeed - 31);
-  float lowest = 360, highest = 0;
+  float lowest = 360, highest = 0, lastSpeed = wheel->speed();
   std::vector<std::string> touched;
   for (int i = 0; i < 60; ++i) {
     world.Frame();
@@ -147,29 +156,41 @@ TEST_F(PopupLuckyWheelTest, ASpinRunsFromThePressToThePrizeOnTheSegmentsTheNeedl
     highest = std::max(highest, wheel->kimquay1->localRotation);
     if (touched.empty() || touched.back() != Touched(wheel->kimquay1))
       touched.push_back(Touched(wheel->kimquay1));
+    EXPECT_LT(wheel->speed(), lastSpeed);
+    lastSpeed = wheel->speed();
   }
   EXPECT_NEAR(lowest, PopupLuckyWheel::kSwingFrom, 1.f);
   EXPECT_NEAR(highest, PopupLuckyWheel::kSwingTo, 1.f);
+  EXPECT_GT(lastSpeed, 800);
   // At speed the first needle meets one segment after another.
   EXPECT_GT(touched.size(), 5u);
+
+  // Whatever refreshes the panel during the spin, it does not tell the prize yet.
+  Core::View::SceneBase::Instance()->PlayerInfoUpdate();
+  EXPECT_EQ(PanelGold(), panelBefore);
+  ASSERT_FALSE(Shown(Lobby()->popupNotifi));
 
   ASSERT_TRUE(RunSpin());
   EXPECT_FALSE(platform::Tweens::IsActive(PopupLuckyWheel::kSwingId1));
   EXPECT_FALSE(platform::Tweens::IsActive(PopupLuckyWheel::kSwingId2));
-  EXPECT_FLOAT_EQ(wheel->speed(), PopupLuckyWheel::kSpeedAfterSpin);
+  EXPECT_FLOAT_EQ(wheel->speed(), 0);
   EXPECT_FALSE(wheel->lights->chasing);
-  // 899 + 898 + ... + 1 degrees a second, a sixtieth of a second each: 6742.5 degrees each way.
-  EXPECT_NEAR(std::remainder(wheel->luckyWheel1->localRotation - start1 - 6742.5f, 360.f), 0, 0.5f);
-  EXPECT_NEAR(std::remainder(wheel->luckyWheel2->localRotation - start2 + 6742.5f, 360.f), 0, 0.5f);
-
-  // The needles report the segments they point at.
+  // About 15 seconds from 900 degrees a second to rest: 6742.5 degrees each way.
+  EXPECT_NEAR(std::remainder(wheel->luckyWheel1->localRotation - start1 - 6742.5f, 360.f), 0,
+              0.01f);
+  EXPECT_NEAR(std::remainder(wheel->luckyWheel2->localRotation - start2 + 6742.5f, 360.f), 0,
+              0.01f);
+  // The needles rest upright, on the segments they name.
+  EXPECT_FLOAT_EQ(wheel->kimquay1->localRotation, PopupLuckyWheel::kNeedleRest);
+  EXPECT_FLOAT_EQ(wheel->kimquay2->localRotation, PopupLuckyWheel::kNeedleRest);
   const std::string outer = Touched(wheel->kimquay1), inner = Touched(wheel->kimquay2);
   EXPECT_EQ(outer, NearestSegment(wheel->luckyWheel1, wheel->kimquay1)->name());
   EXPECT_EQ(inner, NearestSegment(wheel->luckyWheel2, wheel->kimquay2)->name());
   const int64_t prize = static_cast<int64_t>(PopupLuckyWheel::SegmentNumber(outer, 3) *
                                              PopupLuckyWheel::SegmentNumber(inner, 4));
+  EXPECT_EQ(stored, 5000 + prize);
   EXPECT_EQ(LoginResult::gold(), 5000 + prize);
-  EXPECT_EQ(platform::Prefs::GetString("gold0"), std::to_string(5000 + prize));
+  EXPECT_EQ(PanelGold(), Money(5000 + prize));
   ASSERT_TRUE(Shown(Lobby()->popupNotifi));
   EXPECT_EQ(Notice()->txtContent->text,
             prize > 0 ? "Congratulations! You have won " + std::to_string(prize) + " gold."
@@ -267,16 +288,16 @@ TEST_F(PopupLuckyWheelTest, APressWithNoSpinLeftDuringASpinOnlyShowsTheNoticeAnd
   EXPECT_TRUE(wheel->isSpin());
   EXPECT_LT(wheel->speed(), speed);
   EXPECT_EQ(wheel->countSpin(), 0);
-  EXPECT_EQ(LoginResult::gold(), 5000);
   DismissNotice();
   ASSERT_TRUE(RunSpin());
 }
 
-TEST_F(PopupLuckyWheelTest, ClosingDuringASpinHaltsTheWheelsAndReopeningGoesOn) {
+TEST_F(PopupLuckyWheelTest, ClosingDuringASpinHaltsTheWheelsAndReopeningGoesOnToTheStoredPrize) {
   EnterLobby();
   ASSERT_TRUE(OpenWheel());
   PopupLuckyWheel* wheel = Wheel();
   ASSERT_TRUE(Spin());
+  const int64_t stored = LoginResult::gold();
   world.Frame(120);
   CloseWheel();
   const float angle = wheel->luckyWheel1->localRotation;
@@ -285,11 +306,13 @@ TEST_F(PopupLuckyWheelTest, ClosingDuringASpinHaltsTheWheelsAndReopeningGoesOn) 
   EXPECT_FLOAT_EQ(wheel->luckyWheel1->localRotation, angle);
   EXPECT_FLOAT_EQ(wheel->speed(), speed);
   EXPECT_TRUE(wheel->isSpin());
-  EXPECT_EQ(LoginResult::gold(), 5000);
+  EXPECT_EQ(PanelGold(), Money(5000));
   ASSERT_TRUE(OpenWheel());
   EXPECT_NE(wheel->luckyWheel1->localRotation, angle);
   EXPECT_LT(wheel->speed(), speed);
   ASSERT_TRUE(RunSpin());
+  EXPECT_EQ(LoginResult::gold(), stored);
+  EXPECT_EQ(PanelGold(), Money(stored));
 }
 
 TEST_F(PopupLuckyWheelTest, AGivenSpinIsKeptAcrossALobbyVisitUntilItIsUsed) {
@@ -376,6 +399,126 @@ TEST_F(PopupLuckyWheelTest, TheRimLightsChaseWhileTheWheelsTurnAndTwinkleAtRest)
   EXPECT_EQ(first.size(), lights->bulbs.size() / LuckyWheel::Game::RimLights::kChaseGap);
   world.Frame(3);
   EXPECT_NE(litOnes(), first);
+}
+
+// The daily spin as the clock moves: at each step the wheel is opened at the time the step
+// sets, the spins it offers are counted, and a spin offered is used.
+struct ClockWalk {
+  const char* name;
+  std::time_t start;
+  long utcOffset;
+  std::vector<std::pair<std::time_t, int>> steps;  // seconds from `start`, spins offered there
+};
+
+constexpr std::time_t kDay = 24 * 3600;
+
+class PopupLuckyWheelClockTest : public PopupLuckyWheelTest,
+                                 public ::testing::WithParamInterface<ClockWalk> {};
+
+TEST_P(PopupLuckyWheelClockTest, TheDailySpinComesOnceForEachDayLaterThanTheLastOneGiven) {
+  const ClockWalk& walk = GetParam();
+  SetClock(walk.start, walk.utcOffset);
+  StartLobby(5000);
+  int spins = 0, expected = 0;
+  for (const auto& [at, offered] : walk.steps) {
+    SCOPED_TRACE("at " + std::to_string(at) + " s");
+    SetClock(walk.start + at, walk.utcOffset);
+    ASSERT_TRUE(OpenWheel());
+    EXPECT_EQ(Wheel()->countSpin(), offered);
+    EXPECT_EQ(PopupLuckyWheel::SpinWaiting(), offered > 0);
+    // The lobby's badge agrees once it looks again.
+    world.Advance(2);
+    EXPECT_EQ(Lobby()->badgeLuckyWheel->activeSelf(), offered > 0);
+    const int64_t before = LoginResult::gold();
+    ASSERT_TRUE(Spin());
+    if (Wheel()->isSpin()) {
+      ++spins;
+      EXPECT_LE(LoginResult::gold() - before, 25000);
+      ASSERT_TRUE(RunSpin());
+      EXPECT_EQ(Wheel()->countSpin(), 0);
+      EXPECT_FALSE(PopupLuckyWheel::SpinWaiting());
+    } else {
+      EXPECT_EQ(LoginResult::gold(), before);
+    }
+    expected += offered;
+    DismissNotice();
+    CloseWheel();
+  }
+  EXPECT_EQ(spins, expected);
+}
+
+const std::time_t kMay20 = Utc(2026, 5, 20, 10, 0, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, PopupLuckyWheelClockTest,
+    ::testing::Values(
+        ClockWalk{"SameDayTwice", kMay20, 0, {{0, 1}, {3600, 0}}},
+        ClockWalk{"ForwardADay", kMay20, 0, {{0, 1}, {kDay, 1}, {kDay + 60, 0}}},
+        ClockWalk{
+            "ForwardAndBack", kMay20, 0, {{0, 1}, {kDay, 1}, {0, 0}, {kDay, 0}, {2 * kDay, 1}}},
+        ClockWalk{"BackBeforeTheFirst", kMay20, 0, {{0, 1}, {-kDay, 0}, {0, 0}, {kDay, 1}}},
+        // Thirteen moves over seven days give seven spins, one a day.
+        ClockWalk{"ToAndFroOverAWeek",
+                  kMay20,
+                  0,
+                  {{0, 1},
+                   {kDay, 1},
+                   {0, 0},
+                   {kDay, 0},
+                   {2 * kDay, 1},
+                   {kDay, 0},
+                   {2 * kDay, 0},
+                   {3 * kDay, 1},
+                   {4 * kDay, 1},
+                   {3 * kDay, 0},
+                   {5 * kDay, 1},
+                   {6 * kDay, 1},
+                   {5 * kDay, 0},
+                   {6 * kDay, 0}}},
+        ClockWalk{"AcrossMidnight", Utc(2026, 5, 20, 23, 59, 0), 0, {{0, 1}, {50, 0}, {90, 1}}},
+        // Midnight where the player lives, seven hours before midnight in UTC.
+        ClockWalk{"AcrossLocalMidnight",
+                  Utc(2026, 5, 20, 16, 59, 0),
+                  7 * 3600,
+                  {{0, 1}, {90, 1}, {-90, 0}}},
+        ClockWalk{
+            "AcrossAMonthEnd", Utc(2026, 5, 31, 23, 0, 0), 0, {{0, 1}, {2 * 3600, 1}, {0, 0}}},
+        ClockWalk{
+            "AcrossAYearEnd", Utc(2026, 12, 31, 23, 0, 0), 0, {{0, 1}, {2 * 3600, 1}, {0, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Saves from before the last day was kept hold only the day's own keys, which keep their meaning.
+TEST(PopupLuckyWheelDays, ASaveWithOnlyTheDaysKeysKeepsWhatTheyMean) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> keys;
+    int offered;
+  };
+  for (const Case& c :
+       {Case{"given today", {"05/20/2026lucky"}, 1},
+        Case{"given and used today", {"05/20/2026lucky", "05/20/2026lucky_used"}, 0},
+        Case{"used yesterday", {"05/19/2026lucky", "05/19/2026lucky_used"}, 1},
+        Case{"nothing", {}, 1}}) {
+    SCOPED_TRACE(c.name);
+    TestWorld fresh;
+    Core::Model::LaunchOptions::lang() = "en";
+    Scenes::RegisterAll(fresh.engine().scenes());
+    Core::Util::WallClock::Set(Utc(2026, 5, 20, 10, 0, 0));
+    for (const char* key : c.keys) platform::Prefs::SetInt(key, 1);
+    EXPECT_EQ(PopupLuckyWheel::SpinWaiting(), c.offered > 0);
+    platform::Prefs::SetString("gold0", "5000");
+    platform::Prefs::SetString("username0", "Tester42");
+    platform::Prefs::SetString("avatar0", "GUI_8");
+    LoginResult::Load(0);
+    fresh.Load("LobbyScene");
+    fresh.Frame();
+    auto* lobby = fresh.Find("LobbyScene")->GetComponent<LobbyScene>();
+    lobby->btnLuckyWheel->GetComponent<platform::Button>()->Click();
+    auto* wheel = lobby->popupLuckyWheel->GetComponent<PopupLuckyWheel>();
+    EXPECT_EQ(wheel->countSpin(), c.offered);
+    EXPECT_EQ(platform::Prefs::GetInt(PopupLuckyWheel::kLastDayKey), 20260520);
+    EXPECT_FALSE(platform::Prefs::HasKey("05/19/2026lucky"));
+  }
 }
 
 }  // namespace
