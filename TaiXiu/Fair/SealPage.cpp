@@ -1,5 +1,6 @@
 #include "TaiXiu/Fair/SealPage.h"
 
+#include <cstdio>
 #include <string>
 
 #include "GameCore/Manager/LoadSpriteManager.h"
@@ -31,7 +32,12 @@ void SealPage::Refresh() {
     if (row.node) row.node->SetActive(used);
     if (!used) continue;
     const SealedGames::Game& game = games->games()[r];
-    if (row.number) row.number->text = "#" + std::to_string(game.number);
+    if (row.number) {
+      // Formatted rather than "#" + to_string, which GCC 12's -Wrestrict misreads at -O3.
+      char number[24];
+      std::snprintf(number, sizeof number, "#%lld", static_cast<long long>(game.number));
+      row.number->text = number;
+    }
     for (size_t d = 0; d < row.dice.size(); ++d)
       if (row.dice[d])
         row.dice[d]->sprite = LoadSpriteManager::getSpriteLoaded(
