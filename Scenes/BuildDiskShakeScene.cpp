@@ -116,6 +116,9 @@ constexpr float kControlNear = 284;
 constexpr float kControlFar = 370;
 // The legend of the doors' two amounts, between the board and the chip row.
 constexpr float kLegendY = -252;
+// The seal of the game's dice, on the legend's line, right of it up to the board's edge.
+constexpr float kSealLeft = 130;
+constexpr float kSealRight = 425;
 
 // ---------------------------------------------------------------- helpers
 
@@ -620,6 +623,10 @@ void BuildDiskShakeScene(Node* root) {
   BuildSelector(hud, bot);
   BuildControls(hud, game->Seat(0));
   BuildLegend(table);
+  game->txtSeal =
+      Shrinking(MakeLabel(table, "TxtSeal", "", {(kSealLeft + kSealRight) / 2, kLegendY},
+                          {kSealRight - kSealLeft, 20}, 15, kCream, false, 1.5f, HAlign::Right));
+  game->txtSeal->node()->SetActive(false);
 
   // The house banner just right of the menu button, its top in line with the button's; over
   // the table and under every popup.

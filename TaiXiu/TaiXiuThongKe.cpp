@@ -3,6 +3,7 @@
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
+#include "TaiXiu/Fair/SealPage.h"
 #include "TaiXiu/Stats/FairnessPage.h"
 #include "TaiXiu/ThongKe1.h"
 #include "platform/Node.h"
@@ -19,6 +20,7 @@ void TaiXiuThongKe::Awake() {
   if (!Instance()) Instance() = this;
   if (btnQuit) Core::Model::EventListener::AddEvent(btnQuit, [this] { OnQuitClick(); });
   if (fairness) fairness->visit = &visit_;
+  if (seals) seals->games = &sealed_;
   Helper::Init();
   if (txtTitler) txtTitler->text = Helper::GetText("thong_ke_titler");
   if (txtTotal) txtTotal->text = "__" + Helper::GetText("total");
@@ -36,6 +38,11 @@ void TaiXiuThongKe::ViewXucxac(int result1, int result2, int result3) {
     chart->ViewXucxac(result1, result2, result3);
   visit_.Add(result1, result2, result3);
   if (fairness && fairness->node()->activeInHierarchy()) fairness->Refresh();
+}
+
+void TaiXiuThongKe::ViewSeal(const DiceSeal& seal, const std::array<int, 3>& dice) {
+  sealed_.Add(seal, dice);
+  if (seals && seals->node()->activeInHierarchy()) seals->Refresh();
 }
 
 void TaiXiuThongKe::Open() {

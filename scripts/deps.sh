@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
-  nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev nettle-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev xvfb xauth
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )

@@ -15,6 +15,9 @@ class LaunchOptions {
     int tier = 1;            // 1..5: the table tier for a table started directly
     bool autoplay = false;   // a bot plays the human seat
     bool headless = false;
+    // The dice's secrets come from the system's random source, not the seeded generator: a run
+    // without --seed, where nobody may know them ahead.
+    bool secretsFromSystem = false;
   };
 
   static std::string& lang() { return state().lang; }
@@ -22,6 +25,7 @@ class LaunchOptions {
   static int& tier() { return state().tier; }
   static bool& autoplay() { return state().autoplay; }
   static bool& headless() { return state().headless; }
+  static bool& secretsFromSystem() { return state().secretsFromSystem; }
 
  private:
   static State& state() { return platform::RunState::Current().Get<State>(); }

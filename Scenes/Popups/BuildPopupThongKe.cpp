@@ -5,6 +5,8 @@
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
 #include "Scenes/ScreenKit.h"
+#include "TaiXiu/Fair/SealPage.h"
+#include "TaiXiu/Fair/SealedGames.h"
 #include "TaiXiu/Stats/FairnessPage.h"
 #include "TaiXiu/Stats/RoadStrip.h"
 #include "TaiXiu/TaiXiuThongKe.h"
@@ -142,6 +144,55 @@ platform::Node* BuildFairnessPage(platform::Node* popup) {
       MakeLabel(page, "TxtVerdict", "", {0, -196}, {900, 32}, 23, kCream, true, 1.5f);
   return page;
 }
+// The third page's layout: the rule on top, then a row for each game kept, newest first.
+constexpr float kRuleY = 168;
+constexpr float kHeadY = 100;
+constexpr float kFirstRowY = 72;
+constexpr float kRowStep = 28;
+constexpr float kNumberX = -440;
+constexpr float kDiceX = -385;
+constexpr float kSecretLeft = -315;
+constexpr float kSecretWidth = 590;
+constexpr float kSealLeft = 300;
+constexpr float kSealWidth = 170;
+
+platform::Label* MakeColumnLabel(platform::Node* parent, const std::string& name,
+                                 const std::string& text, float left, float width, float y,
+                                 float size, platform::Color color) {
+  return Shrinking(MakeLabel(parent, name, text, {left + width / 2, y}, {width, 24}, size, color,
+                             false, 0, platform::HAlign::Left));
+}
+
+// The third page: the rule that a player checks the dice by, and each game's secret.
+platform::Node* BuildSealPage(platform::Node* popup) {
+  platform::Node* page = popup->AddChild("Seals");
+  auto* seals = page->AddComponent<TaiXiu::Game::SealPage>();
+  seals->txtRule = MakeLabel(page, "TxtRule", "", {0, kRuleY}, {940, 104}, 15, kCream);
+  seals->txtRule->wrap = true;
+  MakeLabel(page, "HeadGame", Helper::GetText("seal_col_game"), {kNumberX, kHeadY}, {70, 24}, 15,
+            kPopupMuted);
+  MakeLabel(page, "HeadDice", Helper::GetText("seal_col_dice"), {kDiceX + 25, kHeadY}, {100, 24},
+            15, kPopupMuted);
+  MakeColumnLabel(page, "HeadSecret", Helper::GetText("seal_col_secret"), kSecretLeft, kSecretWidth,
+                  kHeadY, 15, kPopupMuted);
+  MakeColumnLabel(page, "HeadSeal", Helper::GetText("seal_col_seal"), kSealLeft, kSealWidth, kHeadY,
+                  15, kPopupMuted);
+  for (size_t r = 0; r < TaiXiu::Game::SealedGames::kKept; ++r) {
+    const float y = kFirstRowY - kRowStep * static_cast<float>(r);
+    TaiXiu::Game::SealPage::Row row;
+    row.node = MakeNode(page, "Row" + std::to_string(r), {0, 0}, {0, 0});
+    row.number = MakeLabel(row.node, "Number", "", {kNumberX, y}, {70, 24}, 15, kCream, true);
+    for (size_t d = 0; d < row.dice.size(); ++d)
+      row.dice[d] = MakeImage(row.node, "Die" + std::to_string(d), Gui("GUI_0"),
+                              {kDiceX + 25 * static_cast<float>(d), y}, {22, 22});
+    row.secret = MakeColumnLabel(row.node, "Secret", "", kSecretLeft, kSecretWidth, y, 14, kCream);
+    row.seal = MakeColumnLabel(row.node, "Seal", "", kSealLeft, kSealWidth, y, 14, kGold);
+    row.node->SetActive(false);
+    seals->rows.push_back(row);
+  }
+  seals->txtEmpty = MakeLabel(page, "TxtEmpty", "", {0, 0}, {600, 30}, 20, kPopupMuted);
+  return page;
+}
 }  // namespace
 
 platform::Node* BuildPopupThongKe(platform::Node* parent) {
@@ -204,9 +255,12 @@ platform::Node* BuildPopupThongKe(platform::Node* parent) {
             kCream, false, 0, platform::HAlign::Left);
 
   stats->fairness = BuildFairnessPage(popup)->GetComponent<TaiXiu::Game::FairnessPage>();
-  MakeTabs(popup, "Pages", ContentBottom(popup) + 20, {190, 34}, {"BtnCharts", "BtnFairness"},
-           {Helper::GetText("stats_tab_charts"), Helper::GetText("stats_tab_fairness")},
-           {panel, stats->fairness->node()});
+  stats->seals = BuildSealPage(popup)->GetComponent<TaiXiu::Game::SealPage>();
+  MakeTabs(popup, "Pages", ContentBottom(popup) + 20, {190, 34},
+           {"BtnCharts", "BtnFairness", "BtnVerify"},
+           {Helper::GetText("stats_tab_charts"), Helper::GetText("stats_tab_fairness"),
+            Helper::GetText("stats_tab_verify")},
+           {panel, stats->fairness->node(), stats->seals->node()});
 
   popup->localPosition = {0, TaiXiuThongKe::kParkedY};
   popup->SetActive(true);

@@ -1,6 +1,7 @@
 #include "TaiXiu/Games/GameTaiXiu.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "BrivaneCore/Config/GameConfig.h"
@@ -14,6 +15,7 @@
 #include "GameCore/Model/DataManager.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
+#include "GameCore/Util/Utils.h"
 #include "Popups/HouseAdvert.h"
 #include "Popups/PopupExitGame.h"
 #include "Popups/PopupMenu.h"
@@ -176,6 +178,13 @@ void GameTaiXiu::SetCallBackForPlayer() {
 void GameTaiXiu::StartGame() {
   Reset();
   ResetAll();
+  // The secret is fixed before any bet; the seal tells the player so.
+  round_.Seal(DiceSeal::Draw());
+  if (txtSeal) {
+    txtSeal->text = Core::Util::Utils::ReplaceAll(Helper::GetText("seal_table"), "{seal}",
+                                                  round_.seal()->ShortSeal());
+    txtSeal->node()->SetActive(true);
+  }
   if (_callbackGameStart) _callbackGameStart();
   if (!batDia) return;
   batDia->SetActive(true);
@@ -189,6 +198,7 @@ void GameTaiXiu::Reset() {
   StopResult(round_.Total());
   round_.Clear();
   settled_ = false;
+  if (txtSeal) txtSeal->node()->SetActive(false);
   if (bgOpentTimer) bgOpentTimer->SetActive(false);
   if (XucXacBig) {
     XucXacBig->SetActive(false);
@@ -296,9 +306,9 @@ void GameTaiXiu::UserAutoBet() {
 }
 
 void GameTaiXiu::ShowXucXac() {
-  int faces[3] = {0, 0, 0};
+  if (!round_.seal()) round_.Seal(DiceSeal::Draw());
+  const std::array<int, 3> faces = round_.seal()->Dice();
   for (int i = 0; i < 3; ++i) {
-    faces[i] = platform::Random::Range(1, 6);
     if (!XucXacBig || XucXacBig->childCount() <= i) continue;
     if (auto* image = XucXacBig->GetChild(i)->GetComponent<platform::Image>())
       image->sprite = Core::Manager::LoadSpriteManager::getSpriteLoaded(
@@ -340,7 +350,10 @@ void GameTaiXiu::ActiveTimeOpen() {
   ShowTimeOpen();
   const auto& dice = round_.Dice();
   RunResult(round_.Total());
-  if (TaiXiuThongKe::Instance()) TaiXiuThongKe::Instance()->ViewXucxac(dice[0], dice[1], dice[2]);
+  if (TaiXiuThongKe::Instance()) {
+    TaiXiuThongKe::Instance()->ViewXucxac(dice[0], dice[1], dice[2]);
+    if (round_.seal()) TaiXiuThongKe::Instance()->ViewSeal(*round_.seal(), dice);
+  }
   if (roadStrip) roadStrip->Add(dice[0], dice[1], dice[2]);
   // Stored with the profile at its next save, the one after settlement.
   DiceRecord::Record(dice[0], dice[1], dice[2]);

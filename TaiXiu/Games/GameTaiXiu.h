@@ -91,6 +91,8 @@ class GameTaiXiu : public Brivane::Core::Game {
   platform::Node* XucXacBig = nullptr;
   platform::Node* txtTai = nullptr;
   platform::Node* txtXiu = nullptr;
+  // The seal of this game's secret, shown from the shake until the pause after it.
+  platform::Label* txtSeal = nullptr;
 
   // The clock's tick in the last seconds of the window.
   platform::AudioSource* audioTick = nullptr;

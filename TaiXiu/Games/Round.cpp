@@ -14,6 +14,7 @@ bool OnBoard(int door) { return door >= 0 && door < DoorUtil::kDoorCount; }
 
 void Round::Clear() {
   for (SeatBets& door : bets_) door.clear();
+  seal_.reset();
   dice_ = {};
   winning_.clear();
 }

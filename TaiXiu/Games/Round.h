@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "TaiXiu/Fair/DiceSeal.h"
 #include "TaiXiu/Object/DoorUtil.h"
 
 namespace TaiXiu::Game {
@@ -16,8 +19,12 @@ class Round {
  public:
   using SeatBets = std::map<int, int64_t>;
 
-  // A new game: no bets, no dice, no winners.
+  // A new game: no bets, no seal, no dice, no winners.
   void Clear();
+
+  // The secret that will draw this game's dice, sealed before the bets open.
+  void Seal(DiceSeal seal) { seal_ = std::move(seal); }
+  const std::optional<DiceSeal>& seal() const { return seal_; }
 
   // Records `gold` more of `seat`'s stake on `door`; false, with nothing recorded, for a door
   // that is not on the board or an amount that is not positive.
@@ -49,6 +56,7 @@ class Round {
 
  private:
   std::array<SeatBets, DoorUtil::kDoorCount> bets_{};
+  std::optional<DiceSeal> seal_;
   std::array<int, 3> dice_{};
   std::vector<int> winning_;
 };

@@ -6,12 +6,17 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/LaunchOptions.h"
 #include "GameCore/UI/PageTabs.h"
 #include "GameCore/View/SceneBase.h"
 #include "Scenes/BuildDiskShakeScene.h"
+#include "Scenes/Palette.h"
+#include "TaiXiu/Fair/DiceSeal.h"
+#include "TaiXiu/Fair/SealPage.h"
+#include "TaiXiu/Fair/SealedGames.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/RowThongKe.h"
 #include "TaiXiu/Stats/FairnessPage.h"
@@ -133,6 +138,44 @@ TEST_P(RoadRenderTest, TheFairnessPageDrawsBarsToTheCountsAndTheFairMarks) {
   EXPECT_EQ(page.faceBars[5].expectedText->text,
             Core::Model::Helper::lang() == "vi" ? "6,0" : "6.0");
   EXPECT_EQ(page.txtVerdict->text, Core::Model::Helper::GetText("fair_unusual"));
+}
+
+// The verify page lists the newest games with their secrets and seals under the rule, which keeps
+// to its own lines: nothing cream of it reaches the muted header row.
+TEST_P(RoadRenderTest, TheVerifyPageListsEachGamesSecretUnderTheRule) {
+  using TaiXiu::Game::DiceSeal;
+  std::vector<DiceSeal> seals;
+  for (size_t i = 0; i < TaiXiu::Game::SealedGames::kKept + 2; ++i) {
+    seals.push_back(DiceSeal::Draw());
+    stats->ViewSeal(seals.back(), seals.back().Dice());
+  }
+  stats->Open();
+  world->Frames(40);
+  auto* tabs = world->Find(stats->node()->Path() + "/Pages")->GetComponent<Core::UI::PageTabs>();
+  tabs->Select(2);
+  world->Frames(2);
+  world->Settle();
+  world->Save(Name("verify"));
+
+  const auto& page = *stats->seals;
+  ASSERT_EQ(page.rows.size(), TaiXiu::Game::SealedGames::kKept);
+  for (size_t r = 0; r < page.rows.size(); ++r) {
+    const DiceSeal& seal = seals[seals.size() - 1 - r];
+    EXPECT_TRUE(page.rows[r].node->activeInHierarchy()) << "row " << r;
+    EXPECT_EQ(page.rows[r].secret->text, seal.secret()) << "row " << r;
+    EXPECT_EQ(page.rows[r].seal->text, seal.ShortSeal()) << "row " << r;
+    EXPECT_EQ(page.rows[r].number->text, "#" + std::to_string(seals.size() - r)) << "row " << r;
+  }
+  EXPECT_FALSE(page.txtEmpty->node()->activeInHierarchy());
+  // The rule's lines stay above the header row.
+  Node* head = world->Find(page.node()->Path() + "/HeadSecret");
+  const platform::Vec2 left = page.node()->WorldMatrix().Apply({-470, head->localPosition.y});
+  const platform::Vec2 right = page.node()->WorldMatrix().Apply({470, head->localPosition.y});
+  int cream = 0;
+  for (float x = left.x; x <= right.x; x += 1)
+    for (float dy = -4; dy <= 4; dy += 1)
+      if (ColorDistance(world->PixelAt({x, left.y + dy}), Scenes::Palette::kCream) < 0.2f) ++cream;
+  EXPECT_EQ(cream, 0) << "the rule runs into the header row";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoadRenderTest,
