@@ -1,6 +1,7 @@
 #include "SourthCard/Game/Player.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Manager/LoadSpriteManager.h"
@@ -103,10 +104,11 @@ void Player::LeftChoosen() {
 }
 
 std::vector<int> Player::HandIds() const {
-  std::vector<int> ids;
-  for (const Card* c : listCard) ids.push_back(c->id);
-  for (const Card* c : listCardPlay) ids.push_back(c->id);
-  return ids;
+  return tableManager ? tableManager->CurrentGame().Hand(id) : std::vector<int>{};
+}
+
+bool Player::IsLeftTurn() const {
+  return tableManager && tableManager->CurrentGame().HasPassed(id);
 }
 
 void Player::OrderHand() {
@@ -149,7 +151,6 @@ void Player::ClearHand() {
   StopTurn();
   listCard.clear();
   listCardPlay.clear();
-  Reset();
   UpdateCountCard();
 }
 
@@ -209,15 +210,9 @@ bool Player::StartPlay() {
   return true;
 }
 
-void Player::ChanBai(const std::vector<int>& listCardId, TYPE_CARD, bool) {
-  isVongMoi = listCardId.empty();
+void Player::ChanBai(const std::vector<int>&, TYPE_CARD, bool) {
   StartCountTime();
   if (autoPlay) think_ = StartRoutine(IEThink());
-}
-
-void Player::Reset() {
-  isLefturn = false;
-  isVongMoi = false;
 }
 
 void Player::StartCountTime() {
@@ -281,7 +276,7 @@ void Player::Think() {
 
 void Player::TimeOut() {
   if (!tableManager || !tableManager->IsTurnOf(id)) return;
-  if (!isVongMoi) {
+  if (!tableManager->CurrentGame().Leads(id)) {
     ChuyenLuot();
     return;
   }
@@ -332,18 +327,15 @@ bool Player::PlaySelection() {
 }
 
 void Player::ChuyenLuot() {
-  if (!tableManager || !tableManager->IsTurnOf(id)) {
-    Say("card_not_turn");
+  const std::string refusal = tableManager ? tableManager->CheckPass(id) : "card_not_turn";
+  if (!refusal.empty()) {
+    Say(refusal);
     return;
   }
-  if (isVongMoi) {
-    Say("card_must_lead");
-    return;
-  }
-  isLefturn = true;
   StopTurn();
   if (isMe) LeftChoosen();
-  tableManager->ChanQuanBai(tableManager->listIdOnTable, id, tableManager->typeOnTable, true);
+  const std::optional<Combination> onTable = tableManager->OnTable();
+  tableManager->ChanQuanBai(onTable->cards, id, onTable->type, true);
 }
 
 void Player::Say(const std::string& key) {

@@ -20,9 +20,10 @@ namespace SourthCard::Game {
 class Card;
 class TableManager;
 
-// A seat at the card table: its hand, the cards it has selected, its turn ring, and how it
-// plays. The human player's seat (seat 0) plays by the table's buttons and the profile's gold;
-// the others choose by themselves after a short think.
+// A seat at the card table as the screen shows it: the cards of its hand, the ones it has
+// selected, its turn ring, and how it chooses. What it holds, whether it has passed and whether
+// it leads are the table's game's to say. The human player's seat (seat 0) plays by the table's
+// buttons and the profile's gold; the others choose by themselves after a short think.
 class Player : public Brivane::Core::Player::Player, public IPlayer {
  public:
   // The turn the human player has before the table plays for them.
@@ -44,9 +45,6 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
   std::vector<Card*> listCard;
   std::vector<Card*> listCardPlay;
   platform::Node* posCard = nullptr;
-  bool isLefturn = false;
-  // The seat leads the trick: it plays whatever it likes and cannot pass.
-  bool isVongMoi = false;
   platform::Image* bgCountTime = nullptr;
   platform::Label* txtCountCard = nullptr;  // the count of a computer's hand
   TableManager* tableManager = nullptr;
@@ -59,8 +57,9 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
   int GetId() const override { return id; }
   void PlayCard() override;
   void ChanBai(const std::vector<int>& listCardId, TYPE_CARD type, bool isLefturn) override;
-  void Reset() override;
-  bool IsLeftTurn() const override { return isLefturn; }
+  // The game forgets the passes of a trick; the seat shows no mark of them.
+  void Reset() override {}
+  bool IsLeftTurn() const override;
   platform::Vec2 GetTarget() const override;
   void AddCard(Card* card) override;
   void LeftChoosen() override;
@@ -81,7 +80,7 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
   void Win(int64_t money_win) override;
   void Lose(int64_t money_lose) override;
 
-  // The game ids of the hand, and the count badge.
+  // The game ids of the hand as the game holds it (ascending), and the count badge.
   std::vector<int> HandIds() const;
   void UpdateCountCard();
   // Stops the seat's turn: its timer and any think under way.

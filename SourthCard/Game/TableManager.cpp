@@ -12,7 +12,6 @@
 #include "GameCore/Model/LaunchOptions.h"
 #include "GameCore/Model/SoundManager.h"
 #include "GameLogic/CardId.h"
-#include "GameLogic/PlayRules.h"
 #include "Popups/PopupGameResult.h"
 #include "Popups/PopupMessanger.h"
 #include "Protocol/LoginResult.h"
@@ -38,6 +37,26 @@ void Show(platform::Button* button, bool shown) {
 }
 
 std::string Money(int64_t gold) { return Brivane::Utility::BrivaneUtility::ConvertMoney(gold); }
+
+// The notice that says why the game refused a move.
+std::string NoticeOf(CardGame::Refusal refusal) {
+  switch (refusal) {
+    case CardGame::Refusal::kNone:
+      return "";
+    case CardGame::Refusal::kNotYourTurn:
+      return "card_not_turn";
+    case CardGame::Refusal::kNotHeld:
+    case CardGame::Refusal::kNoCombination:
+      return "card_invalid";
+    case CardGame::Refusal::kMustHoldOpener:
+      return "card_first_3bich";
+    case CardGame::Refusal::kDoesNotBeat:
+      return "card_not_beat";
+    case CardGame::Refusal::kMustLead:
+      return "card_must_lead";
+  }
+  return "card_invalid";
+}
 
 // A text with "{0}" in it, filled in.
 std::string Fill(const std::string& text, const std::string& value) {
@@ -74,6 +93,7 @@ void TableManager::Init() {
     listPlayer.push_back(seat);
   }
   countPlayer = static_cast<int>(listPlayer.size());
+  game_ = CardGame(countPlayer);
 }
 
 void TableManager::Start() {
@@ -164,7 +184,7 @@ void TableManager::ShowTurnButtons() {
   Player* me = Seat(0);
   const bool myTurn = me && !me->autoPlay && IsTurnOf(0);
   Show(btnPlayCard, myTurn);
-  Show(btnLeftTurn, myTurn && !me->isVongMoi);
+  Show(btnLeftTurn, myTurn && !game_.Leads(0));
   Show(btnSortCard, StartGame);
   Show(btnLeftChoosen, StartGame);
   Show(btnReady, !StartGame && !isChiaBai);
@@ -188,6 +208,7 @@ void TableManager::ShowMessage(const std::string& msg) {
 // --- A new game -----------------------------------------------------------------------------
 
 void TableManager::CreateGame() {
+  game_.Clear();
   DestroyCards();
   for (int k = 0; k < countPlayer; ++k)
     if (Player* seat = Seat(k)) {
@@ -268,6 +289,10 @@ void TableManager::ProcessCard() {
   ++i;
   if (countChia > kCardsEach) {
     CancelInvoke("ProcessCard");
+    // The game takes the deck as it was dealt, card k to seat k % 4.
+    std::vector<int> deck;
+    for (const Card* dealt : listCard) deck.push_back(CardId::DeckId(dealt->id));
+    game_.Deal(deck);
     listCard.clear();
     isChiaBai = false;
     StartGame = true;
@@ -291,61 +316,29 @@ void TableManager::AddCardToList(int index, Card* card) {
 }
 
 void TableManager::CheckPlayerStartPlay() {
-  listIdOnTable.clear();
-  indexLastPlayed = -1;
-  if (indexWinner >= 0 && indexWinner < countPlayer) {
-    isFirstPlay = false;
-    indexTurn = indexWinner;
-    listPlayer[static_cast<size_t>(indexWinner)]->ChanBai({}, TYPE_CARD::Single, false);
-    ShowTurnButtons();
-    return;
-  }
-  isFirstPlay = true;
-  for (int k = 0; k < countPlayer; ++k) {
-    indexTurn = k;
-    if (listPlayer[static_cast<size_t>(k)]->StartPlay()) {
-      ShowTurnButtons();
-      return;
-    }
-  }
-  indexTurn = -1;
+  const int opener = game_.Begin();
+  if (opener < 0 || opener >= static_cast<int>(listPlayer.size())) return;
+  IPlayer* seat = listPlayer[static_cast<size_t>(opener)];
+  // A table's first game is opened with the three of spades; later ones by the last winner.
+  if (game_.MustPlay() < 0 || !seat->StartPlay()) seat->ChanBai({}, TYPE_CARD::Single, false);
+  ShowTurnButtons();
 }
 
 // --- The turn -------------------------------------------------------------------------------
 
-std::optional<Combination> TableManager::OnTable() const {
-  if (listIdOnTable.empty()) return std::nullopt;
-  return PlayRules::Classify(listIdOnTable);
-}
-
-int TableManager::MustPlay() const {
-  return isFirstPlay && indexLastPlayed < 0 ? CardId::kThreeOfSpades : -1;
-}
-
-int TableManager::FewestCardsBesides(int seat) const {
-  int fewest = kCardsEach;
-  for (int k = 0; k < countPlayer; ++k)
-    if (k != seat)
-      if (Player* other = Seat(k))
-        fewest = std::min(fewest, static_cast<int>(other->HandIds().size()));
-  return fewest;
-}
-
 std::string TableManager::CheckPlay(int seat, const std::vector<int>& ids) const {
-  if (!IsTurnOf(seat)) return "card_not_turn";
-  const std::optional<Combination> play = PlayRules::Classify(ids);
-  if (!play) return "card_invalid";
-  if (const int must = MustPlay();
-      must >= 0 && std::find(ids.begin(), ids.end(), must) == ids.end())
-    return "card_first_3bich";
-  if (const std::optional<Combination> table = OnTable(); table && !PlayRules::Beats(*play, *table))
-    return "card_not_beat";
-  return "";
+  if (!IsTurnOf(seat)) return NoticeOf(CardGame::Refusal::kNotYourTurn);
+  return NoticeOf(game_.CheckPlay(seat, ids));
+}
+
+std::string TableManager::CheckPass(int seat) const {
+  if (!IsTurnOf(seat)) return NoticeOf(CardGame::Refusal::kNotYourTurn);
+  return NoticeOf(game_.CheckPass(seat));
 }
 
 void TableManager::CoverPlayed() {
   // A trick that is over leaves the table when the next one's first play comes down.
-  if (listIdOnTable.empty()) {
+  if (!game_.OnTable()) {
     ClearTable();
     return;
   }
@@ -360,42 +353,36 @@ void TableManager::ClearTable() {
 void TableManager::ChanQuanBai(const std::vector<int>& listCardId, int indexPlayed, TYPE_CARD type,
                                bool isLeftturn) {
   if (!StartGame || countPlayer == 0) return;
+  const CardGame::Refusal refusal =
+      isLeftturn ? game_.Pass(indexPlayed) : game_.Play(indexPlayed, listCardId);
+  if (refusal != CardGame::Refusal::kNone) {
+    platform::Log::Debug("seat " + std::to_string(indexPlayed) +
+                         " was refused: " + NoticeOf(refusal));
+    return;
+  }
   if (_callbackPlayed) _callbackPlayed(indexPlayed, listCardId, type, isLeftturn);
-  if (!isLeftturn) {
-    listIdOnTable = listCardId;
-    typeOnTable = type;
-    indexLastPlayed = indexPlayed;
-    isFirstPlay = false;
-    if (Player* seat = Seat(indexPlayed); seat && seat->HandIds().empty()) {
-      EndGame(indexPlayed);
-      return;
-    }
+  if (game_.CurrentPhase() == CardGame::Phase::kOver) {
+    EndGame();
+    return;
   }
-  int next = indexPlayed;
-  for (int looked = 0; looked < countPlayer; ++looked) {
-    next = (next + 1) % countPlayer;
-    if (!listPlayer[static_cast<size_t>(next)]->IsLeftTurn()) break;
-  }
+  const int next = game_.Turn();
+  if (next < 0 || next >= static_cast<int>(listPlayer.size())) return;
   platform::Log::Debug("Nguoi choi co index " + std::to_string(next) + " vua danh bao :)");
-  indexTurn = next;
-  if (next == indexLastPlayed) {
-    // Everyone else has passed: the last to play takes the trick and leads the next one.
-    for (IPlayer* seat : listPlayer) seat->Reset();
-    listIdOnTable.clear();
-    listPlayer[static_cast<size_t>(next)]->ChanBai({}, TYPE_CARD::Single, false);
+  IPlayer* seat = listPlayer[static_cast<size_t>(next)];
+  if (const std::optional<Combination>& table = game_.OnTable()) {
+    seat->ChanBai(table->cards, table->type, false);
   } else {
-    listPlayer[static_cast<size_t>(next)]->ChanBai(listIdOnTable, typeOnTable, false);
+    // Everyone else has passed: the last to play takes the trick and leads the next one.
+    for (IPlayer* other : listPlayer) other->Reset();
+    seat->ChanBai({}, TYPE_CARD::Single, false);
   }
   ShowTurnButtons();
 }
 
 // --- The end of a game ----------------------------------------------------------------------
 
-void TableManager::EndGame(int winner) {
+void TableManager::EndGame() {
   StartGame = false;
-  indexTurn = -1;
-  indexWinner = winner;
-  std::vector<int> cardsLeft;
   std::vector<int64_t> gold;
   for (int k = 0; k < countPlayer; ++k) {
     Player* seat = Seat(k);
@@ -403,10 +390,9 @@ void TableManager::EndGame(int winner) {
       seat->StopTurn();
       seat->ShowHand();
     }
-    cardsLeft.push_back(seat ? static_cast<int>(seat->HandIds().size()) : 0);
     gold.push_back(seat ? seat->Gold() : 0);
   }
-  const GameResult result = GameResult::Of(winner, cardsLeft, gold, goldCuoc);
+  const GameResult result = game_.Result(gold, goldCuoc);
   for (int k = 0; k < countPlayer; ++k)
     if (Player* seat = Seat(k)) {
       const int64_t amount = result.amounts[static_cast<size_t>(k)];
@@ -453,7 +439,7 @@ void TableManager::Forfeit() {
     if (Player* seat = Seat(k)) seat->StopTurn();
   StartGame = false;
   isChiaBai = false;
-  indexTurn = -1;
+  game_.Clear();
   if (Player* me = Seat(0)) me->Lose(-std::min(me->Gold(), GoldToPlay()));
   SaveProfile();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameCore/Util/Utils.h"
+#include "GameLogic/CardGame.h"
 #include "GameLogic/Combination.h"
 #include "GameLogic/GameResult.h"
 #include "GameLogic/TYPE_CARD.h"
@@ -28,9 +29,9 @@ class Card;
 class IPlayer;
 class Player;
 
-// The card table: deals 52 cards to four seats, hands the turn round the table, checks every
-// play against the one it has to beat, ends a trick when everyone else has passed and a game
-// when a seat has played its last card, and pays the stakes by the places.
+// The card table's screen: deals 52 cards to four seats one at a time, hands the game its
+// shuffled deck, the taps and the computer seats' choices, shows what the game holds (whose
+// turn, the plays, the end) and pays the stakes by its places.
 class TableManager : public platform::Component {
  public:
   static constexpr int kCardsEach = 13;
@@ -68,16 +69,6 @@ class TableManager : public platform::Component {
 
   // The stake of a game; every seat puts it up.
   int64_t goldCuoc = 0;
-  // What lies on the table to be beaten, and who played it; empty when a trick starts.
-  std::vector<int> listIdOnTable;
-  TYPE_CARD typeOnTable = TYPE_CARD::Single;
-  int indexLastPlayed = -1;
-  // Whose turn it is; -1 outside a game.
-  int indexTurn = -1;
-  // The first play of a table's first game must hold the three of spades; later games are
-  // opened by the last winner.
-  bool isFirstPlay = false;
-  int indexWinner = -1;
 
   platform::Node* popupMessanger = nullptr;
   platform::Node* popupResult = nullptr;
@@ -115,22 +106,27 @@ class TableManager : public platform::Component {
   void CheckPlayerStartPlay();
   platform::Vec2 GetTarget(int index) const;
   void AddCardToList(int index, Card* card);
-  // Hands the turn on after seat `indexPlayed` played `listCardId` of kind `type`, or passed.
+  // Hands the game seat `indexPlayed`'s play of `listCardId` (of kind `type`), or its pass, and
+  // gives the next seat its turn; a move the game refuses changes nothing.
   void ChanQuanBai(const std::vector<int>& listCardId, int indexPlayed, TYPE_CARD type,
                    bool isLeftturn);
 
   // Draws one deck id uniformly from every one left in `pool` and takes it out.
   static int DrawCard(std::vector<int>& pool);
 
+  // The game being played: the hands, the turn, the table, the passes and the result.
+  const CardGame& CurrentGame() const { return game_; }
   // The seats' view of the table.
-  bool IsTurnOf(int seat) const { return StartGame && indexTurn == seat; }
+  bool IsTurnOf(int seat) const { return StartGame && game_.IsTurnOf(seat); }
   // The text key of why seat `seat` may not play `ids` now, or "" when it may.
   std::string CheckPlay(int seat, const std::vector<int>& ids) const;
+  // The text key of why seat `seat` may not pass now, or "" when it may.
+  std::string CheckPass(int seat) const;
   // What the seat to play has to beat; none when it leads.
-  std::optional<Combination> OnTable() const;
+  std::optional<Combination> OnTable() const { return game_.OnTable(); }
   // A card the play must hold, or -1.
-  int MustPlay() const;
-  int FewestCardsBesides(int seat) const;
+  int MustPlay() const { return game_.MustPlay(); }
+  int FewestCardsBesides(int seat) const { return game_.FewestCardsBesides(seat); }
   // The plays already on the table are dimmed under the next one.
   void CoverPlayed();
   void ShowMessage(const std::string& msg);
@@ -147,12 +143,13 @@ class TableManager : public platform::Component {
   void ShowTurnButtons();
   void ClearTable();
   void DestroyCards();
-  void EndGame(int winner);
+  void EndGame();
   void ShowResult(const GameResult& result);
   void SaveProfile();
   platform::Routine WaitThenCall(float seconds, std::function<void()> action);
 
   bool initialised_ = false;
+  CardGame game_;
   // Every card object of the current game, the dealt and the played.
   std::vector<Card*> cards_;
 };

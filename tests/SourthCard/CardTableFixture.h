@@ -91,7 +91,7 @@ class CardTableFixture : public testing::Test {
   // Presses ready and runs to the first turn of the game.
   void DealAndStart() {
     ASSERT_TRUE(world->Tap("Hud/BtnReady"));
-    ASSERT_TRUE(RunUntil([this] { return table->indexTurn >= 0; }, 15));
+    ASSERT_TRUE(RunUntil([this] { return table->CurrentGame().Turn() >= 0; }, 15));
   }
 
   SourthCard::Game::Player* Seat(int k) const { return table->Seat(k); }

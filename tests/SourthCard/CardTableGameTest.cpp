@@ -78,13 +78,14 @@ class CardTableGameTest : public CardTableFixture {
   void PlayOneGameByTheRules(bool firstGame) {
     const size_t from = events.size();
     const size_t resultsBefore = results.size();
-    ASSERT_TRUE(RunUntil([this] { return table->indexTurn >= 0; }, 20)) << "the game starts";
+    ASSERT_TRUE(RunUntil([this] { return table->CurrentGame().Turn() >= 0; }, 20))
+        << "the game starts";
     std::array<std::vector<int>, 4> hands;
     for (int k = 0; k < 4; ++k) {
       hands[static_cast<size_t>(k)] = Seat(k)->HandIds();
       ASSERT_EQ(hands[static_cast<size_t>(k)].size(), 13u) << "seat " << k;
     }
-    const int opener = table->indexTurn;
+    const int opener = table->CurrentGame().Turn();
     if (firstGame) {
       const auto& hand = hands[static_cast<size_t>(opener)];
       EXPECT_NE(std::find(hand.begin(), hand.end(), 8), hand.end()) << "the 3S holder opens";

@@ -26,7 +26,7 @@ class CardTableHumanTest : public CardTableFixture {
       Open();
       DealAndStart();
       if (!RunUntil([this] { return table->IsTurnOf(0); }, 60)) continue;
-      if (leading == table->listIdOnTable.empty() && (!leading || table->MustPlay() == 8)) return;
+      if (leading == !table->OnTable().has_value() && (!leading || table->MustPlay() == 8)) return;
     }
     FAIL() << "no seed dealt that turn";
   }
@@ -99,7 +99,7 @@ TEST_F(CardTableHumanTest, APlayThatDoesNotBeatTheTableIsRefused) {
     events.clear();
     Open();
     DealAndStart();
-    if (!RunUntil([this] { return table->IsTurnOf(0) && !table->listIdOnTable.empty(); }, 60))
+    if (!RunUntil([this] { return table->IsTurnOf(0) && table->OnTable().has_value(); }, 60))
       continue;
     // A play of the table's kind that does not beat it.
     const auto onTable = *table->OnTable();

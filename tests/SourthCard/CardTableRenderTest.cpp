@@ -63,11 +63,11 @@ TEST_F(CardTableRenderTest, MidGameTheHandTheStacksTheTableAndTheTurnShow) {
   ASSERT_TRUE(RunUntil(
       [this] {
         auto* me = table->Seat(0);
-        if (table->IsTurnOf(0) && table->listIdOnTable.empty() && me->listCardPlay.empty()) {
+        if (table->IsTurnOf(0) && !table->OnTable() && me->listCardPlay.empty()) {
           me->listCard.front()->OnClick();
           table->OnPlayCardClick();
         }
-        return table->IsTurnOf(0) && !table->listIdOnTable.empty();
+        return table->IsTurnOf(0) && table->OnTable().has_value();
       },
       120));
   auto* me = table->Seat(0);

@@ -51,7 +51,10 @@ inline std::string Name(int gameId) {
 
 inline std::string Names(const std::vector<int>& ids) {
   std::string text;
-  for (int id : ids) text += (text.empty() ? "" : " ") + Name(id);
+  for (int id : ids) {
+    if (!text.empty()) text += ' ';
+    text += Name(id);
+  }
   return text;
 }
 

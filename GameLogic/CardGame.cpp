@@ -1,0 +1,141 @@
+#include "GameLogic/CardGame.h"
+
+#include <algorithm>
+
+#include "GameLogic/CardId.h"
+#include "GameLogic/PlayRules.h"
+
+namespace SourthCard::Game {
+
+namespace {
+
+bool ValidSeats(int seats) { return seats >= 2 && seats <= CardGame::kMaxSeats; }
+
+}  // namespace
+
+CardGame::CardGame(int seats) : seats_(ValidSeats(seats) ? seats : 0) { Clear(); }
+
+void CardGame::Clear() {
+  phase_ = Phase::kNoGame;
+  hands_.assign(static_cast<size_t>(seats_), {});
+  passed_.assign(static_cast<size_t>(seats_), false);
+  onTable_.reset();
+  lastPlayed_ = -1;
+  turn_ = -1;
+  mustPlay_ = -1;
+}
+
+bool CardGame::Deal(const std::vector<int>& deck) {
+  if (seats_ == 0 || deck.size() != static_cast<size_t>(seats_ * kCardsEach)) return false;
+  std::vector<bool> seen(CardId::kDeckSize, false);
+  for (int deckId : deck) {
+    if (deckId < 0 || deckId >= CardId::kDeckSize || seen[static_cast<size_t>(deckId)])
+      return false;
+    seen[static_cast<size_t>(deckId)] = true;
+  }
+  Clear();
+  for (size_t k = 0; k < deck.size(); ++k)
+    hands_[k % static_cast<size_t>(seats_)].push_back(CardId::GameId(deck[k]));
+  for (std::vector<int>& hand : hands_) std::sort(hand.begin(), hand.end());
+  phase_ = Phase::kDealt;
+  return true;
+}
+
+int CardGame::Begin() {
+  if (phase_ != Phase::kDealt) return -1;
+  if (lastWinner_ >= 0 && lastWinner_ < seats_) {
+    turn_ = lastWinner_;
+    mustPlay_ = -1;
+  } else {
+    turn_ = 0;
+    for (int seat = 1; seat < seats_; ++seat)
+      if (Hand(seat).front() < Hand(turn_).front()) turn_ = seat;
+    mustPlay_ = Hand(turn_).front();
+  }
+  phase_ = Phase::kPlaying;
+  return turn_;
+}
+
+const std::vector<int>& CardGame::Hand(int seat) const {
+  static const std::vector<int> kNone;
+  return seat >= 0 && seat < seats_ ? hands_[static_cast<size_t>(seat)] : kNone;
+}
+
+bool CardGame::HasPassed(int seat) const {
+  return seat >= 0 && seat < seats_ && passed_[static_cast<size_t>(seat)];
+}
+
+bool CardGame::Holds(int seat, int card) const {
+  const std::vector<int>& hand = Hand(seat);
+  return std::binary_search(hand.begin(), hand.end(), card);
+}
+
+int CardGame::FewestCardsBesides(int seat) const {
+  int fewest = kCardsEach;
+  for (int other = 0; other < seats_; ++other)
+    if (other != seat) fewest = std::min(fewest, static_cast<int>(Hand(other).size()));
+  return fewest;
+}
+
+CardGame::Refusal CardGame::CheckPlay(int seat, const std::vector<int>& cards) const {
+  if (!IsTurnOf(seat)) return Refusal::kNotYourTurn;
+  for (int card : cards)
+    if (!Holds(seat, card)) return Refusal::kNotHeld;
+  const std::optional<Combination> play = PlayRules::Classify(cards);
+  if (!play) return Refusal::kNoCombination;
+  if (mustPlay_ >= 0 && std::find(cards.begin(), cards.end(), mustPlay_) == cards.end())
+    return Refusal::kMustHoldOpener;
+  if (onTable_ && !PlayRules::Beats(*play, *onTable_)) return Refusal::kDoesNotBeat;
+  return Refusal::kNone;
+}
+
+CardGame::Refusal CardGame::Play(int seat, const std::vector<int>& cards) {
+  if (const Refusal refusal = CheckPlay(seat, cards); refusal != Refusal::kNone) return refusal;
+  std::vector<int>& hand = hands_[static_cast<size_t>(seat)];
+  for (int card : cards) hand.erase(std::find(hand.begin(), hand.end(), card));
+  onTable_ = PlayRules::Classify(cards);
+  lastPlayed_ = seat;
+  mustPlay_ = -1;
+  if (hand.empty()) {
+    phase_ = Phase::kOver;
+    lastWinner_ = seat;
+    turn_ = -1;
+    return Refusal::kNone;
+  }
+  PassTurnOn(seat);
+  return Refusal::kNone;
+}
+
+CardGame::Refusal CardGame::CheckPass(int seat) const {
+  if (!IsTurnOf(seat)) return Refusal::kNotYourTurn;
+  if (!onTable_) return Refusal::kMustLead;
+  return Refusal::kNone;
+}
+
+CardGame::Refusal CardGame::Pass(int seat) {
+  if (const Refusal refusal = CheckPass(seat); refusal != Refusal::kNone) return refusal;
+  passed_[static_cast<size_t>(seat)] = true;
+  PassTurnOn(seat);
+  return Refusal::kNone;
+}
+
+void CardGame::PassTurnOn(int seat) {
+  int next = seat;
+  // The last to play never passes, so the walk ends at the latest back at that seat.
+  do next = (next + 1) % seats_;
+  while (passed_[static_cast<size_t>(next)] && next != lastPlayed_);
+  turn_ = next;
+  if (next == lastPlayed_) {
+    passed_.assign(passed_.size(), false);
+    onTable_.reset();
+    lastPlayed_ = -1;
+  }
+}
+
+GameResult CardGame::Result(const std::vector<int64_t>& gold, int64_t stake) const {
+  std::vector<int> cardsLeft;
+  for (const std::vector<int>& hand : hands_) cardsLeft.push_back(static_cast<int>(hand.size()));
+  return GameResult::Of(Winner(), cardsLeft, gold, stake);
+}
+
+}  // namespace SourthCard::Game
