@@ -153,6 +153,7 @@ void LobbyScene::SaveTimeOnline() {
   platform::Prefs::SetString(PopupGift::KEY_ONLINE_TIME, "0:0:0");
   platform::Prefs::SetString(PopupGift::KEY_START_TIME,
                              WallClock::StartTimeText(WallClock::Utc(now)));
+  PopupGift::StartCountNow();
   platform::Prefs::Save();
 }
 
