@@ -158,6 +158,7 @@ void LobbyScene::SaveTimeOnline() {
   platform::Prefs::SetString(PopupGift::KEY_ONLINE_TIME, "0:0:0");
   platform::Prefs::SetString(PopupGift::KEY_START_TIME,
                              WallClock::StartTimeText(WallClock::Utc(now)));
+  PopupGift::StartCountNow();
   platform::Prefs::Save();
 }
 
@@ -270,7 +271,8 @@ void LobbyScene::OnMissionClick() {
   PlayButtonSound(btnMission);
   platform::ads::PlacementVideo& placement = platform::ads::Ads::Placement();
   if (placement.IsAdvertAvailable(placementID)) {
-    placementPlayPending_ = true;
+    placementPlay_ = {};
+    placementPlay_.pending = true;
     placement.PlayAd(placementID);
     return;
   }
@@ -355,9 +357,10 @@ void LobbyScene::RegisterEventHandlers(std::shared_ptr<platform::ads::RewardedAd
     OnMainThread([this, serial] { SettleShowing(serial, false, true); });
   }));
   adSubscriptions_.push_back(
-      ad->OnAdFullScreenContentFailed.Subscribe([](platform::ads::AdError error) {
+      ad->OnAdFullScreenContentFailed.Subscribe([this, serial](platform::ads::AdError error) {
         platform::Log::Error("Rewarded ad failed to open full screen content with error : " +
                              error.ToString());
+        OnMainThread([this, serial] { ShowingFailed(serial); });
       }));
 }
 
@@ -403,9 +406,19 @@ void LobbyScene::SettleShowing(int serial, bool earned, bool closed) {
   if (serial != showingSerial_ || !showing_.ad) return;
   showing_.earned = showing_.earned || earned;
   showing_.closed = showing_.closed || closed;
-  if (showing_.paid || !showing_.earned || !showing_.closed) return;
-  showing_.paid = true;
-  onAdEnd();
+  if (showing_.earned && !showing_.paid) {
+    showing_.paid = true;
+    Brivane::Core::FreeCoin::FreeCoinReward::StoreVideoReward();
+  }
+  if (showing_.paid && showing_.closed && !showing_.told) {
+    showing_.told = true;
+    Brivane::Core::FreeCoin::FreeCoinReward::TellVideoReward(true);
+  }
+}
+
+void LobbyScene::ShowingFailed(int serial) {
+  if (serial != showingSerial_ || !showing_.ad || showing_.paid) return;
+  ShowNotReadyDialog();
 }
 
 // ---------------------------------------------------------------- placement video
@@ -414,15 +427,16 @@ void LobbyScene::initEventHandlers() {
   platform::ads::PlacementVideo& sdk = platform::ads::Ads::Placement();
   auto flag = [](bool value) { return std::string(value ? "True" : "False"); };
   placementSubscriptions_.clear();
-  placementSubscriptions_.push_back(sdk.onAdStartedEvent.Subscribe([](std::string placement) {
+  placementSubscriptions_.push_back(sdk.onAdStartedEvent.Subscribe([this](std::string placement) {
     DebugLog("Ad " + placement + " is starting!  Pause your game  animation or sound here.");
+    OnMainThread([this] { PlacementStarted(); });
   }));
   placementSubscriptions_.push_back(sdk.onAdFinishedEvent.Subscribe(
       [this, flag](std::string placement, platform::ads::AdFinishedEventArgs args) {
         DebugLog("Ad finished - placementID " + placement +
                  ", was call to action clicked:" + flag(args.WasCallToActionClicked) +
                  ", is completed view:" + flag(args.IsCompletedView));
-        if (args.IsCompletedView) OnMainThread([this] { PlacementWatched(); });
+        OnMainThread([this, args] { PlacementFinished(args.IsCompletedView); });
       }));
   placementSubscriptions_.push_back(
       sdk.adPlayableEvent.Subscribe([flag](std::string placement, bool playable) {
@@ -439,17 +453,26 @@ void LobbyScene::initEventHandlers() {
       [](std::string placement) { DebugLog("onAdEnd - Log: " + placement); }));
 }
 
+void LobbyScene::PlacementStarted() {
+  if (placementPlay_.pending) placementPlay_.started = true;
+}
+
 void LobbyScene::PlacementWatched() {
-  if (!placementPlayPending_) return;
-  placementPlayPending_ = false;
-  ShowRewardDialog();
+  if (!placementPlay_.pending || placementPlay_.paid) return;
+  placementPlay_.paid = true;
+  Brivane::Core::FreeCoin::FreeCoinReward::StoreVideoReward();
 }
 
-void LobbyScene::onAdEnd() {
-  OnMainThread([this] { ShowRewardDialog(); });
+void LobbyScene::PlacementFinished(bool completedView) {
+  if (!placementPlay_.pending) return;
+  if (completedView) PlacementWatched();
+  const PlacementPlay play = placementPlay_;
+  placementPlay_ = {};
+  if (play.paid)
+    Brivane::Core::FreeCoin::FreeCoinReward::TellVideoReward(true);
+  else if (!play.started)
+    ShowNotReadyDialog();
 }
-
-void LobbyScene::ShowRewardDialog() { Brivane::Core::FreeCoin::FreeCoinReward::Credit(true); }
 
 void LobbyScene::onNotReady() {
   OnMainThread([this] { ShowNotReadyDialog(); });

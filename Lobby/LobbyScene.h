@@ -108,9 +108,6 @@ class LobbyScene : public ::Core::View::SceneBase {
   void ShowRewardedAd();
   // Listens to the placement video SDK for as long as this lobby lives.
   void initEventHandlers();
-  // A video was watched to its end: the reward, on the main thread.
-  void onAdEnd();
-  void ShowRewardDialog();
   void onNotReady();
   void ShowNotReadyDialog();
   // A line of the placement video's log, with its tag and the local date and time.
@@ -127,19 +124,31 @@ class LobbyScene : public ::Core::View::SceneBase {
   // The way into a table screen: only with the entry gold of the table chosen, else a notice.
   void LoadTable(const std::string& sceneName);
 
-  // One showing of a rewarded ad: it pays once, when the player has earned the reward and the
-  // ad has closed, in whichever order the SDK tells them.
+  // One showing of a rewarded ad: it pays once, the moment the player has earned the reward,
+  // and tells it once the ad has closed, in whichever order the SDK tells them.
   struct AdShowing {
     std::shared_ptr<platform::ads::RewardedAd> ad;
     bool earned = false;
     bool closed = false;
     bool paid = false;
+    bool told = false;
     std::vector<platform::ads::Subscription> subscriptions;
   };
   void ShowAd(bool logReward);
   void SettleShowing(int serial, bool earned, bool closed);
+  // The showing could not be shown: the player hears that no video is ready.
+  void ShowingFailed(int serial);
+  // One play of the placement's video, asked for by the free-gold button.
+  struct PlacementPlay {
+    bool pending = false;
+    bool started = false;
+    bool paid = false;
+  };
+  void PlacementStarted();
   // A placement video's proof of a view watched to its end; pays once per play.
   void PlacementWatched();
+  // The play is over: the reward is told, or, for a play that never started, that none is ready.
+  void PlacementFinished(bool completedView);
   // Runs `work` on the main thread if this lobby is still there then.
   void OnMainThread(std::function<void()> work);
   static void OnMainThread(std::weak_ptr<bool> alive, std::function<void()> work);
@@ -151,7 +160,7 @@ class LobbyScene : public ::Core::View::SceneBase {
   AdShowing showing_;
   int showingSerial_ = 0;
   int loadSerial_ = 0;
-  bool placementPlayPending_ = false;
+  PlacementPlay placementPlay_;
 };
 
 }  // namespace SourthCard::Lobby

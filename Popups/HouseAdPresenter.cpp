@@ -21,8 +21,8 @@ void HouseAdPresenter::Present(const platform::ads::VideoShowing&,
   std::function<void()> failed = std::move(report.failed);
   // A screen without a house advert free to show cannot show the video: the SDK reports a
   // failure, as a network's does for an advert it cannot show.
-  if (!HouseAdvert::ShowOnCurrentScreen(
-          {std::move(report.opened), std::move(report.clicked), std::move(report.closed)}) &&
+  if (!HouseAdvert::ShowOnCurrentScreen({std::move(report.opened), std::move(report.clicked),
+                                         std::move(report.watched), std::move(report.closed)}) &&
       failed)
     failed();
 }

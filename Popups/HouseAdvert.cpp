@@ -63,6 +63,8 @@ void HouseAdvert::Awake() {
   Helper::Init();
   if (btnInstall) Core::Model::EventListener::AddEvent(btnInstall, [this] { OnInstallClick(); });
   if (btnClose) Core::Model::EventListener::AddEvent(btnClose, [this] { OnCloseClick(); });
+  if (btnCloseEarly)
+    Core::Model::EventListener::AddEvent(btnCloseEarly, [this] { OnCloseEarlyClick(); });
   if (view) view->SetActive(false);
 }
 
@@ -93,6 +95,7 @@ void HouseAdvert::Show(HouseAdvertEvents events) {
   HoldMusic(true);
   ShowCountdown();
   Call(events_.opened);
+  if (remaining_ <= 0) Watched();
 }
 
 void HouseAdvert::Update(float dt) {
@@ -106,6 +109,15 @@ void HouseAdvert::Update(float dt) {
   if (remaining_ <= 0) return;
   remaining_ = std::max(0.f, remaining_ - dt);
   ShowCountdown();
+  if (remaining_ <= 0) Watched();
+}
+
+void HouseAdvert::Watched() {
+  // Told in the frame that first says the reward is earned, so that it is the player's from then
+  // on, whatever becomes of the advert or the game.
+  std::function<void()> watched = std::move(events_.watched);
+  events_.watched = nullptr;
+  Call(watched);
 }
 
 std::optional<double> HouseAdvert::UpdateDue(double now) const {
@@ -116,6 +128,7 @@ void HouseAdvert::ShowCountdown() {
   const bool done = remaining_ <= 0;
   if (countdown) countdown->SetActive(!done);
   if (btnClose) btnClose->node()->SetActive(done);
+  if (btnCloseEarly) btnCloseEarly->node()->SetActive(!done);
   const int seconds = static_cast<int>(std::ceil(remaining_));
   if (txtCountdown) txtCountdown->text = std::to_string(seconds);
   const float left = countdownSeconds > 0 ? remaining_ / countdownSeconds : 0;
@@ -143,6 +156,11 @@ void HouseAdvert::OnInstallClick() {
 void HouseAdvert::OnCloseClick() {
   // The close button only shows once the countdown is over.
   if (showing_ && remaining_ <= 0) Close(true);
+}
+
+void HouseAdvert::OnCloseEarlyClick() {
+  // The link only shows while the countdown runs.
+  if (showing_ && remaining_ > 0) Close(false);
 }
 
 void HouseAdvert::Close(bool watchedToEnd) {

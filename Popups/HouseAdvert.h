@@ -17,12 +17,14 @@ class Node;
 namespace Brivane::Popups {
 
 // What a house advert tells the one who showed it, in the order a video advert network does:
-// opened when it is on screen, clicked for each tap on its call to action, closed once when it
-// goes, with whether the player stayed to the end of the countdown (then closing it by the close
-// button or the back key alike keeps the reward).
+// opened when it is on screen, clicked for each tap on its call to action, watched once in the
+// frame its countdown runs out and it says the reward is earned, closed once when it goes, with
+// whether the player stayed to the end of the countdown (then closing it by the close button or
+// the back key alike keeps the reward).
 struct HouseAdvertEvents {
   std::function<void()> opened;
   std::function<void()> clicked;
+  std::function<void()> watched;
   std::function<void(bool watchedToEnd)> closed;
 };
 
@@ -46,6 +48,8 @@ class HouseAdvert : public platform::Component {
   platform::Image* imgProgress = nullptr;  // fills along the art as a video's progress bar does
   platform::Button* btnInstall = nullptr;
   platform::Button* btnClose = nullptr;
+  // While the countdown runs: a link that closes the advert at once and says it pays nothing.
+  platform::Button* btnCloseEarly = nullptr;
 
   // The advert of the screen on show; null on a screen without one.
   static HouseAdvert* Current();
@@ -71,9 +75,12 @@ class HouseAdvert : public platform::Component {
 
   void OnInstallClick();
   void OnCloseClick();
+  void OnCloseEarlyClick();
 
  private:
   void ShowCountdown();
+  // The countdown has run out: the view counts as watched.
+  void Watched();
   void Close(bool watchedToEnd);
   // The game's music is silent while the advert plays, as under a network's video, and comes
   // back as the player had it.

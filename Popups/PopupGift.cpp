@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -14,8 +14,10 @@
 #include "GameCore/Util/Utils.h"
 #include "GameCore/Util/WallClock.h"
 #include "GameCore/View/SceneBase.h"
+#include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
+#include "platform/RunState.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -31,7 +33,6 @@ using ::Core::Util::WallClock;
 
 namespace {
 
-constexpr long kSecondsPerDay = 24 * 60 * 60;
 // Stored fields have at most this many digits; anything longer is no time of ours.
 constexpr size_t kMaxDigits = 4;
 
@@ -54,20 +55,20 @@ std::optional<std::vector<int>> Fields(std::string_view text, size_t count) {
   return fields;
 }
 
-// The seconds from a start stored as UTC day of the month, hour, minute and second to `now`.
-// The start lies on the same local day as now, so it is on now's UTC date or the one before,
-// also across the end of a month; a start that fits neither, or lies ahead, counts nothing.
-long SecondsSince(const std::vector<int>& start, std::time_t now) {
-  using namespace std::chrono;
-  const sys_seconds at{seconds{now}};
-  const sys_days today = floor<days>(at);
-  for (int back = 0; back <= 1; ++back) {
-    const sys_days date = today - days{back};
-    if (static_cast<int>(static_cast<unsigned>(year_month_day{date}.day())) != start[0]) continue;
-    const sys_seconds began = date + hours{start[1]} + minutes{start[2]} + seconds{start[3]};
-    return std::clamp(static_cast<long>((at - began).count()), 0L, kSecondsPerDay);
-  }
-  return 0;
+// Where this run's count began on the engine's clock, which only moves on while the game runs
+// and which no one can set: moving the device's clock changes nothing it reads.
+struct CountStart {
+  bool set = false;
+  double engineTime = 0;
+};
+
+CountStart& countStart() { return platform::RunState::Current().Get<CountStart>(); }
+
+// Whole seconds counted in this run since the start; none without one.
+long SecondsCounted() {
+  const CountStart& start = countStart();
+  if (!start.set) return 0;
+  return std::max(0L, static_cast<long>(std::floor(platform::Time::time() - start.engineTime)));
 }
 
 bool IsStartTime(const std::vector<int>& f) {
@@ -146,7 +147,7 @@ std::optional<PopupGift::Counted> PopupGift::Recount() const {
   Counted counted{hour_, minute_, second_};
   const auto before = Fields(platform::Prefs::GetString(KEY_ONLINE_TIME), 3);
   if (!before) return counted;
-  const long elapsed = SecondsSince(*start, WallClock::Now());
+  const long elapsed = SecondsCounted();
   counted.hour = static_cast<int>(elapsed / 3600) + (*before)[0];
   counted.minute = static_cast<int>(elapsed % 3600 / 60) + (*before)[1];
   counted.second = static_cast<int>(elapsed % 60) + (*before)[2];
@@ -180,7 +181,10 @@ void PopupGift::LoadTime() {
   ShowClock();
 }
 
+void PopupGift::StartCountNow() { countStart() = {true, platform::Time::time()}; }
+
 void PopupGift::SaveTime() {
+  StartCountNow();
   platform::Prefs::SetString(
       KEY_ONLINE_TIME,
       std::to_string(hour_) + ":" + std::to_string(minute_) + ":" + std::to_string(second_));
@@ -226,6 +230,7 @@ void PopupGift::OnGetClick() {
   // The count is spent in the same save that pays it, so a claim is paid exactly once.
   platform::Prefs::SetString(KEY_ONLINE_TIME, "");
   platform::Prefs::SetString(KEY_START_TIME, "");
+  countStart() = {};
   FreeCoinReward::Store(gold);
   FreeCoinReward::ShowGold();
   auto* scene = ::Core::View::SceneBase::Instance();

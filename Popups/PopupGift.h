@@ -17,9 +17,10 @@ struct Sprite;
 
 namespace SourthCard::Popups {
 
-// The gift for time spent in the lobby. The lobby stores when its count began; each opening
-// counts the time since then at 10 gold a minute, and while the popup is shown the clock ticks
-// on and every further minute adds 100 gold. From 10 gold on the player may claim it.
+// The gift for time spent in the lobby. The lobby starts the count at each of its starts; each
+// opening counts the time the game has run since then at 10 gold a minute, and while the popup is
+// shown the clock ticks on and every further minute adds 100 gold. From 10 gold on the player may
+// claim it.
 class PopupGift : public ::Core::Dialog::DialogHandler {
  public:
   static constexpr float kMoveSeconds = 0.3f;
@@ -57,6 +58,10 @@ class PopupGift : public ::Core::Dialog::DialogHandler {
   void LoadTime();
   // Stores the counted time as the time before a new start, which is now.
   void SaveTime();
+  // Starts this run's count now. The time paid for is the engine's, never the difference of two
+  // readings of the device's clock, which the player may move; the stored start only says that
+  // a count runs and when, and the date still decides when a new day's count begins.
+  static void StartCountNow();
 
   // What an opening now would show, read without changing anything: for the lobby's badge.
   int GoldWaiting() const;

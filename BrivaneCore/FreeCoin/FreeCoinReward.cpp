@@ -30,11 +30,19 @@ void FreeCoinReward::ShowGold() {
 }
 
 void FreeCoinReward::Credit(bool isCloseParent) {
-  Helper::Init();
+  StoreVideoReward();
+  TellVideoReward(isCloseParent);
+}
+
+void FreeCoinReward::StoreVideoReward() {
   Store(kGold);
+  ShowGold();
+}
+
+void FreeCoinReward::TellVideoReward(bool isCloseParent) {
+  Helper::Init();
   if (SceneBase* scene = SceneBase::Instance())
     scene->ShowNotifiPopup(Helper::GetText("notifi"), RewardText(), true, isCloseParent);
-  ShowGold();
 }
 
 void FreeCoinReward::NotReady(bool isCloseParent) {

@@ -23,6 +23,10 @@ class FreeCoinReward {
   // A video's reward: stores kGold, tells the player in a notice and shows the gold on the current
   // screen. With no screen that shows notices the gold is still added and saved.
   static void Credit(bool isCloseParent);
+  // The two halves of Credit for a video that says when it is watched and later when it closes:
+  // kGold stored and shown at the watched moment, the notice once the video has gone.
+  static void StoreVideoReward();
+  static void TellVideoReward(bool isCloseParent);
   // The notice that no video is ready.
   static void NotReady(bool isCloseParent);
 };

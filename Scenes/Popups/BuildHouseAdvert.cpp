@@ -27,6 +27,7 @@ constexpr Vec2 kInstall{0, -266};
 constexpr Vec2 kInstallSize{300, 76};
 constexpr float kCornerInset = 46;  // the corners' parts, from the window's edges
 constexpr float kRingSize = 64;
+constexpr Vec2 kCloseEarlySize{280, 40};
 
 // A node kept at a top corner of the window: side -1 left, 1 right.
 Node* TopCorner(Node* parent, const std::string& name, float side, Vec2 size, float inset) {
@@ -81,6 +82,16 @@ Brivane::Popups::HouseAdvert* BuildHouseAdvert(Node* screenRoot) {
   advert->txtCountdown =
       MakeLabel(countdown, "TxtCountdown", "", {0, 1}, {kRingSize, kRingSize}, 28, kTitle, true);
   advert->countdown = countdown;
+
+  // Left of the ring while it runs: closing now is allowed, and says that it pays nothing.
+  Node* early = TopCorner(view, "BtnCloseEarly", 1, kCloseEarlySize,
+                          kCornerInset + kRingSize / 2 + 16 + kCloseEarlySize.x / 2);
+  auto* earlyFace = early->AddComponent<platform::Image>();
+  earlyFace->color = {1, 1, 1, 0.12f};
+  advert->btnCloseEarly = AddButton(early, earlyFace);
+  Shrinking(MakeLabel(early, "Text", Helper::GetText("advert_close_early"), {0, 0}, kCloseEarlySize,
+                      20, kCream),
+            10);
 
   Node* close = TopCorner(view, "BtnClose", 1, {kRingSize, kRingSize}, kCornerInset);
   advert->btnClose = AddRoundButton(close, "icon_close", {0, 1}, kCream);

@@ -115,9 +115,12 @@ void DesktopActivity::ShowRewardVideo() {
     ads_.Deliver(behaviour.offThread,
                  [proxy] { proxy->Invoke("onRewardedVideoAdLeftApplication", {}); });
   };
-  report.closed = [this, proxy, behaviour](bool watchedToEnd) {
-    ads_.Deliver(behaviour.offThread, [proxy, watchedToEnd] {
-      if (watchedToEnd) proxy->Invoke("onRewarded", {});
+  // The plug-in tells the reward as the video completes, the close when the player closes it.
+  report.watched = [this, proxy, behaviour] {
+    ads_.DeliverNow(behaviour.offThread, [proxy] { proxy->Invoke("onRewarded", {}); });
+  };
+  report.closed = [this, proxy, behaviour](bool) {
+    ads_.Deliver(behaviour.offThread, [proxy] {
       proxy->Invoke("onRewardedVideoAdClosed", {});
       // The plug-in loads its next video at once.
       proxy->Invoke("onRewardedVideoAdLoaded", {});

@@ -61,12 +61,21 @@ void DesktopAds::Deliver(bool offThread, std::function<void()> callbacks) {
   for (Worker& worker : finished) worker.thread.join();
 }
 
+void DesktopAds::DeliverNow(bool offThread, std::function<void()> callbacks) {
+  if (offThread) {
+    Deliver(true, std::move(callbacks));
+    return;
+  }
+  callbacks();
+}
+
 void DesktopAds::Present(const VideoShowing& showing, VideoReport report) {
   if (videoPresenter_) {
     videoPresenter_->Present(showing, std::move(report));
     return;
   }
   if (report.opened) report.opened();
+  if (report.watched) report.watched();
   if (report.closed) report.closed(true);
 }
 

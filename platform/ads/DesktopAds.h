@@ -47,6 +47,10 @@ class DesktopAds {
   // Runs an SDK's callbacks the way its source is configured: on a worker thread, or on the main
   // thread in the next frame (an SDK never calls back from inside the call that asked).
   void Deliver(bool offThread, std::function<void()> callbacks);
+  // The same, but on the main thread at once: for the moment a video counts as watched, which
+  // the presenter reports from the frame that first says the reward is earned, so that the game
+  // can store it in that very frame.
+  void DeliverNow(bool offThread, std::function<void()> callbacks);
   // Shows a video through the game's presenter; with none (a run with no screens), the video
   // counts as opened and watched to its end at once.
   void Present(const VideoShowing& showing, VideoReport report);

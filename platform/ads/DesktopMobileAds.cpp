@@ -46,11 +46,13 @@ void DesktopRewardedAd::Show(std::function<void(Reward)> onReward) {
   report.clicked = [self, behaviour, &ads = ads_] {
     ads.Deliver(behaviour.offThread, [self] { self->Send(Event::Clicked); });
   };
-  report.closed = [self, behaviour, &ads = ads_](bool watchedToEnd) {
-    ads.Deliver(behaviour.offThread, [self, watchedToEnd] {
-      if (watchedToEnd) self->Send(Event::Rewarded);
-      self->Send(Event::Closed);
-    });
+  // The SDK tells that the reward is earned when the video has played to its end, before the
+  // player closes it.
+  report.watched = [self, behaviour, &ads = ads_] {
+    ads.DeliverNow(behaviour.offThread, [self] { self->Send(Event::Rewarded); });
+  };
+  report.closed = [self, behaviour, &ads = ads_](bool) {
+    ads.Deliver(behaviour.offThread, [self] { self->Send(Event::Closed); });
   };
   report.failed = [self, behaviour, &ads = ads_] {
     ads.Deliver(behaviour.offThread, [self] { self->Send(Event::Failed); });

@@ -50,11 +50,15 @@ void DesktopPlacementVideo::PlayAd(const std::string& placementId) {
     *clicked = true;
     ads_.Deliver(behaviour.offThread, [this, placementId] { Send(Event::Clicked, placementId); });
   };
+  // The reward is told when the view completes, the finish when the player closes the video.
+  report.watched = [this, behaviour, placementId] {
+    ads_.DeliverNow(behaviour.offThread,
+                    [this, placementId] { Send(Event::Rewarded, placementId); });
+  };
   report.closed = [this, behaviour, placementId, clicked](bool watchedToEnd) {
     const AdFinishedEventArgs args{*clicked, watchedToEnd};
     ads_.Deliver(behaviour.offThread, [this, placementId, args] {
       Send(Event::Finished, placementId, args);
-      if (args.IsCompletedView) Send(Event::Rewarded, placementId);
       Send(Event::End, placementId);
     });
   };

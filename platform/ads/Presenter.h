@@ -15,6 +15,8 @@ struct VideoShowing {
 struct VideoReport {
   std::function<void()> opened;
   std::function<void()> clicked;
+  // The view counts as watched (the reward is earned), before it closes; once at most.
+  std::function<void()> watched;
   std::function<void(bool watchedToEnd)> closed;
   // The video could not be shown at all (instead of opened and closed).
   std::function<void()> failed;

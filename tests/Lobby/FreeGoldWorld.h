@@ -37,6 +37,7 @@ class HeldPresenter : public platform::ads::VideoPresenter {
     platform::ads::VideoReport report = std::move(pending.front());
     pending.erase(pending.begin());
     if (clicked && report.clicked) report.clicked();
+    if (watchedToEnd && report.watched) report.watched();
     if (report.closed) report.closed(watchedToEnd);
     return true;
   }

@@ -211,7 +211,7 @@ TEST_F(LobbyAdsTest, EachNamedBehaviourGivesTheFreeGoldButtonItsAnswer) {
     bool notice;        // the not-ready notice
   };
   for (const Case& c : {Case{"all", "placement", false}, Case{"rewarded", "rewarded", false},
-                        Case{"none", "", true}, Case{"failing", "", false}}) {
+                        Case{"none", "", true}, Case{"failing", "", true}}) {
     SCOPED_TRACE(c.name);
     auto config = platform::ads::DesktopAdsConfig::Named(c.name);
     ASSERT_TRUE(config.has_value());

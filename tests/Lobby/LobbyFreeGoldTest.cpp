@@ -252,6 +252,10 @@ TEST_F(FreeGoldTest, AFailedShowIsLoggedAndReloadedAndTheNewAdPays) {
   EXPECT_NE(LoadedAd(), first);
   EXPECT_EQ(LoginResult::gold(), kStart);
   EXPECT_TRUE(presenter->showings.empty());
+  // The press is answered: no video could be shown.
+  ASSERT_TRUE(Shown(Lobby()->popupNotifi));
+  EXPECT_EQ(Notice()->txtContent->text, Core::Model::Helper::GetText("video_not_ready"));
+  DismissNotice();
 
   Config().rewardedAd.failsToShow = false;
   PressFreeGold();

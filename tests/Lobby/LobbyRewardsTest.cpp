@@ -74,7 +74,7 @@ TEST_F(LobbyRewardsTest, BadgesShowASpinLeftAndTenGoldWaitingAndGoWhenTaken) {
   world.Advance(1);
   EXPECT_TRUE(Lobby()->badgeLuckyWheel->activeSelf());
   EXPECT_FALSE(Lobby()->badgeGift->activeSelf());
-  Sleep(59);
+  world.Advance(59);
   world.Advance(1);
   EXPECT_TRUE(Lobby()->badgeGift->activeSelf());
 
@@ -150,7 +150,7 @@ TEST_F(LobbyRewardsTest, FromNoGoldAPlayerWaitsClaimsTheGiftSpinsTheWheelAndEnte
   TapAndSettle(Notice()->btnSure->node());
 
   // Twenty minutes in the lobby earn the first tier's entry gold.
-  Sleep(20 * 60);
+  world.Advance(20 * 60);
   world.Advance(1);
   EXPECT_TRUE(Lobby()->badgeGift->activeSelf());
   TapAndSettle(Lobby()->btnGift);

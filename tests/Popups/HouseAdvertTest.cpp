@@ -29,6 +29,7 @@ struct Heard {
   std::vector<std::string> events;
   HouseAdvertEvents Events() {
     return {[this] { events.push_back("opened"); }, [this] { events.push_back("clicked"); },
+            [this] { events.push_back("watched"); },
             [this](bool watched) { events.push_back(watched ? "closed:end" : "closed:early"); }};
   }
 };
@@ -91,15 +92,23 @@ TEST_P(HouseAdvertTest, CountsDownOverEverythingThenClosesWithTheCloseButtonAsWa
   EXPECT_TRUE(advert->IsShowing());
   world.Advance(2.8);
   EXPECT_FALSE(CloseShown()) << "still counting at 4.9 s";
-  world.Advance(0.2);
+  EXPECT_EQ(heard.events, std::vector<std::string>{"opened"});
+  // The view counts as watched in the very frame that first says the reward is earned.
+  while (advert->txtReward->text != Helper::GetText("advert_reward_earned")) {
+    ASSERT_LT(advert->SecondsLeft(), 1.f);
+    EXPECT_EQ(heard.events, std::vector<std::string>{"opened"});
+    world.Frame();
+  }
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "watched"}));
   EXPECT_TRUE(CloseShown());
   EXPECT_FALSE(advert->countdown->activeInHierarchy());
-  EXPECT_EQ(advert->txtReward->text, Helper::GetText("advert_reward_earned"));
+  world.Advance(3);
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "watched"})) << "watched once";
 
   ASSERT_TRUE(Tap(advert->btnClose->node()));
   EXPECT_FALSE(advert->IsShowing());
   EXPECT_FALSE(advert->view->activeInHierarchy());
-  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "closed:end"}));
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "watched", "closed:end"}));
   // The screen is the player's again.
   EXPECT_TRUE(Tap(Button()));
 }
@@ -113,8 +122,8 @@ TEST_P(HouseAdvertTest, TheCallToActionIsToldEachTapAndLeavesTheAdvertOnScreen) 
   world.Advance(6);
   ASSERT_TRUE(Tap(advert->btnInstall->node()));
   ASSERT_TRUE(Tap(advert->btnClose->node()));
-  EXPECT_EQ(heard.events,
-            (std::vector<std::string>{"opened", "clicked", "clicked", "clicked", "closed:end"}));
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "clicked", "clicked", "watched",
+                                                    "clicked", "closed:end"}));
 }
 
 TEST_P(HouseAdvertTest, TheBackKeyClosesItEarlyAndIsNotAlsoTheScreens) {
@@ -131,6 +140,32 @@ TEST_P(HouseAdvertTest, TheBackKeyClosesItEarlyAndIsNotAlsoTheScreens) {
   Settle();
   EXPECT_TRUE(Shown(BackPopup()));
   EXPECT_EQ(heard.events.size(), 2u);
+}
+
+TEST_P(HouseAdvertTest, WhileItCountsALinkSaysThatClosingNowPaysNothingAndClosesItEarly) {
+  // The caption is in both languages, and the screen shows the one in use.
+  for (const char* lang : {"en", "vi"})
+    EXPECT_FALSE(Helper::GetText(lang, "advert_close_early").empty()) << lang;
+  EXPECT_NE(Helper::GetText("en", "advert_close_early"),
+            Helper::GetText("vi", "advert_close_early"));
+  Heard one;
+  advert->Show(one.Events());
+  world.Advance(2);
+  platform::Node* link = advert->btnCloseEarly->node();
+  ASSERT_TRUE(link->activeInHierarchy());
+  EXPECT_EQ(link->GetChild(0)->GetComponent<platform::Label>()->text,
+            Helper::GetText("en", "advert_close_early"));
+  ASSERT_TRUE(Tap(link));
+  EXPECT_FALSE(advert->IsShowing());
+  EXPECT_EQ(one.events, (std::vector<std::string>{"opened", "closed:early"}));
+  // Once the reward is earned the link gives way to the close button.
+  Heard two;
+  advert->Show(two.Events());
+  world.Advance(advert->countdownSeconds + 0.1);
+  EXPECT_FALSE(link->activeInHierarchy());
+  EXPECT_EQ(two.events, (std::vector<std::string>{"opened", "watched"}));
+  Back();
+  EXPECT_EQ(two.events, (std::vector<std::string>{"opened", "watched", "closed:end"}));
 }
 
 TEST_P(HouseAdvertTest, TheKeyboardReachesOnlyTheAdvertsOwnButtons) {
@@ -151,7 +186,8 @@ TEST_P(HouseAdvertTest, TheKeyboardReachesOnlyTheAdvertsOwnButtons) {
     ASSERT_NE(node, nullptr);
     const platform::Vec3 at = node->position();
     if (std::abs(at.x) > canvas.x / 2 || std::abs(at.y) > canvas.y / 2) continue;
-    EXPECT_EQ(node, advert->btnInstall->node()) << node->Path();
+    EXPECT_TRUE(node == advert->btnInstall->node() || node == advert->btnCloseEarly->node())
+        << node->Path();
   }
   EXPECT_EQ(reached.count(advert->btnInstall->node()), 1u);
   for (int k = 0; k < 4 && focused() != advert->btnInstall->node(); ++k)
@@ -164,7 +200,7 @@ TEST_P(HouseAdvertTest, TheKeyboardReachesOnlyTheAdvertsOwnButtons) {
     world.Key(platform::Key::Tab);
   ASSERT_EQ(focused(), advert->btnClose->node());
   world.Key(platform::Key::Enter);
-  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "clicked", "closed:end"}));
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "clicked", "watched", "closed:end"}));
 }
 
 TEST_P(HouseAdvertTest, TheMusicIsSilentWhileItPlaysAndComesBackAsThePlayerHadIt) {
@@ -192,15 +228,16 @@ TEST_P(HouseAdvertTest, OnceTheCountdownHasRunOutTheBackKeyKeepsTheRewardItSaysI
   // back key then closes it as the close button would.
   struct Row {
     float watched;
-    const char* heardAtClose;
+    std::vector<std::string> heard;
   };
-  for (const Row& row : {Row{4.8f, "closed:early"}, Row{5.1f, "closed:end"}}) {
+  for (const Row& row :
+       {Row{4.8f, {"opened", "closed:early"}}, Row{5.1f, {"opened", "watched", "closed:end"}}}) {
     SCOPED_TRACE(row.watched);
     Heard one;
     advert->Show(one.Events());
     world.Advance(row.watched);
     Back();
-    EXPECT_EQ(one.events, (std::vector<std::string>{"opened", row.heardAtClose}));
+    EXPECT_EQ(one.events, row.heard);
     EXPECT_FALSE(Shown(BackPopup()));
   }
 }
@@ -219,7 +256,7 @@ TEST_P(HouseAdvertTest, ItsCountdownIsTheOneSetAndASecondRequestWhileItShowsIsRe
     EXPECT_FALSE(CloseShown());
     world.Advance(0.4);
     ASSERT_TRUE(Tap(advert->btnClose->node()));
-    EXPECT_EQ(first.events, (std::vector<std::string>{"opened", "closed:end"}));
+    EXPECT_EQ(first.events, (std::vector<std::string>{"opened", "watched", "closed:end"}));
   }
 }
 

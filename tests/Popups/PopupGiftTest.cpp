@@ -120,7 +120,7 @@ TEST_F(PopupGiftTest, ClaimingSixMinutesPaysSixtySavesTheProfileAndEmptiesTheSto
   ASSERT_TRUE(Tap(Notice()->btnSure->node()));
   Settle();
   CloseGift();
-  Sleep(10 * 60);
+  world.Advance(10 * 60);
   ASSERT_TRUE(OpenGift());
   EXPECT_EQ(gift->gold, 0);
   EXPECT_EQ(gift->txtTimer->text, "00 : 00 : 00");
@@ -139,7 +139,7 @@ class PopupGiftMessageTest : public PopupGiftTest,
 TEST_P(PopupGiftMessageTest, TheClaimMessageCountsHoursWithAtMostTwoDecimals) {
   const MessageCase c = GetParam();
   EnterLobbyAt(Utc(2025, 12, 18, 9, 5, 7));
-  Sleep(c.minutes * 60);
+  world.Advance(c.minutes * 60);
   ASSERT_TRUE(OpenGift());
   ASSERT_TRUE(Tap(Gift()->btnGet->node()));
   EXPECT_EQ(Notice()->txtContent->text, std::string("Congratulations! You were online for ") +
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, PopupGiftMessageTest,
 TEST_F(PopupGiftTest, TheVietnameseMessageCarriesTheSameNumbers) {
   Core::Model::LaunchOptions::lang() = "vi";
   EnterLobbyAt(Utc(2025, 12, 18, 9, 5, 7));
-  Sleep(6 * 60);
+  world.Advance(6 * 60);
   ASSERT_TRUE(OpenGift());
   ASSERT_TRUE(Tap(Gift()->btnGet->node()));
   EXPECT_EQ(Notice()->txtContent->text, "Chúc mừng! Bạn đã online 0.1 giờ và nhận được 60 vàng.");
@@ -163,7 +163,7 @@ TEST_F(PopupGiftTest, TheVietnameseMessageCarriesTheSameNumbers) {
 
 TEST_F(PopupGiftTest, ReturningFromATableStartsTheCountAgainFromZero) {
   EnterLobbyAt(Utc(2025, 12, 18, 9, 5, 7));
-  Sleep(8 * 60);
+  world.Advance(8 * 60);
   ASSERT_TRUE(OpenGift());
   EXPECT_EQ(Gift()->gold, 80);
   CloseGift();
@@ -181,7 +181,7 @@ TEST(PopupGiftClock, EveryFieldHasAtLeastTwoDigits) {
   EXPECT_EQ(PopupGift::ClockText(123, 59, 0), "123 : 59 : 00");
 }
 
-// The stored start holds only the day of the month; the count is the real time since it.
+// The stored start holds only the day of the month; the count is the time the game ran since.
 struct BoundaryCase {
   const char* name;
   std::time_t start;
@@ -192,11 +192,11 @@ struct BoundaryCase {
 class PopupGiftBoundaryTest : public PopupGiftTest,
                               public ::testing::WithParamInterface<BoundaryCase> {};
 
-TEST_P(PopupGiftBoundaryTest, TheCountIsTheTimeSinceTheStartAlsoWhenTheUtcMonthTurns) {
+TEST_P(PopupGiftBoundaryTest, TheCountIsTheTimeTheGameRanAlsoWhenTheUtcMonthTurns) {
   const BoundaryCase c = GetParam();
   EnterLobbyAt(c.start, 5000, c.utcOffset);
   const std::string dayKey = WallClock::DateKey();
-  Sleep(c.minutesLater * 60);
+  world.Advance(c.minutesLater * 60);
   // The count began on this local day.
   ASSERT_EQ(WallClock::DateKey(), dayKey);
   ASSERT_TRUE(OpenGift());
@@ -214,21 +214,90 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundaryCase{"SameUtcDay", Utc(2026, 6, 15, 10, 0, 0), 59, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PopupGiftTest, AStoredStartAheadOfTheClockCountsNothingAndOneLongAgoNeverMoreThanADay) {
+TEST_F(PopupGiftTest, AStoredStartRewrittenAheadOrLongAgoPaysOnlyTheTimeTheGameRan) {
   EnterLobbyAt(Utc(2026, 3, 10, 12, 0, 0));
-  // A clock set back after the lobby started.
-  platform::Prefs::SetString(PopupGift::KEY_START_TIME, "10:13:0:0");
-  world.Advance(60);
-  ASSERT_TRUE(OpenGift());
-  EXPECT_EQ(Gift()->gold, 0);
-  CloseGift();
-  // A start a day and a half back on yesterday's date: one day at most.
-  platform::Prefs::SetString(PopupGift::KEY_START_TIME, "9:0:0:0");
-  platform::Prefs::SetString(PopupGift::KEY_ONLINE_TIME, "0:0:0");
-  ASSERT_TRUE(OpenGift());
-  EXPECT_EQ(Gift()->gold, 24 * 60 * PopupGift::kGoldPerCountedMinute);
-  EXPECT_EQ(Gift()->txtTimer->text, "24 : 00 : 00");
+  world.Advance(3 * 60);
+  for (const char* start : {"10:13:0:0", "9:0:0:0", "10:0:0:0"}) {
+    SCOPED_TRACE(start);
+    platform::Prefs::SetString(PopupGift::KEY_START_TIME, start);
+    platform::Prefs::SetString(PopupGift::KEY_ONLINE_TIME, "0:0:0");
+    ASSERT_TRUE(OpenGift());
+    EXPECT_EQ(Gift()->gold, 3 * PopupGift::kGoldPerCountedMinute);
+    // Each opening and closing takes a moment of play of its own.
+    EXPECT_EQ(Gift()->txtTimer->text.substr(0, 7), "00 : 03");
+    CloseGift();
+  }
 }
+
+// The device's clock moved while the lobby is open, after `before` seconds of play and before
+// `after` more: the count is the time the game ran, unless the move changed the local date, which
+// begins the new day's count at the opening.
+struct ClockMove {
+  const char* name;
+  std::time_t start;  // UTC
+  long utcOffset;
+  int before;
+  long move;
+  int after;
+  bool newDay;
+};
+
+class PopupGiftClockMoveTest : public PopupGiftTest,
+                               public ::testing::WithParamInterface<ClockMove> {};
+
+TEST_P(PopupGiftClockMoveTest, WhatIsShownAndPaidIsTheTimeTheGameRanWhateverTheClockSays) {
+  const ClockMove c = GetParam();
+  EnterLobbyAt(c.start, 5000, c.utcOffset);
+  const std::string firstDay = WallClock::DateKey();
+  world.Advance(c.before);
+  Sleep(c.move);
+  ASSERT_EQ(WallClock::DateKey() != firstDay, c.newDay) << WallClock::DateKey();
+  world.Advance(c.after);
+  ASSERT_TRUE(OpenGift());
+  const int counted = c.newDay ? 0 : c.before + c.after;
+  EXPECT_EQ(Gift()->gold, counted / 60 * PopupGift::kGoldPerCountedMinute);
+  EXPECT_EQ(Gift()->txtTimer->text,
+            PopupGift::ClockText(counted / 3600, counted % 3600 / 60, counted % 60));
+  if (c.newDay) {
+    // The new day's count starts at this opening, on the game's time again.
+    CloseGift();
+    world.Advance(2 * 60);
+    ASSERT_TRUE(OpenGift());
+    EXPECT_EQ(Gift()->gold, 2 * PopupGift::kGoldPerCountedMinute);
+  }
+  const int shown = Gift()->gold;
+  ASSERT_TRUE(Tap(Gift()->btnGet->node()));
+  EXPECT_EQ(LoginResult::gold(), 5000 + (shown >= PopupGift::kMinClaim ? shown : 0));
+  EXPECT_EQ(Stored("gold0"), std::to_string(LoginResult::gold()));
+}
+
+constexpr long kHour = 3600;
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, PopupGiftClockMoveTest,
+    ::testing::Values(
+        // 00:01 local, then the clock set to 23:59: ten seconds of play are ten seconds.
+        ClockMove{"ForwardToTheEndOfTheDay", Utc(2026, 5, 19, 17, 1, 0), 7 * kHour, 0,
+                  23 * kHour + 58 * 60, 10, false},
+        ClockMove{"ForwardWithinTheDayAfterPlay", Utc(2026, 5, 20, 1, 0, 0), 7 * kHour, 4 * 60,
+                  12 * kHour, 90, false},
+        ClockMove{"BackWithinTheDay", Utc(2026, 5, 20, 5, 0, 0), 7 * kHour, 5 * 60, -2 * kHour,
+                  5 * 60, false},
+        ClockMove{"BackBeforeTheLobbyStarted", Utc(2026, 5, 20, 9, 0, 0), 0, 7 * 60, -8 * kHour, 0,
+                  false},
+        ClockMove{"ForwardAcrossMidnight", Utc(2026, 5, 20, 16, 0, 0), 7 * kHour, 10 * 60,
+                  2 * kHour, 60, true},
+        ClockMove{"BackAcrossMidnight", Utc(2026, 5, 19, 17, 30, 0), 7 * kHour, 10 * 60, -2 * kHour,
+                  60, true},
+        ClockMove{"ForwardAcrossTheUtcMonthEnd", Utc(2026, 1, 31, 20, 0, 0), 7 * kHour, 3 * 60,
+                  5 * kHour, 4 * 60, false},
+        ClockMove{"BackAcrossTheUtcMonthEnd", Utc(2026, 3, 1, 0, 30, 0), 7 * kHour, 2 * 60,
+                  -2 * kHour, 2 * 60, false},
+        ClockMove{"ForwardAcrossTheLocalMonthEnd", Utc(2026, 4, 30, 16, 0, 0), 7 * kHour, 6 * 60,
+                  3 * kHour, 0, true},
+        ClockMove{"ForwardAWholeYearToTheSameDate", Utc(2026, 5, 20, 3, 0, 0), 7 * kHour, 2 * 60,
+                  365 * 24 * kHour, 60, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A stored start that is not a day, hour, minute and second counts as no start: the counters
 // stay as they were.
@@ -243,7 +312,7 @@ TEST_P(PopupGiftDamagedTest, ADamagedStartLeavesTheCountersAsTheyWere) {
   ASSERT_EQ(Gift()->txtTimer->text, "00 : 02 : 30");
   CloseGift();
   platform::Prefs::SetString(PopupGift::KEY_START_TIME, GetParam());
-  Sleep(10 * 60);
+  world.Advance(10 * 60);
   ASSERT_TRUE(OpenGift());
   EXPECT_EQ(Gift()->txtTimer->text, "00 : 02 : 30");
   EXPECT_EQ(Gift()->gold, 20);
@@ -258,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, PopupGiftDamagedTest,
 TEST_F(PopupGiftTest, ADamagedEarlierTimeCountsAsNoneStoredAndTheClockStillRuns) {
   EnterLobbyAt(Utc(2026, 3, 10, 12, 0, 0));
   platform::Prefs::SetString(PopupGift::KEY_ONLINE_TIME, "a:b:c");
-  Sleep(5 * 60);
+  world.Advance(5 * 60);
   ASSERT_TRUE(OpenGift());
   EXPECT_EQ(Gift()->gold, 0);
   world.Advance(60.1);
@@ -278,7 +347,7 @@ TEST_F(PopupGiftTest, TheFirstOpeningOnALaterDayStartsTheCountAnewAndForgetsTheD
   EXPECT_EQ(Stored("03/11/2026"), "1");
   EXPECT_EQ(Stored(firstDay), "<none>");
   CloseGift();
-  Sleep(4 * 60);
+  world.Advance(4 * 60);
   ASSERT_TRUE(OpenGift());
   EXPECT_EQ(Gift()->gold, 40);
 }
