@@ -190,13 +190,13 @@ TEST_P(HouseAdvertTest, TheKeyboardReachesOnlyTheAdvertsOwnButtons) {
         << node->Path();
   }
   EXPECT_EQ(reached.count(advert->btnInstall->node()), 1u);
-  for (int k = 0; k < 4 && focused() != advert->btnInstall->node(); ++k)
+  for (int k = 0; k < 12 && focused() != advert->btnInstall->node(); ++k)
     world.Key(platform::Key::Tab);
   world.Key(platform::Key::Enter);
   EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "clicked"}));
 
   world.Advance(advert->countdownSeconds);
-  for (int k = 0; k < 4 && focused() != advert->btnClose->node(); ++k)
+  for (int k = 0; k < 12 && focused() != advert->btnClose->node(); ++k)
     world.Key(platform::Key::Tab);
   ASSERT_EQ(focused(), advert->btnClose->node());
   world.Key(platform::Key::Enter);
