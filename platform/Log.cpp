@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -97,9 +98,9 @@ Log::Sink Log::SetSink(Sink sink) {
   return previous;
 }
 
-void Log::SetDebugEnabled(bool enabled) {
+bool Log::SetDebugEnabled(bool enabled) {
   std::lock_guard lock(LogMutex());
-  DebugEnabled() = enabled;
+  return std::exchange(DebugEnabled(), enabled);
 }
 
 bool Log::SetFile(const std::filesystem::path& file, size_t maxBytes) {

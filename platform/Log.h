@@ -18,8 +18,8 @@ class Log {
   static void Error(std::string_view line);
   // Replaces where lines go; an empty sink restores stderr. Returns the previous sink.
   static Sink SetSink(Sink sink);
-  // Debug lines are dropped unless enabled (errors always pass).
-  static void SetDebugEnabled(bool enabled);
+  // Debug lines are dropped unless enabled (errors always pass). Returns whether they were.
+  static bool SetDebugEnabled(bool enabled);
 
   static constexpr size_t kFileBytes = 256 * 1024;
   // Also appends every line, with its time, to `file`, written through at once so that a crash

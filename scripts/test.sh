@@ -13,6 +13,11 @@ cmake --preset debug -DTAIXIU_WERROR=$werror -DTAIXIU_SHARED_MAIN=ON >/dev/null
 cmake --build --preset debug -j "$jobs"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ctest --preset debug -j "$jobs" --timeout 600
+# ctest gives every test a process of its own; the whole program in one process, in shuffled
+# orders, shows that no test leans on what another one left behind.
+if [ "${CI:-}" = "true" ]; then
+  build/debug/tests/taixiu_tests --gtest_shuffle --gtest_repeat=2 --gtest_brief=1
+fi
 if ! nm -D --defined-only build/debug/libmain.so | grep -w SDL_main >/dev/null; then
   echo "test.sh: libmain.so does not export SDL_main" >&2
   exit 1

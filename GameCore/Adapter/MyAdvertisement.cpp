@@ -17,7 +17,7 @@ namespace {
 template <class Result>
 Result OnActivity(const char* method, Result none,
                   const std::function<Result(AndroidJavaObject&)>& call) {
-  if (!MyAdvertisement::isShow) return none;
+  if (!MyAdvertisement::isShow()) return none;
   try {
     std::shared_ptr<AndroidJavaObject> activity = Android::CurrentActivity();
     return call(*activity);

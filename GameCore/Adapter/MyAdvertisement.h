@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/RunState.h"
+
 namespace Core::Adapter {
 
 // The app's advert and sharing hooks of the Android plug-in. Each one reaches the plug-in only
@@ -9,7 +11,8 @@ namespace Core::Adapter {
 // two that answer give "" and false.
 class MyAdvertisement {
  public:
-  static inline bool isShow = false;
+  // Off at the start of every run.
+  static bool& isShow() { return platform::RunState::Current().Get<Switch>().on; }
 
   // Asked for each time the lobby opens its quit dialog, before the dialog shows.
   static void ShowFullWhenExit();
@@ -20,6 +23,11 @@ class MyAdvertisement {
   static bool CheckConnection();
   static void OpenLink(const std::string& link);
   static void ExitGame();
+
+ private:
+  struct Switch {
+    bool on = false;
+  };
 };
 
 }  // namespace Core::Adapter

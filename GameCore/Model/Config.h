@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/RunState.h"
 
 namespace platform {
 class Engine;
@@ -13,7 +14,7 @@ namespace Core::Model {
 // The app's version text and the camera's shape.
 class Config : public platform::Component {
  public:
-  static const std::string& Version() { return version; }
+  static const std::string& Version() { return version(); }
   // An empty version is stored as "1.0".
   static void SetVersion(std::string value);
 
@@ -21,7 +22,10 @@ class Config : public platform::Component {
   static void SetSolution(platform::Engine& camera, float width, float height);
 
  private:
-  static inline std::string version = "1.0";
+  struct State {
+    std::string version = "1.0";
+  };
+  static std::string& version() { return platform::RunState::Current().Get<State>().version; }
 };
 
 }  // namespace Core::Model

@@ -225,7 +225,10 @@ bool Utils::IsValidEmail(std::string_view email) {
   return true;
 }
 
-bool Utils::IsConnection() { return platform::HttpAnswers(connectionUrl, connectionTimeoutMs); }
+bool Utils::IsConnection() {
+  const Connection& probe = connection();
+  return platform::HttpAnswers(probe.url, probe.timeoutMs);
+}
 
 std::string Utils::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
   if (from.empty()) return text;

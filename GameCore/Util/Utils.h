@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/RunState.h"
+
 namespace platform {
 class Label;
 class Node;
@@ -20,9 +22,12 @@ using Prefab = std::function<platform::Node*(platform::Node* parent)>;
 // Small helpers shared by the screens. The text readers never fail: they return 0 or false.
 class Utils {
  public:
-  // Where IsConnection looks for the network, and how long it waits for each step.
-  static inline std::string connectionUrl = "http://example.com/";
-  static inline int connectionTimeoutMs = 3000;
+  // Where IsConnection looks for the network, and how long it waits for each step: for this run.
+  struct Connection {
+    std::string url = "http://example.com/";
+    int timeoutMs = 3000;
+  };
+  static Connection& connection() { return platform::RunState::Current().Get<Connection>(); }
 
   // Sets the caption of a button-like element: the label on its first child, if there is one.
   static void SetText(platform::Node* obj, const std::string& txt);
@@ -59,7 +64,7 @@ class Utils {
   static float ResizeHeight(float height);
 
   static bool IsValidEmail(std::string_view email);
-  // Fetches `connectionUrl` over plain HTTP; true when a success or redirect answer came.
+  // Fetches `connection().url` over plain HTTP; true when a success or redirect answer came.
   // Blocks for up to a few seconds.
   static bool IsConnection();
 

@@ -18,6 +18,7 @@
 #include "platform/headless/NullAudio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "support/LogCapture.h"
 
 namespace lobby_test {
 
@@ -44,41 +45,6 @@ class HeldPresenter : public platform::ads::VideoPresenter {
 
   std::vector<platform::ads::VideoShowing> showings;
   std::vector<platform::ads::VideoReport> pending;
-};
-
-// Every log line while it lives, from any thread.
-class LogCapture {
- public:
-  LogCapture() {
-    platform::Log::SetDebugEnabled(true);
-    previous_ = platform::Log::SetSink([this](platform::Log::Level level, std::string_view line) {
-      std::lock_guard lock(mutex_);
-      (level == platform::Log::Level::Error ? errors_ : debug_).emplace_back(line);
-    });
-  }
-  ~LogCapture() {
-    platform::Log::SetSink(previous_);
-    platform::Log::SetDebugEnabled(false);
-  }
-  bool HasDebug(std::string_view text) const { return Has(debug_, text); }
-  bool HasError(std::string_view text) const { return Has(errors_, text); }
-  int CountDebug(std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    int n = 0;
-    for (const std::string& line : debug_) n += line.find(text) != std::string::npos;
-    return n;
-  }
-
- private:
-  bool Has(const std::vector<std::string>& lines, std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    for (const std::string& line : lines)
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
-  mutable std::mutex mutex_;
-  std::vector<std::string> debug_, errors_;
-  platform::Log::Sink previous_;
 };
 
 // The lobby with the desktop ad layer configured by the test and the test's presenter.

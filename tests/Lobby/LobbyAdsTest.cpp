@@ -23,14 +23,13 @@ using Protocol::LoginResult;
 // The advert switch is the run's, and a test that turns it on leaves it off.
 class LobbyAdsTest : public FreeGoldTest {
  protected:
-  ~LobbyAdsTest() override { MyAdvertisement::isShow = false; }
   int ExitAdverts() { return Ads().activity().CallsOf("showFullAdsWhenExit"); }
 };
 
 TEST_F(LobbyAdsTest, TheExitDialogAsksForTheExitAdvertOnlyWhenTheSwitchIsOn) {
   for (bool on : {false, true}) {
     SCOPED_TRACE(on ? "on" : "off");
-    MyAdvertisement::isShow = on;
+    MyAdvertisement::isShow() = on;
     EnterLobby();
     const int before = ExitAdverts();
     // Whether the dialog was already shown when the advert was asked for.
@@ -74,7 +73,7 @@ TEST_F(LobbyAdsTest, TheAdapterReachesThePluginOnlyWhenTheSwitchIsOn) {
       {"ExitGame", [] { MyAdvertisement::ExitGame(); }},
   };
   for (bool on : {false, true}) {
-    MyAdvertisement::isShow = on;
+    MyAdvertisement::isShow() = on;
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.method) + (on ? " on" : " off"));
       const int before = Ads().activity().CallsOf(c.method);

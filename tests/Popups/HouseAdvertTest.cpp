@@ -293,13 +293,15 @@ TEST_P(HouseAdvertTest, ShownOnTheCurrentScreenOnlyWhereThereIsOneFree) {
 }
 
 TEST_P(HouseAdvertTest, AScreenThatGoesWhileItShowsStillTellsThatItClosed) {
+  // The old advert's node id, not its address: a new advert may be made where the old one was.
+  const uint64_t oldAdvert = advert->node()->id();
   advert->Show(heard.Events());
   world.Advance(1);
   world.Load("LobbyScene");
   world.Frame(3);
   EXPECT_EQ(heard.events, (std::vector<std::string>{"opened", "closed:early"}));
   ASSERT_NE(HouseAdvert::Current(), nullptr);
-  EXPECT_NE(HouseAdvert::Current(), advert);
+  EXPECT_NE(HouseAdvert::Current()->node()->id(), oldAdvert);
   EXPECT_FALSE(HouseAdvert::Current()->IsShowing());
 }
 

@@ -18,7 +18,7 @@ using TaiXiu::Game::RowThongKe;
 class RowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Log::SetDebugEnabled(true);
+    debugWas = platform::Log::SetDebugEnabled(true);
     previous = platform::Log::SetSink(
         [this](platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
     world.Build([&](Node* root) {
@@ -35,7 +35,7 @@ class RowTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::Log::SetSink(previous);
-    platform::Log::SetDebugEnabled(false);
+    platform::Log::SetDebugEnabled(debugWas);
   }
   Node* Cell(int i) { return row->listChild[static_cast<size_t>(i)]; }
   platform::Label* LabelOf(int i) { return Cell(i)->GetChild(0)->GetComponent<platform::Label>(); }
@@ -44,6 +44,7 @@ class RowTest : public ::testing::Test {
   RowThongKe* row = nullptr;
   std::vector<std::string> lines;
   platform::Log::Sink previous;
+  bool debugWas = true;
 };
 
 TEST_F(RowTest, StartsWithEveryCellOffAndSaysHowManyItHas) {

@@ -76,17 +76,27 @@ TEST(MainThreadDispatcher, ThreadsMayQueueWhileEnginesComeAndGo) {
   std::atomic<int> offMain{0};
   const auto mainThread = std::this_thread::get_id();
   std::atomic<bool> go{false};
+  std::atomic<int> queued{0};
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([&, t] {
       while (!go) std::this_thread::yield();
-      for (int i = 0; i < kEach; ++i)
+      for (int i = 0; i < kEach; ++i) {
         MainThreadDispatcher::Enqueue([&, index = t * kEach + i] {
           if (std::this_thread::get_id() != mainThread) ++offMain;
           ++runs[static_cast<size_t>(index)];
         });
+        ++queued;
+      }
     });
-  go = true;
+  {
+    // Work is queued while an engine is current however the threads are scheduled, even on a
+    // single core where they may not run until the engines below have come and gone.
+    TestWorld first;
+    go = true;
+    while (queued == 0) std::this_thread::yield();
+    first.Frame();
+  }
   // Each engine takes what was queued while it was current, and drops the rest when it goes.
   for (int e = 0; e < kEngines; ++e) {
     TestWorld world;

@@ -33,15 +33,17 @@ std::vector<std::string> Lines(const fs::path& path) {
 class LogFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Log::SetDebugEnabled(true);
+    debugWas = Log::SetDebugEnabled(true);
     previous = Log::SetSink([](Log::Level, std::string_view) {});
   }
   void TearDown() override {
     Log::SetFile({});
     Log::SetSink(previous);
+    Log::SetDebugEnabled(debugWas);
   }
   TempFolder folder;
   Log::Sink previous;
+  bool debugWas = true;
 };
 
 TEST_F(LogFileTest, EveryLineReachesTheFileWithItsTimeAndLevel) {

@@ -79,13 +79,16 @@ TEST(EventListener, MissingElementsAndActionsAreIgnored) {
 }
 
 TEST(Config, EmptyVersionBecomesDefaultAndAspectFollowsSize) {
+  TestWorld world;
   Core::Model::Config::SetVersion("");
   EXPECT_EQ(Core::Model::Config::Version(), "1.0");
   Core::Model::Config::SetVersion("2.3.1");
   EXPECT_EQ(Core::Model::Config::Version(), "2.3.1");
-  Core::Model::Config::SetVersion("1.0");
+  {
+    TestWorld next;
+    EXPECT_EQ(Core::Model::Config::Version(), "1.0") << "a new run starts from the default";
+  }
 
-  TestWorld world;
   Core::Model::Config::SetSolution(world.engine(), 1600, 1000);
   EXPECT_FLOAT_EQ(world.engine().cameraAspect, 1.6f);
   Core::Model::Config::SetSolution(world.engine(), 800, 0);

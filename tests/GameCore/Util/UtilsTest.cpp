@@ -177,14 +177,14 @@ class LocalServer {
 
 class UtilsConnection : public ::testing::Test {
  protected:
-  void TearDown() override { Utils::connectionUrl = saved_; }
-  std::string saved_ = Utils::connectionUrl;
+  // The probe's address is part of the run, so each test has one of its own.
+  TestWorld world;
 };
 
 TEST_F(UtilsConnection, SuccessAndRedirectCountAsOnline) {
   for (const char* status : {"HTTP/1.1 200 OK", "HTTP/1.0 302 Found"}) {
     LocalServer server(std::string(status) + "\r\nContent-Length: 0\r\n\r\n");
-    Utils::connectionUrl = server.Url();
+    Utils::connection().url = server.Url();
     EXPECT_TRUE(Utils::IsConnection()) << status;
   }
 }
@@ -192,12 +192,12 @@ TEST_F(UtilsConnection, SuccessAndRedirectCountAsOnline) {
 TEST_F(UtilsConnection, ErrorsAndUnreachablePagesCountAsOffline) {
   {
     LocalServer server("HTTP/1.1 404 Not Found\r\n\r\n");
-    Utils::connectionUrl = server.Url();
+    Utils::connection().url = server.Url();
     EXPECT_FALSE(Utils::IsConnection());
   }
   {
     LocalServer server("garbage");
-    Utils::connectionUrl = server.Url();
+    Utils::connection().url = server.Url();
     EXPECT_FALSE(Utils::IsConnection());
   }
   std::string closedPort;
@@ -205,11 +205,11 @@ TEST_F(UtilsConnection, ErrorsAndUnreachablePagesCountAsOffline) {
     LocalServer server("");
     closedPort = server.Url();
   }
-  Utils::connectionUrl = closedPort;
+  Utils::connection().url = closedPort;
   EXPECT_FALSE(Utils::IsConnection());
-  Utils::connectionUrl = "https://example.com/";  // only plain HTTP is spoken
+  Utils::connection().url = "https://example.com/";  // only plain HTTP is spoken
   EXPECT_FALSE(Utils::IsConnection());
-  Utils::connectionUrl = "http:///nohost";
+  Utils::connection().url = "http:///nohost";
   EXPECT_FALSE(Utils::IsConnection());
 }
 
