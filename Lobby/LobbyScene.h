@@ -7,8 +7,8 @@
 
 #include "GameCore/View/SceneBase.h"
 #include "platform/Routine.h"
+#include "platform/Signal.h"
 #include "platform/ads/MobileAds.h"
-#include "platform/ads/Signal.h"
 
 namespace platform {
 class Label;
@@ -132,7 +132,7 @@ class LobbyScene : public ::Core::View::SceneBase {
     bool closed = false;
     bool paid = false;
     bool told = false;
-    std::vector<platform::ads::Subscription> subscriptions;
+    std::vector<platform::Subscription> subscriptions;
   };
   void ShowAd(bool logReward);
   void SettleShowing(int serial, bool earned, bool closed);
@@ -155,8 +155,8 @@ class LobbyScene : public ::Core::View::SceneBase {
 
   bool leaving_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::vector<platform::ads::Subscription> placementSubscriptions_;
-  std::vector<platform::ads::Subscription> adSubscriptions_;  // those of _rewardedAd
+  std::vector<platform::Subscription> placementSubscriptions_;
+  std::vector<platform::Subscription> adSubscriptions_;  // those of _rewardedAd
   AdShowing showing_;
   int showingSerial_ = 0;
   int loadSerial_ = 0;

@@ -53,7 +53,7 @@ void PopupNavigator::OnHelpClick() {
 }
 
 void PopupNavigator::OnLogoutClick() {
-  Brivane::Config::GameStatic::isStartGame() = false;
+  Brivane::Config::GameStatic::CloseBetting();
   _okCallback = [] {
     if (auto* scene = ::Core::View::SceneBase::Instance()) scene->LoadScene();
   };

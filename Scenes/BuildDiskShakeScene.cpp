@@ -633,21 +633,21 @@ void BuildDiskShakeScene(Node* root) {
   Scenes::Popups::BuildHouseBanner(root, kMenuRight + kBannerGap, kMenuTop);
 
   Node* popups = MakeNode(root, "Popups", {0, 0}, kDesignArea);
-  game->popupMessanger = Scenes::Popups::BuildPopupMessanger(popups);
-  game->popupNavigator = Scenes::Popups::BuildPopupNavigator(popups);
-  game->popupThongKe = Scenes::Popups::BuildPopupThongKe(popups);
-  game->popupNavigator->GetComponent<Brivane::Popups::PopupNavigator>()->popupThongKe =
-      game->popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
-  game->popupSetting = Scenes::Popups::BuildPopupSetting(popups);
-  game->popupPersional = Scenes::Popups::BuildPopupPersional(popups);
-  game->popupHelp = Scenes::Popups::BuildPopupHelp(popups);
-  game->popupNavigator->GetComponent<Brivane::Popups::PopupNavigator>()->popupHelp =
-      game->popupHelp->GetComponent<Core::Dialog::DialogHandler>();
-  game->popupMenu = Scenes::Popups::BuildPopupMenu(popups);
-  game->popExitGame = Scenes::Popups::BuildPopupExitGame(popups);
-  game->popupNotifi = Scenes::Popups::BuildPopupNotifi(popups);
+  game->popups.popupMessanger = Scenes::Popups::BuildPopupMessanger(popups);
+  game->popups.popupNavigator = Scenes::Popups::BuildPopupNavigator(popups);
+  game->popups.popupThongKe = Scenes::Popups::BuildPopupThongKe(popups);
+  game->popups.popupNavigator->GetComponent<Brivane::Popups::PopupNavigator>()->popupThongKe =
+      game->popups.popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
+  game->popups.popupSetting = Scenes::Popups::BuildPopupSetting(popups);
+  game->popups.popupPersional = Scenes::Popups::BuildPopupPersional(popups);
+  game->popups.popupHelp = Scenes::Popups::BuildPopupHelp(popups);
+  game->popups.popupNavigator->GetComponent<Brivane::Popups::PopupNavigator>()->popupHelp =
+      game->popups.popupHelp->GetComponent<Core::Dialog::DialogHandler>();
+  game->popups.popupMenu = Scenes::Popups::BuildPopupMenu(popups);
+  game->popups.popExitGame = Scenes::Popups::BuildPopupExitGame(popups);
+  game->popups.popupNotifi = Scenes::Popups::BuildPopupNotifi(popups);
   // Shown while the lobby loads.
-  game->popupLoadScene = MakeLoadOverlay(popups, 0.8f, game->progressLoad);
+  game->popups.popupLoadScene = MakeLoadOverlay(popups, 0.8f, game->popups.progressLoad);
 
   // The house advert over everything.
   Scenes::Popups::BuildHouseAdvert(root);

@@ -144,9 +144,8 @@ TableSimulation SimulateTable(long games, uint64_t seed, const std::filesystem::
       engine.TickToNextDue(kFrameSeconds, kMostFramesAtOnce);
     ++run.ticks;
     GameTaiXiu* now = CurrentTable();
-    // A table without the ledger's callbacks is a new one, even where it took the old one's place
-    // in memory.
-    if (now && (now != table || !now->_callbackSettled)) {
+    // A table nobody listens to is a new one, even where it took the old one's place in memory.
+    if (now && (now != table || now->_callbackSettled.subscribers() == 0)) {
       // The human seat went broke and the table opened again: a new session with new gold.
       Add(run, *ledger);
       table = now;

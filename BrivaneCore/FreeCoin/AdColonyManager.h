@@ -5,7 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/RunState.h"
-#include "platform/ads/Signal.h"
+#include "platform/Signal.h"
 
 namespace Brivane::Core::FreeCoin {
 
@@ -38,7 +38,7 @@ class AdColonyManager : public platform::Component {
  private:
   bool duplicate_ = false;
   bool viewPending_ = false;
-  std::vector<platform::ads::Subscription> subscriptions_;
+  std::vector<platform::Subscription> subscriptions_;
 };
 
 }  // namespace Brivane::Core::FreeCoin

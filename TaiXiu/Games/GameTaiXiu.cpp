@@ -10,19 +10,12 @@
 #include "BrivaneCore/Profile/PlayerProfile.h"
 #include "GameCore/Adapter/AdAccount.h"
 #include "GameCore/Adapter/ScreenBanner.h"
-#include "GameCore/Dialog/DialogHandler.h"
 #include "GameCore/Manager/LoadSpriteManager.h"
 #include "GameCore/Model/DataManager.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/Util/Utils.h"
 #include "Popups/HouseAdvert.h"
-#include "Popups/PopupExitGame.h"
-#include "Popups/PopupMenu.h"
-#include "Popups/PopupMessanger.h"
-#include "Popups/PopupNavigator.h"
-#include "Popups/PopupNotifi.h"
-#include "Popups/PopupPersional.h"
 #include "Protocol/LoginResult.h"
 #include "TaiXiu/Object/BatDia.h"
 #include "TaiXiu/Object/DoorBet.h"
@@ -54,17 +47,6 @@ using platform::Node;
 using platform::Tween;
 using platform::Vec3;
 using Protocol::LoginResult;
-
-namespace {
-
-// Shows a popup the way every popup is shown: its holder, then itself.
-void Activate(Node* popup) {
-  if (!popup) return;
-  if (Node* holder = popup->parent()) holder->SetActive(true);
-  popup->SetActive(true);
-}
-
-}  // namespace
 
 PlayerTaiXiu* GameTaiXiu::Seat(int index) const {
   if (index < 0 || index >= static_cast<int>(listPlayer.size())) return nullptr;
@@ -108,18 +90,19 @@ void GameTaiXiu::OnEnable() {
   if (!LoginResult::IsLoaded()) Brivane::Core::Profile::PlayerProfile::LoadOrCreate(0);
   CreatePlayer();
   SetCallBackForPlayer();
+  for (size_t i = 0; i < listPlayer.size(); ++i)
+    round_.SetPurse(static_cast<int>(i), Seat(static_cast<int>(i)));
+  // While the table is on screen, its game is the betting window everyone asks.
+  GameStatic::bettingWindow() = &round_;
 }
 
-void GameTaiXiu::Start() {
-  GameStatic::isStartGame() = true;
-  StartGame();
-}
+void GameTaiXiu::Start() { StartGame(); }
 
 void GameTaiXiu::Update(float) {
-  if (loading_ && progressLoad && !loading_->isDone())
-    progressLoad->localScale.x = loading_->progress();
+  if (loading_ && popups.progressLoad && !loading_->isDone())
+    popups.progressLoad->localScale.x = loading_->progress();
   // The window may close or the bets be settled while the player thinks it over.
-  if (popExitGame && popExitGame->activeInHierarchy()) ShowExitQuestion();
+  if (popups.popExitGame && popups.popExitGame->activeInHierarchy()) popups.UpdateExitQuestion();
   // While a house advert shows, the back key is the advert's.
   if (platform::Input::BackPressed() && !Brivane::Popups::HouseAdvert::TakesBackKey())
     OnOptionClick();
@@ -127,6 +110,7 @@ void GameTaiXiu::Update(float) {
 
 void GameTaiXiu::OnDisable() {
   if (Instance() == this) Instance() = nullptr;
+  if (GameStatic::bettingWindow() == &round_) GameStatic::bettingWindow() = nullptr;
 }
 
 void GameTaiXiu::OnApplicationPause(bool paused) {
@@ -150,6 +134,8 @@ void GameTaiXiu::Init() {
   if (btnExit) btnExit->AddListener([this] { OpenPopupExit(); });
   if (btnOption) btnOption->AddListener([this] { OnOptionClick(); });
   if (roadStrip) roadStrip->_callbackClick = [this] { ShowPopupThongKe(); };
+  popups.leave = [this] { LoadScene(); };
+  popups.betsAtStake = [this] { return HasBetsAtStake(); };
   Helper::Init();
   auto setText = [](Node* n, const std::string& key) {
     if (!n) return;
@@ -185,19 +171,26 @@ void GameTaiXiu::StartGame() {
                                                   round_.seal()->ShortSeal());
     txtSeal->node()->SetActive(true);
   }
-  if (_callbackGameStart) _callbackGameStart();
+  _callbackGameStart.Fire();
   if (!batDia) return;
   batDia->SetActive(true);
   if (BatDia* bowl = Bowl()) {
-    bowl->_callBack = [this] { FinishAnimationBatDai(); };
+    bowl->_callBack = [this] { OnBowlDone(); };
     bowl->LacBat();
   }
+}
+
+void GameTaiXiu::OnBowlDone() {
+  // The shake ends before the bets open; the lift, once they have closed.
+  if (round_.phase() == Round::Phase::Waiting)
+    FinishAnimationBatDai();
+  else if (round_.phase() == Round::Phase::Closed)
+    ActiveTimeOpen();
 }
 
 void GameTaiXiu::Reset() {
   StopResult(round_.Total());
   round_.Clear();
-  settled_ = false;
   if (txtSeal) txtSeal->node()->SetActive(false);
   if (bgOpentTimer) bgOpentTimer->SetActive(false);
   if (XucXacBig) {
@@ -207,7 +200,6 @@ void GameTaiXiu::Reset() {
     XucXacBig->localScale = {1, 1, 1};
   }
   if (batDia) batDia->SetActive(true);
-  GameStatic::isStartGame() = false;
   if (BatDia* bowl = Bowl()) bowl->Reset();
   if (batDia) batDia->localScale = {1, 1, 1};
   secondOpenBet = kResultSeconds;
@@ -234,7 +226,7 @@ void GameTaiXiu::FinishAnimationBatDai() {
   // The window opens when the move is over; timed on the clock rather than by the tween, whose
   // end falls a frame early when it starts in the middle of a frame.
   StartRoutine(WaitThenCall(kBowlMoveSeconds, [this] {
-    GameStatic::isStartGame() = true;
+    round_.OpenBets();
     if (PlayerTaiXiu* me = Seat(0)) me->ShowNet(std::nullopt);
     if (batDia) SoundManager::PlaySound(batDia->GetComponent<platform::AudioSource>());
     if (HomeDesk::Instance()) HomeDesk::Instance()->NotifyStartBet();
@@ -287,7 +279,7 @@ platform::Routine GameTaiXiu::RunClock() {
     --second;
     if (second <= kStopAutoBetAt) CancelInvoke("UserAutoBet");
     if (second <= 0) {
-      GameStatic::isStartGame() = false;
+      round_.CloseBets();
       // The stakes have left the gold for good: a crash from here on must not give them back.
       SaveProfile();
       DisableClock();
@@ -307,14 +299,14 @@ void GameTaiXiu::UserAutoBet() {
 
 void GameTaiXiu::ShowXucXac() {
   if (!round_.seal()) round_.Seal(DiceSeal::Draw());
-  const std::array<int, 3> faces = round_.seal()->Dice();
+  round_.DrawDice();
+  const std::array<int, 3>& faces = round_.Dice();
   for (int i = 0; i < 3; ++i) {
     if (!XucXacBig || XucXacBig->childCount() <= i) continue;
     if (auto* image = XucXacBig->GetChild(i)->GetComponent<platform::Image>())
       image->sprite = Core::Manager::LoadSpriteManager::getSpriteLoaded(
           "GUI_" + std::to_string(faces[i] - 1), Core::Manager::LoadSpriteManager::GUI_SHEET);
   }
-  round_.SetDice(faces[0], faces[1], faces[2]);
 }
 
 // --- 4. Revealing ----------------------------------------------------------------------
@@ -324,7 +316,6 @@ void GameTaiXiu::MoveDisk() {
   Tween::MoveLocal(batDia, Vec3(0, 0, 0), kBowlMoveSeconds);
   Tween::Scale(batDia, 1, kBowlMoveSeconds);
   StartRoutine(WaitThenCall(kBowlMoveSeconds, [this] {
-    if (BatDia* bowl = Bowl()) bowl->_callBack = [this] { ActiveTimeOpen(); };
     if (XucXacBig) XucXacBig->SetActive(true);
     WailtForAction(kRevealWait, [this] {
       if (BatDia* bowl = Bowl()) bowl->OpenDiskShake();
@@ -349,6 +340,7 @@ void GameTaiXiu::ActiveTimeOpen() {
   StopAllRoutines();
   ShowTimeOpen();
   const auto& dice = round_.Dice();
+  CalculationResults(dice[0], dice[1], dice[2]);
   RunResult(round_.Total());
   if (TaiXiuThongKe::Instance()) {
     TaiXiuThongKe::Instance()->ViewXucxac(dice[0], dice[1], dice[2]);
@@ -357,7 +349,6 @@ void GameTaiXiu::ActiveTimeOpen() {
   if (roadStrip) roadStrip->Add(dice[0], dice[1], dice[2]);
   // Stored with the profile at its next save, the one after settlement.
   DiceRecord::Record(dice[0], dice[1], dice[2]);
-  CalculationResults(dice[0], dice[1], dice[2]);
   RaiseResultPlate();
 }
 
@@ -396,7 +387,7 @@ platform::Routine GameTaiXiu::ResultCountdown() {
 }
 
 void GameTaiXiu::CalculationResults(int value1, int value2, int value3) {
-  round_.SetDice(value1, value2, value3);
+  if (round_.Dice() != std::array{value1, value2, value3}) return;
   for (int d : round_.Reveal())
     if (DoorBet* door = Door(d)) door->ActiveLight();
 }
@@ -409,28 +400,23 @@ void GameTaiXiu::RunAminToChuBan() {
 
 // --- 7. Settling -----------------------------------------------------------------------
 
-void GameTaiXiu::SendResult(int, int, int) {
+void GameTaiXiu::SendResult(int value1, int value2, int value3) {
+  if (round_.phase() != Round::Phase::Revealed ||
+      round_.Dice() != std::array{value1, value2, value3}) {
+    platform::Log::Debug("no revealed game with these dice to settle");
+    return;
+  }
+  // Each seat is handed its amount, shown as a win or a loss, inside the settlement.
   const auto amounts = round_.Settle(static_cast<int>(listPlayer.size()));
-  settled_ = true;
   // The notice tells the gross payout; the seat also tells what the game came to.
   if (const auto mine = amounts.find(0); mine != amounts.end())
     if (PlayerTaiXiu* me = Seat(0))
       me->ShowNet(std::max<int64_t>(mine->second, 0) - round_.StakesOf(0));
-  for (const auto& [k, amount] : amounts) {
-    PlayerTaiXiu* seat = Seat(k);
-    if (!seat) continue;
-    if (amount < 0) {
-      seat->Lose(amount);
-    } else {
-      seat->Win(amount);
-      seat->RunChipToPlayer();
-    }
-  }
   // What the game paid is kept whatever happens to the process next.
   SaveProfile();
-  if (_callbackSettled) _callbackSettled(amounts);
+  _callbackSettled.Fire(amounts);
   // A broke player was just sent back to the lobby: no next game starts behind the loading bar.
-  if (leaving_) return;
+  if (round_.left()) return;
   // 8. Pause.
   WailtForAction(kResetDelay, [this] {
     Reset();
@@ -452,14 +438,10 @@ platform::Routine GameTaiXiu::PauseCountdown() {
                  false);
     if (count <= 0) break;
   }
-  auto* message =
-      popupMessanger ? popupMessanger->GetComponent<Brivane::Popups::PopupMessanger>() : nullptr;
-  if (!message) {
-    StartGame();
-    co_return;
-  }
-  message->_okCallback = [this] { StartGame(); };
-  message->Close();
+  // The next game starts once the countdown has slid away, unless the player has left.
+  popups.CloseMessage([this] {
+    if (!round_.left()) StartGame();
+  });
 }
 
 // --- The bowl and the labels ------------------------------------------------------------
@@ -492,60 +474,34 @@ std::string GameTaiXiu::TwoDigits(int value) {
 
 void GameTaiXiu::LoadScene() {
   // A broke player can be sent away twice in one game (by the loss and by the reset).
-  if (leaving_) return;
-  leaving_ = true;
+  if (round_.left()) return;
+  round_.Leave();
   // The human seat's game ends here: bets still on the board are forfeited, and nothing the
   // table does behind the loading bar changes the gold that is stored now.
   StopAllRoutines();
   CancelInvoke("UserAutoBet");
-  GameStatic::isStartGame() = false;
   LoginResult::Save(0);
-  Activate(popupLoadScene);
+  popups.ShowLoading();
   SceneBase::LoadScene();
   const std::string target = engine().scenes().Has(GameConfig::LobbyScene) ? GameConfig::LobbyScene
                                                                            : GameConfig::GameScene;
-  FillThenLoad(progressLoad,
+  FillThenLoad(popups.progressLoad,
                [this, target] { loading_ = platform::SceneManager::LoadSceneAsync(target); });
 }
 
 // --- Popups ----------------------------------------------------------------------------
 
-void GameTaiXiu::ShowNotifySystem(const std::string& msg) { ShowNotify(msg, true); }
+void GameTaiXiu::ShowNotifySystem(const std::string& msg) { popups.ShowNotify(msg, true); }
 
-bool GameTaiXiu::ShowNotice(const std::string& msg) {
-  if (!popupMessanger || popupMessanger->activeInHierarchy()) return false;
-  ShowNotifySystem(msg);
-  return true;
-}
+bool GameTaiXiu::ShowNotice(const std::string& msg) { return popups.ShowNotice(msg); }
 
 void GameTaiXiu::ShowNotify(const std::string& msg, bool isAutoFinish) {
-  auto* message =
-      popupMessanger ? popupMessanger->GetComponent<Brivane::Popups::PopupMessanger>() : nullptr;
-  if (!message) {
-    platform::Log::Debug("message: " + msg);
-    return;
-  }
-  if (popupMessanger->activeInHierarchy()) {
-    message->isAutoFinish = isAutoFinish;
-    message->UpdateNotify(msg);
-    return;
-  }
-  Activate(popupMessanger);
-  message->isAutoFinish = isAutoFinish;
-  message->ShowNotify(msg);
+  popups.ShowNotify(msg, isAutoFinish);
 }
 
 void GameTaiXiu::ShowNotifiPopup(std::string titler, std::string content, bool isOne,
                                  bool isCloseParent) {
-  auto* notice =
-      popupNotifi ? popupNotifi->GetComponent<SourthCard::Popups::PopupNotifi>() : nullptr;
-  if (!notice) return;
-  if (popupNotifi->activeInHierarchy()) {
-    notice->SetNotifiInfo(titler, content, isOne, isCloseParent);
-    return;
-  }
-  Activate(popupNotifi);
-  notice->OpenNotifi(titler, content, isOne, isCloseParent);
+  popups.ShowNotifiPopup(titler, content, isOne, isCloseParent);
 }
 
 void GameTaiXiu::PlayerInfoUpdate() {
@@ -555,88 +511,21 @@ void GameTaiXiu::PlayerInfoUpdate() {
 
 void GameTaiXiu::ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar,
                                      int64_t gold, int level, bool isEditName) {
-  auto* popup =
-      popupPersional ? popupPersional->GetComponent<Brivane::Popups::PopupPersional>() : nullptr;
-  if (!popup) return;
-  popup->Show([&] {
-    popup->SetInfo(userName, pathAvatar, gold, level);
-    popup->SetEditName(isEditName);
-  });
+  popups.ShowPlayerPersional(userName, pathAvatar, gold, level, isEditName);
 }
 
-void GameTaiXiu::OpenPopupExit() {
-  auto* popup =
-      popExitGame ? popExitGame->GetComponent<SourthCard::Popups::PopupExitGame>() : nullptr;
-  if (!popup) return;
-  popup->_okCallback = [this] { LoadScene(); };
-  popup->Show();
-  ShowExitQuestion();
-}
+void GameTaiXiu::OpenPopupExit() { popups.OpenPopupExit(); }
 
-bool GameTaiXiu::HasBetsAtStake() const { return !settled_ && round_.StakesOf(0) > 0; }
-
-void GameTaiXiu::ShowExitQuestion() {
-  auto* popup =
-      popExitGame ? popExitGame->GetComponent<SourthCard::Popups::PopupExitGame>() : nullptr;
-  if (!popup || !popup->txtContent) return;
-  std::string question = Helper::GetText("dialog_pause");
-  if (HasBetsAtStake()) {
-    question += '\n';
-    question += Helper::GetText("leave_bets_lost");
-  }
-  popup->txtContent->text = question;
-}
+bool GameTaiXiu::HasBetsAtStake() const { return !round_.settled() && round_.StakesOf(0) > 0; }
 
 void GameTaiXiu::OnOptionClick() { ExitEvent(); }
 
-void GameTaiXiu::ExitEvent() {
-  // A popup in front of the table closes first, the topmost of them, before the table's own
-  // back-key steps.
-  if (Core::Dialog::DialogHandler* front = FrontPopup()) {
-    front->Close();
-    return;
-  }
-  if (popupNotifi && popupNotifi->activeInHierarchy()) {
-    if (auto* popup = popupNotifi->GetComponent<Core::Dialog::DialogHandler>()) popup->Close();
-  } else if (popExitGame && popExitGame->activeInHierarchy()) {
-    if (auto* popup = popExitGame->GetComponent<Core::Dialog::DialogHandler>()) popup->Close();
-  } else if (popupMenu && popupMenu->activeInHierarchy()) {
-    if (auto* popup = popupMenu->GetComponent<Core::Dialog::DialogHandler>()) popup->Close();
-  } else {
-    OnNavigatorClick();
-  }
-}
+void GameTaiXiu::ExitEvent() { popups.BackKey(); }
 
-Core::Dialog::DialogHandler* GameTaiXiu::FrontPopup() const {
-  // In the order they are drawn, topmost first.
-  for (Node* popup : {popupHelp, popupPersional, popupSetting, popupThongKe})
-    if (auto* dialog = popup ? popup->GetComponent<Core::Dialog::DialogHandler>() : nullptr;
-        dialog && dialog->isOpen())
-      return dialog;
-  return nullptr;
-}
+void GameTaiXiu::OnNavigatorClick() { popups.ToggleNavigator(); }
 
-void GameTaiXiu::OnNavigatorClick() {
-  auto* navigator =
-      popupNavigator ? popupNavigator->GetComponent<Brivane::Popups::PopupNavigator>() : nullptr;
-  if (!navigator) return;
-  if (popupNavigator->activeInHierarchy()) {
-    navigator->_okCallback = nullptr;
-    navigator->Close();
-    return;
-  }
-  navigator->_okCallback = [this] { ShowPopupSetting(); };
-  navigator->Show();
-}
+void GameTaiXiu::ShowPopupThongKe() { popups.ShowPopupThongKe(); }
 
-void GameTaiXiu::ShowPopupThongKe() {
-  auto* popup = popupThongKe ? popupThongKe->GetComponent<TaiXiuThongKe>() : nullptr;
-  if (popup && !popup->isOpen()) popup->Open();
-}
-
-void GameTaiXiu::ShowPopupSetting() {
-  if (!popupSetting) return;
-  if (auto* popup = popupSetting->GetComponent<Core::Dialog::DialogHandler>()) popup->Show();
-}
+void GameTaiXiu::ShowPopupSetting() { popups.ShowPopupSetting(); }
 
 }  // namespace TaiXiu::Game

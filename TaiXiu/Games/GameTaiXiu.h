@@ -9,6 +9,8 @@
 
 #include "BrivaneCore/Game/Game.h"
 #include "TaiXiu/Games/Round.h"
+#include "TaiXiu/Games/TablePopups.h"
+#include "platform/Signal.h"
 #include "platform/ads/MobileAds.h"
 
 namespace platform {
@@ -19,10 +21,6 @@ class Image;
 class Label;
 class Node;
 }  // namespace platform
-
-namespace Core::Dialog {
-class DialogHandler;
-}
 
 namespace TaiXiu::Game {
 
@@ -64,18 +62,8 @@ class GameTaiXiu : public Brivane::Core::Game {
 
   platform::Node* chuBan = nullptr;
   std::vector<platform::Node*> arrDoorBet;
-  platform::Node* popupLoadScene = nullptr;
-  platform::Node* progressLoad = nullptr;
-  platform::Node* popExitGame = nullptr;
-  platform::Node* popupMenu = nullptr;
-  platform::Node* popupMessanger = nullptr;
-  platform::Node* popupPersional = nullptr;
-  platform::Node* popupNavigator = nullptr;
-  platform::Node* popupThongKe = nullptr;
-  platform::Node* popupSetting = nullptr;
-  platform::Node* popupHelp = nullptr;
-  // The notice over the other popups, for what they have to tell (a name too short).
-  platform::Node* popupNotifi = nullptr;
+  // The table's popups and where messages, taps and the back key go among them.
+  TablePopups popups;
   platform::Node* clock = nullptr;
   platform::Button* btnNavigator = nullptr;
   std::vector<int> listResult;
@@ -102,10 +90,10 @@ class GameTaiXiu : public Brivane::Core::Game {
   // The road of results above the board; a tap on it opens the statistics.
   RoadStrip* roadStrip = nullptr;
 
-  // For the simulator and tests: run when a game starts and when its bets have been settled
-  // (with every seat's amount, as settlement handed it to Win or Lose).
-  std::function<void()> _callbackGameStart;
-  std::function<void(const std::map<int, int64_t>&)> _callbackSettled;
+  // Told when a game starts and when its bets have been settled (with every seat's amount, as
+  // settlement handed it to Win or Lose): the gold ledger, the simulator and tests listen.
+  platform::Signal<> _callbackGameStart;
+  platform::Signal<const std::map<int, int64_t>&> _callbackSettled;
 
   void Awake() override;
   void OnDestroy() override;
@@ -150,8 +138,11 @@ class GameTaiXiu : public Brivane::Core::Game {
   void ActiveTimeOpen();
   void ShowTimeOpen();
   void RunAminToChuBan();
+  // The reveal of the game whose dice these are: the round shows them and the board lights its
+  // winning doors. Dice that are not this game's reveal nothing.
   void CalculationResults(int value1, int value2, int value3);
-  void SendResult(int v1, int v2, int v3);
+  // Settles the game revealed with these dice, once: the round pays every seat's purse.
+  void SendResult(int value1, int value2, int value3);
   void FinishAnimationBatDai();
   void WailtForAction(float second, std::function<void()> _callback);
 
@@ -180,26 +171,22 @@ class GameTaiXiu : public Brivane::Core::Game {
   PlayerTaiXiu* Seat(int index) const;
   DoorBet* Door(int index) const;
   BatDia* Bowl() const;
-  bool leaving() const { return leaving_; }
+  bool leaving() const { return round_.left(); }
   // Whether the player has bets of this game on the board that are not settled yet: leaving
   // now forfeits them.
   bool HasBetsAtStake() const;
 
  private:
-  // The open help, profile, settings or statistics popup that is drawn on top, if any.
-  Core::Dialog::DialogHandler* FrontPopup() const;
+  // Where the bowl's shake and lift end, by where the game stands.
+  void OnBowlDone();
   platform::Routine RunClock();
   platform::Routine WaitThenCall(float seconds, std::function<void()> callback);
   platform::Routine ResultCountdown();
   platform::Routine PauseCountdown();
   static std::string TwoDigits(int value);
   void SaveProfile();
-  // The exit popup's question, with the warning while bets are at stake.
-  void ShowExitQuestion();
 
   Round round_;
-  bool leaving_ = false;
-  bool settled_ = false;  // the bets of this game have been settled
   std::shared_ptr<platform::AsyncOperation> loading_;
 };
 

@@ -16,8 +16,9 @@ constexpr size_t kMaxProblems = 20;
 }  // namespace
 
 GoldLedger::GoldLedger(GameTaiXiu* game) : game_(game) {
-  game_->_callbackGameStart = [this] { OnGameStart(); };
-  game_->_callbackSettled = [this](const std::map<int, int64_t>& amounts) { OnSettled(amounts); };
+  onGameStart_ = game_->_callbackGameStart.Subscribe([this] { OnGameStart(); });
+  onSettled_ = game_->_callbackSettled.Subscribe(
+      [this](const std::map<int, int64_t>& amounts) { OnSettled(amounts); });
   OnGameStart();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TaiXiu/Object/DoorUtil.h"
+#include "platform/Signal.h"
 
 namespace TaiXiu::Game {
 
@@ -28,7 +29,7 @@ class GoldLedger {
     double gameStakeSquares = 0;
   };
 
-  // Takes over the table's start and settlement callbacks.
+  // Listens to the table's starts and settlements beside anyone else.
   explicit GoldLedger(GameTaiXiu* game);
   // Call once after every frame: a computer player who sat down since starts its own account.
   void Poll();
@@ -47,6 +48,8 @@ class GoldLedger {
   void Report(std::string problem);
 
   GameTaiXiu* game_;
+  platform::Subscription onGameStart_;
+  platform::Subscription onSettled_;
   std::vector<int64_t> base_;
   std::vector<int> joins_;
   std::array<DoorTotals, DoorUtil::kDoorCount> doors_{};

@@ -40,9 +40,10 @@ void DoorBet::Update(float dt) {
   pendingTurn_ -= steps * kLightTurnStep;
 }
 
-void DoorBet::UpdateBet(int playerId, int64_t goldBet) {
-  if (round) round->PlaceBet(id, playerId, goldBet);
+bool DoorBet::UpdateBet(int playerId, int64_t goldBet) {
+  if (!round || !round->PlaceBet(id, playerId, goldBet)) return false;
   ShowSums();
+  return true;
 }
 
 bool DoorBet::TakeBackBet(int playerId, int64_t goldBet) {

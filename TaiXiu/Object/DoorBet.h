@@ -16,8 +16,8 @@ namespace TaiXiu::Game {
 
 class Round;
 
-// One betting field of the board. It takes the bets placed on it into the game's round and shows
-// the whole table's and the human player's amounts there.
+// One betting field of the board. It hands the bets placed on it to the game's round and shows
+// what the round holds there: the whole table's and the human player's amounts.
 class DoorBet : public platform::Component {
  public:
   // Degrees per second by which a shown highlight turns.
@@ -50,8 +50,10 @@ class DoorBet : public platform::Component {
   void OnEnable() override;
   void Update(float dt) override;
 
-  void UpdateBet(int playerId, int64_t goldBet);
-  // Takes `goldBet` of the seat's bet here back off the board; false when it has less here.
+  // The seat's bet of `goldBet` here, which the round takes with the gold or refuses (false).
+  bool UpdateBet(int playerId, int64_t goldBet);
+  // Takes `goldBet` of the seat's bet here back off the board, the gold back to the seat; false
+  // when it has less here.
   bool TakeBackBet(int playerId, int64_t goldBet);
   int64_t GetGoldUserBet(int idPlayer) const;
   void Reset();

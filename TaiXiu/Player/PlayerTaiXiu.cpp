@@ -33,6 +33,19 @@ void PlayerTaiXiu::Join() {
   Player::Join();
 }
 
+bool PlayerTaiXiu::TakeStake(int64_t gold) { return TakeGold(gold); }
+
+void PlayerTaiXiu::GiveBackStake(int64_t gold) { AddGold(gold); }
+
+void PlayerTaiXiu::Settled(int64_t amount) {
+  if (amount < 0) {
+    Lose(amount);
+    return;
+  }
+  Win(amount);
+  RunChipToPlayer();
+}
+
 void PlayerTaiXiu::RandomBet() {
   if (isBet) return;
   isBet = true;
@@ -67,8 +80,8 @@ void PlayerTaiXiu::RandomChoosenChips() {
   // Idle chips are not kept: a new one is made for every bet.
   for (Node* chip : listChipStore) chip->Destroy();
   listChipStore.clear();
-  if (Gold() <= 9 || !TakeGold(value)) return;
-  UpdateViewGold();
+  // The round takes the gold when the chip lands on a door.
+  if (Gold() <= 9 || Gold() < value) return;
   Node* chip = MakeChip();
   listChipStore.push_back(chip);
   chip->GetComponent<Chips::Chips>()->SetValue(value, listNameChip[i]);
@@ -81,8 +94,11 @@ void PlayerTaiXiu::RandomChoosenDoor() {
   const int dx = Random::Range(-10, 9);
   const int dy = Random::Range(-20, 19);
   if (listChipStore.empty() || count < 2) return;
-  PlaceLastChip(listCuaDat[static_cast<size_t>(index)], valueChipChoosen,
-                Vec2{static_cast<float>(dx), static_cast<float>(dy)});
+  Node* door = listCuaDat[static_cast<size_t>(index)];
+  auto* doorBet = door->GetComponent<DoorBet>();
+  if (!doorBet || !doorBet->UpdateBet(id, valueChipChoosen)) return;
+  UpdateViewGold();
+  PlaceLastChip(door, Vec2{static_cast<float>(dx), static_cast<float>(dy)});
 }
 
 void PlayerTaiXiu::MeBet(Node* doorBet) {
@@ -93,7 +109,9 @@ void PlayerTaiXiu::MeBet(Node* doorBet) {
 }
 
 bool PlayerTaiXiu::PlaceMyChip(Node* door, int64_t value, const std::string& chipName) {
-  if (value <= 0 || !TakeGold(value)) return false;
+  auto* doorBet = door ? door->GetComponent<DoorBet>() : nullptr;
+  // One call: the round takes the gold and records the bet, or does neither.
+  if (!doorBet || !doorBet->UpdateBet(id, value)) return false;
   if (listChipStore.empty()) {
     Node* chip = MakeChip();
     chip->GetComponent<Chips::Chips>()->SetValue(value, chipName);
@@ -104,15 +122,14 @@ bool PlayerTaiXiu::PlaceMyChip(Node* door, int64_t value, const std::string& chi
   const int dy = Random::Range(-20, 19);
   UpdateViewGold();
   listChipStore.back()->GetComponent<Chips::Chips>()->SetValue(value, chipName);
-  PlaceLastChip(door, value, Vec2{static_cast<float>(dx), static_cast<float>(dy)});
+  PlaceLastChip(door, Vec2{static_cast<float>(dx), static_cast<float>(dy)});
   return true;
 }
 
-void PlayerTaiXiu::PlaceLastChip(Node* door, int64_t value, Vec2 jitter) {
+void PlayerTaiXiu::PlaceLastChip(Node* door, Vec2 jitter) {
   Node* chip = listChipStore.back();
   chip->SetActive(true);
   auto* doorBet = door->GetComponent<DoorBet>();
-  if (doorBet) doorBet->UpdateBet(id, value);
   chip->SetAsLastSibling();
   auto* chips = chip->GetComponent<Chips::Chips>();
   chips->door = door;
@@ -141,11 +158,10 @@ int64_t PlayerTaiXiu::TakeBackChipAt(size_t index) {
   Node* chip = listChipsPlayed[index];
   auto* chips = chip->GetComponent<Chips::Chips>();
   auto* doorBet = chips->door ? chips->door->GetComponent<DoorBet>() : nullptr;
-  // Gold comes back only for a stake the board gives back.
+  // Gold comes back only for a stake the round gives back, and the round gives it.
   if (!doorBet || !doorBet->TakeBackBet(id, chips->chipValue)) return 0;
   doorBet->GiveBackChipSpot();
   chips->door = nullptr;
-  AddGold(chips->chipValue);
   UpdateViewGold();
   chips->Move(node()->localPosition.xy(), kChipSeconds, 0, [chips] { chips->FinishMove(); });
   listChipsPlayed.erase(listChipsPlayed.begin() + static_cast<std::ptrdiff_t>(index));

@@ -8,6 +8,7 @@
 
 #include "BrivaneCore/Player/Player.h"
 #include "TaiXiu/Chips/ChipValues.h"
+#include "TaiXiu/Games/Round.h"
 
 namespace platform {
 class AudioSource;
@@ -18,8 +19,9 @@ class Node;
 namespace TaiXiu::Game {
 
 // A seat at the Tai Xiu table: places bets with chips (the human player by tapping doors, the
-// computer players by themselves) and takes its chips back when the game is over.
-class PlayerTaiXiu : public Brivane::Core::Player::Player {
+// computer players by themselves) and takes its chips back when the game is over. Its gold is
+// the round's purse for this seat: the round takes the stakes and hands over the settlement.
+class PlayerTaiXiu : public Brivane::Core::Player::Player, public Round::Purse {
  public:
   static constexpr float kChipSeconds = 0.7f;
 
@@ -55,6 +57,12 @@ class PlayerTaiXiu : public Brivane::Core::Player::Player {
   void Lose(int64_t money_lose) override;
   void Join() override;
 
+  // The round's hold on this seat's gold, through TakeGold and AddGold.
+  bool TakeStake(int64_t gold) override;
+  void GiveBackStake(int64_t gold) override;
+  // Shown as a win (the payout is added to the gold) or a loss.
+  void Settled(int64_t amount) override;
+
   void RandomBet();
   void WaitForBet(float timeWaitBet);
   void Bet();
@@ -62,7 +70,7 @@ class PlayerTaiXiu : public Brivane::Core::Player::Player {
   void RandomChoosenDoor();
   void MeBet(platform::Node* doorBet);
   // The human player's bet of one chip on `door`, as a tap places it; false, with nothing
-  // placed, when the gold is short.
+  // placed, when the round refuses it (the gold is short).
   bool PlaceMyChip(platform::Node* door, int64_t value, const std::string& chipName);
   // Takes the last chip of this game back to the seat, the last one on `door` when a door is
   // given, and gives its gold back; false when there is none.
@@ -80,8 +88,9 @@ class PlayerTaiXiu : public Brivane::Core::Player::Player {
  private:
   platform::Routine IEWaitForBet(float seconds);
   platform::Node* MakeChip();
-  // `jitter` keeps a stack from looking machine-made.
-  void PlaceLastChip(platform::Node* door, int64_t value, platform::Vec2 jitter);
+  // Sends the idle chip to `door`, where the round holds its bet; `jitter` keeps a stack from
+  // looking machine-made.
+  void PlaceLastChip(platform::Node* door, platform::Vec2 jitter);
   // Takes chip `index` of this game back; the gold it gave back, 0 when the board did not hold
   // its stake.
   int64_t TakeBackChipAt(size_t index);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ads/Signal.h"
+#include "platform/Signal.h"
 
 namespace platform::ads {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ads/Signal.h"
+#include "platform/Signal.h"
 
 namespace platform::ads {
 

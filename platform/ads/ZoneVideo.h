@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/Signal.h"
+#include "platform/Signal.h"
 
 namespace platform::ads {
 

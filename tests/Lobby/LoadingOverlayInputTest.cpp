@@ -46,8 +46,9 @@ std::vector<platform::Node*> LobbyPopups(LobbyScene* lobby) {
 }
 
 std::vector<platform::Node*> TablePopups(TaiXiu::Game::GameTaiXiu* table) {
-  return {table->popExitGame,  table->popupMenu,      table->popupNavigator, table->popupThongKe,
-          table->popupSetting, table->popupPersional, table->popupNotifi};
+  return {table->popups.popExitGame,  table->popups.popupMenu,    table->popups.popupNavigator,
+          table->popups.popupThongKe, table->popups.popupSetting, table->popups.popupPersional,
+          table->popups.popupNotifi};
 }
 
 // The lobby's and the table's loading bars, each way: until the next screen is there, nothing
@@ -119,7 +120,7 @@ TEST_F(LoadingOverlayInputTest, OnTheWayBackToTheLobbyNothingActsAtTheTable) {
   world.Key(platform::Key::Tab);
   const int64_t chip = GameStatic::goldMeBet();
   table->LoadScene();
-  ASSERT_TRUE(Shown(table->popupLoadScene));
+  ASSERT_TRUE(Shown(table->popups.popupLoadScene));
   const int64_t gold = LoginResult::gold();
 
   std::vector<platform::Node*> targets{table->btnNavigator->node(), table->arrDoorBet[0],

@@ -57,7 +57,9 @@ class HouseAdvertTest : public LobbyTest, public ::testing::WithParamInterface<S
   // The popup the screen's back key opens when nothing covers the screen.
   platform::Node* BackPopup() {
     if (std::string(GetParam().scene) == "LobbyScene") return Lobby()->popupExit;
-    return world.Find("GameTaiXiu")->GetComponent<TaiXiu::Game::GameTaiXiu>()->popupNavigator;
+    return world.Find("GameTaiXiu")
+        ->GetComponent<TaiXiu::Game::GameTaiXiu>()
+        ->popups.popupNavigator;
   }
   bool CloseShown() { return advert->btnClose->node()->activeInHierarchy(); }
 

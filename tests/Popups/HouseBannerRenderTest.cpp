@@ -133,53 +133,53 @@ const std::vector<Opening>& Openings() {
       {"DiskShakeScene", "Navigator", Front::Beside,
        [](SoftwareWorld& w) {
          Table(w)->OnNavigatorClick();
-         return Table(w)->popupNavigator;
+         return Table(w)->popups.popupNavigator;
        }},
       {"DiskShakeScene", "Menu", Front::Covers,
-       [](SoftwareWorld& w) { return ShowDialog(Table(w)->popupMenu); }},
+       [](SoftwareWorld& w) { return ShowDialog(Table(w)->popups.popupMenu); }},
       {"DiskShakeScene", "Help", Front::Covers,
-       [](SoftwareWorld& w) { return ShowDialog(Table(w)->popupHelp); }},
+       [](SoftwareWorld& w) { return ShowDialog(Table(w)->popups.popupHelp); }},
       {"DiskShakeScene", "Statistics", Front::Covers,
        [](SoftwareWorld& w) {
          Table(w)->ShowPopupThongKe();
-         return Table(w)->popupThongKe;
+         return Table(w)->popups.popupThongKe;
        }},
       {"DiskShakeScene", "Fairness", Front::Covers,
        [](SoftwareWorld& w) {
          Table(w)->ShowPopupThongKe();
-         Node* popup = Table(w)->popupThongKe;
+         Node* popup = Table(w)->popups.popupThongKe;
          w.Find(popup->Path() + "/Pages")->GetComponent<Core::UI::PageTabs>()->Select(1);
          return popup;
        }},
       {"DiskShakeScene", "Settings", Front::Covers,
        [](SoftwareWorld& w) {
          Table(w)->ShowPopupSetting();
-         return Table(w)->popupSetting;
+         return Table(w)->popups.popupSetting;
        }},
       {"DiskShakeScene", "Profile", Front::Covers,
        [](SoftwareWorld& w) {
          Table(w)->ShowPlayerPersional("Tester42", "GUI_7", 50000, 1, true);
-         return Table(w)->popupPersional;
+         return Table(w)->popups.popupPersional;
        }},
       {"DiskShakeScene", "LeaveQuestion", Front::Covers,
        [](SoftwareWorld& w) {
          Table(w)->OpenPopupExit();
-         return Table(w)->popExitGame;
+         return Table(w)->popups.popExitGame;
        }},
       {"DiskShakeScene", "Notice", Front::Covers,
        [](SoftwareWorld& w) {
          Table(w)->ShowNotifiPopup("Notice", "Something to tell", true, true);
-         return Table(w)->popupNotifi;
+         return Table(w)->popups.popupNotifi;
        }},
       {"DiskShakeScene", "Message", Front::Beside,
        [](SoftwareWorld& w) {
          Table(w)->ShowNotifySystem("A message for the table");
-         return Table(w)->popupMessanger;
+         return Table(w)->popups.popupMessanger;
        }},
       {"DiskShakeScene", "LoadingLobby", Front::Covers,
        [](SoftwareWorld& w) {
          Table(w)->LoadScene();
-         return Table(w)->popupLoadScene;
+         return Table(w)->popups.popupLoadScene;
        }},
   };
   return openings;

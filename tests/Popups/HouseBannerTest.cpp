@@ -118,7 +118,7 @@ TEST_F(HouseBannerTest, AStripThatLoadsWhileAPopupIsOpenComesUpUnderIt) {
     platform::Node* help =
         scene == std::string("LobbyScene")
             ? Lobby()->popupHelp
-            : world.Find("GameTaiXiu")->GetComponent<TaiXiu::Game::GameTaiXiu>()->popupHelp;
+            : world.Find("GameTaiXiu")->GetComponent<TaiXiu::Game::GameTaiXiu>()->popups.popupHelp;
     auto* dialog = help->GetComponent<Core::Dialog::DialogHandler>();
     dialog->Show();
     world.Advance(1);

@@ -9,6 +9,7 @@
 #include "Popups/PopupNavigator.h"
 #include "Popups/PopupNotifi.h"
 #include "Scenes/Popups/PopupBuilders.h"
+#include "TaiXiu/Games/Round.h"
 #include "TaiXiu/TaiXiuThongKe.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -135,7 +136,10 @@ TEST_F(PopupTest, NavigatorStatisticsEntryOpensTheStatisticsOnlyOnceFoldedUp) {
 TEST_F(PopupTest, NavigatorLeaveEntryEndsTheBettingWindowAndLeavesOnceFolded) {
   platform::Node* nav = nullptr;
   BuildScreen([&](platform::Node* root) { nav = Scenes::Popups::BuildPopupNavigator(root); });
-  Brivane::Config::GameStatic::isStartGame() = true;
+  // The table on screen, its bets open.
+  TaiXiu::Game::Round round;
+  round.OpenBets();
+  Brivane::Config::GameStatic::bettingWindow() = &round;
   Show(nav);
   Past(0.3);
   ASSERT_TRUE(world.Tap("PopupNavigatorHolder/PopupNavigator/BtnLogout"));
@@ -144,6 +148,7 @@ TEST_F(PopupTest, NavigatorLeaveEntryEndsTheBettingWindowAndLeavesOnceFolded) {
   EXPECT_EQ(scene->loads, 0);
   Past(0);
   EXPECT_EQ(scene->loads, 1);
+  Brivane::Config::GameStatic::bettingWindow() = nullptr;
 }
 
 TEST_F(PopupTest, ExitYesSlidesTo2000AndHandsOverWithoutSwitchingOff) {

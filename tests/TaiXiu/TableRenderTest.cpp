@@ -271,7 +271,8 @@ TEST_F(TableRenderTest, EverySeatShowsItsWinOrLossInItsOwnPlaceAndTheNextPauseLe
   ASSERT_EQ(game->Seat(0)->listChipsPlayed.size(), 1u);
 
   std::map<int, int64_t> amounts;
-  game->_callbackSettled = [&](const std::map<int, int64_t>& a) { amounts = a; };
+  platform::Subscription onSettled =
+      game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>& a) { amounts = a; });
   ASSERT_TRUE(RunUntil([&] { return !amounts.empty(); }, 40));
   ASSERT_TRUE(amounts.count(0)) << "the player's bet was settled";
   RunUntil([] { return false; }, 0.6);
@@ -304,8 +305,8 @@ TEST_F(TableRenderTest, EverySeatShowsItsWinOrLossInItsOwnPlaceAndTheNextPauseLe
   }
 
   // In the pause before the next game every chip is gone and no door keeps an amount or a light.
-  ASSERT_TRUE(RunUntil([&] { return game->popupMessanger->activeInHierarchy(); }, 15));
-  game->popupMessanger->parent()->SetActive(false);
+  ASSERT_TRUE(RunUntil([&] { return game->popups.popupMessanger->activeInHierarchy(); }, 15));
+  game->popups.popupMessanger->parent()->SetActive(false);
   world->Draw();
   world->Save("table_pause_board.png");
   for (int d = 0; d < DoorUtil::kDoorCount; ++d)
@@ -324,10 +325,13 @@ TEST_F(TableRenderTest, LongAmountsAndThePulsingCaptionStayInsideTheirDoors) {
     return renderer.MeasureText(label->text, label->fontSize, label->bold).x *
            label->node()->localScale.x;
   };
-  // The widest amounts a door can show, placed by a computer seat and by the player.
+  // The widest amounts a door can show, placed by a computer seat and by the player, who hold
+  // the gold for them.
+  game->Seat(3)->SetGold(int64_t{888880000} * DoorUtil::kDoorCount);
+  Brivane::Protocol::LoginResult::ResetGold(int64_t{888880} * DoorUtil::kDoorCount);
   for (int d = 0; d < DoorUtil::kDoorCount; ++d) {
-    game->Door(d)->UpdateBet(3, 888880000);
-    game->Door(d)->UpdateBet(0, 888880);
+    ASSERT_TRUE(game->Door(d)->UpdateBet(3, 888880000));
+    ASSERT_TRUE(game->Door(d)->UpdateBet(0, 888880));
   }
   RunUntil([] { return false; }, 0.1);
   world->Save("table_long_amounts.png");
@@ -355,7 +359,8 @@ TEST_F(TableRenderTest, PopupsLieOverTheSeatsNoticesAndTheMenuOverThePauseMessag
   Open(1152, 720);
   RunToWindow(false);
   std::map<int, int64_t> amounts;
-  game->_callbackSettled = [&](const std::map<int, int64_t>& a) { amounts = a; };
+  platform::Subscription onSettled =
+      game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>& a) { amounts = a; });
   ASSERT_TRUE(RunUntil([&] { return !amounts.empty(); }, 40));
   std::vector<Node*> notices;
   for (const auto& [k, amount] : amounts)
@@ -374,16 +379,16 @@ TEST_F(TableRenderTest, PopupsLieOverTheSeatsNoticesAndTheMenuOverThePauseMessag
   RunUntil([] { return false; }, 0.35);
   world->Save("table_notices_under_profile.png");
   EXPECT_LT(brightest(), 0.45f) << "dimmed by the backdrop";
-  game->popupPersional->GetComponent<Core::Dialog::DialogHandler>()->Close();
+  game->popups.popupPersional->GetComponent<Core::Dialog::DialogHandler>()->Close();
 
   // The countdown before the next game, and the menu opened over it.
-  ASSERT_TRUE(RunUntil([&] { return game->popupMessanger->activeInHierarchy(); }, 20));
+  ASSERT_TRUE(RunUntil([&] { return game->popups.popupMessanger->activeInHierarchy(); }, 20));
   RunUntil([] { return false; }, 0.5);
   Tap(game->btnNavigator->node());
   RunUntil([] { return false; }, 0.4);
   world->Save("table_menu_over_message.png");
-  Node* pill = game->popupMessanger;
-  Rect menu = WorldRect(game->popupNavigator);
+  Node* pill = game->popups.popupMessanger;
+  Rect menu = WorldRect(game->popups.popupNavigator);
   // Clear of the menu's rounded corners.
   menu = {menu.x + 20, menu.y + 20, menu.w - 40, menu.h - 40};
   const Rect message = WorldRect(pill);
@@ -418,20 +423,21 @@ TEST_F(TableRenderTest, APopupOpenWhenTheBowlLiftsStaysOverTheSeatsNoticesThatFo
   };
   auto dialog = [](Node* popup) { return popup->GetComponent<Core::Dialog::DialogHandler>(); };
   const std::vector<Case> cases = {
-      {"settings", [&] { game->ShowPopupSetting(); }, [&] { return game->popupSetting; }},
+      {"settings", [&] { game->ShowPopupSetting(); }, [&] { return game->popups.popupSetting; }},
       {"profile", [&] { game->ShowPlayerPersional("Tester", "GUI_8", 1000, 1, false); },
-       [&] { return game->popupPersional; }},
-      {"exit", [&] { game->OpenPopupExit(); }, [&] { return game->popExitGame; }},
+       [&] { return game->popups.popupPersional; }},
+      {"exit", [&] { game->OpenPopupExit(); }, [&] { return game->popups.popExitGame; }},
       // Awake all along, parked above the screen, as it keeps the results.
-      {"statistics", [&] { dialog(game->popupThongKe)->Open(); },
-       [&] { return game->popupThongKe; }},
+      {"statistics", [&] { dialog(game->popups.popupThongKe)->Open(); },
+       [&] { return game->popups.popupThongKe; }},
   };
   for (const Case& c : cases) {
     Open(1152, 720);
     RunToWindow(false);
     c.open();
     std::map<int, int64_t> amounts;
-    game->_callbackSettled = [&](const std::map<int, int64_t>& a) { amounts = a; };
+    platform::Subscription onSettled =
+        game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>& a) { amounts = a; });
     ASSERT_TRUE(RunUntil([&] { return !amounts.empty(); }, 40)) << c.name;
     RunUntil([] { return false; }, 0.1);
     world->Save("table_notices_under_" + c.name + "_opened_before.png");
@@ -514,25 +520,26 @@ TEST_F(TableRenderTest, TheHelpOpensFromTheMenuAndItsPagesStayAboveTheirTabs) {
     RunUntil([] { return false; }, 0.2);
     Tap(game->btnNavigator->node());
     RunUntil([] { return false; }, 0.4);
-    Node* entry = game->popupNavigator->Find("BtnHelp");
+    Node* entry = game->popups.popupNavigator->Find("BtnHelp");
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->activeInHierarchy());
     Tap(entry);
     RunUntil([] { return false; }, 0.8);
-    ASSERT_TRUE(game->popupHelp->activeInHierarchy()) << "the menu's help entry opened nothing";
+    ASSERT_TRUE(game->popups.popupHelp->activeInHierarchy())
+        << "the menu's help entry opened nothing";
     const std::string suffix = c.lang == "vi" ? "VN" : "En";
     for (const std::string page : {"Rules", "Table"}) {
       SCOPED_TRACE(page);
-      Tap(game->popupHelp->Find("Pages/Btn" + page));
+      Tap(game->popups.popupHelp->Find("Pages/Btn" + page));
       RunUntil([] { return false; }, 0.1);
       world->Settle();
       world->Save("table_help_" + page + "_" + size + "_" + c.lang + ".png");
-      Node* text =
-          game->popupHelp->Find(page + "/Txt" + (page == "Rules" ? "Content" : page) + suffix);
+      Node* text = game->popups.popupHelp->Find(page + "/Txt" +
+                                                (page == "Rules" ? "Content" : page) + suffix);
       ASSERT_NE(text, nullptr);
       ASSERT_TRUE(text->activeInHierarchy());
       const Rect box = WorldRect(text);
-      const Rect tabs = WorldRect(game->popupHelp->Find("Pages"));
+      const Rect tabs = WorldRect(game->popups.popupHelp->Find("Pages"));
       // Cream glyph pixels along rows of the page's box: its first lines, and the gap between its
       // bottom edge and the tabs and the tabs themselves, where lines that do not fit spill.
       auto creamIn = [&](float fromY, float toY, float fromX, float toX) {

@@ -26,7 +26,7 @@ class TableSealTest : public TableFixture {
   };
 
   TaiXiu::Game::TaiXiuThongKe* Stats() const {
-    return game->popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
+    return game->popups.popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
   }
 
   // Plays `count` games from the table's opening, each to its reveal.
@@ -98,7 +98,7 @@ TEST_F(TableSealTest, TheVerifyPageListsTheRevealedGamesNewestFirst) {
   const auto games = Play(2);
   ASSERT_TRUE(world->Tap("Table/Road"));
   world->Advance(0.5);
-  ASSERT_TRUE(world->Tap(game->popupThongKe->Path() + "/Pages/BtnVerify"));
+  ASSERT_TRUE(world->Tap(game->popups.popupThongKe->Path() + "/Pages/BtnVerify"));
   world->Advance(0.2);
   const auto& page = *Stats()->seals;
   ASSERT_TRUE(page.node()->activeInHierarchy());
@@ -109,7 +109,7 @@ TEST_F(TableSealTest, TheVerifyPageListsTheRevealedGamesNewestFirst) {
   EXPECT_EQ(page.rows[0].number->text, "#2");
   EXPECT_EQ(page.rows[1].secret->text, games[0].secret);
   EXPECT_EQ(page.rows[1].seal->text, SealRule::HexDigest(games[0].secret).substr(0, 16));
-  ASSERT_TRUE(RunUntil([&] { return game->popupMessanger->activeInHierarchy(); }, 30));
+  ASSERT_TRUE(RunUntil([&] { return game->popups.popupMessanger->activeInHierarchy(); }, 30));
   EXPECT_FALSE(game->txtSeal->node()->activeInHierarchy());
 }
 

@@ -29,12 +29,14 @@ struct Timeline {
 TEST_F(GameTaiXiuTest, OneGameFollowsTheTimeline) {
   Open();
   Timeline tl;
-  game->_callbackGameStart = [&] { tl.start = Now(); };
+  platform::Subscription onGameStart =
+      game->_callbackGameStart.Subscribe([&] { tl.start = Now(); });
   world->Frame();
   ASSERT_GE(tl.start, 0) << "the first game starts in the first frame";
-  game->_callbackSettled = [&](const std::map<int, int64_t>&) { tl.settled = Now(); };
-  game->_callbackGameStart = [&] { tl.nextGame = Now(); };
-  // The shake is under way and bets are closed, although the flag was set just before.
+  platform::Subscription onSettled =
+      game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>&) { tl.settled = Now(); });
+  onGameStart = game->_callbackGameStart.Subscribe([&] { tl.nextGame = Now(); });
+  // The shake is under way and bets are closed.
   EXPECT_FALSE(GameStatic::isStartGame());
   EXPECT_TRUE(game->batDia->activeSelf());
   EXPECT_EQ(world->TextOf("Hud/Clock/TxtTimer"), "15");
@@ -94,11 +96,12 @@ TEST_F(GameTaiXiuTest, OneGameFollowsTheTimeline) {
 TEST_F(GameTaiXiuTest, PauseMessageCountsDownFromFiveToZero) {
   Open();
   bool settled = false;
-  game->_callbackSettled = [&](const std::map<int, int64_t>&) { settled = true; };
+  platform::Subscription onSettled =
+      game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>&) { settled = true; });
   ASSERT_TRUE(RunUntil([&] { return settled; }, 60));
   std::vector<std::string> texts;
   bool started = false;
-  game->_callbackGameStart = [&] { started = true; };
+  platform::Subscription onGameStart = game->_callbackGameStart.Subscribe([&] { started = true; });
   RunUntil(
       [&] {
         const std::string m = Message();
@@ -112,7 +115,7 @@ TEST_F(GameTaiXiuTest, PauseMessageCountsDownFromFiveToZero) {
                        Text("second"));
   EXPECT_EQ(texts, expected);
   ASSERT_TRUE(started);
-  EXPECT_FALSE(game->popupMessanger->activeInHierarchy())
+  EXPECT_FALSE(game->popups.popupMessanger->activeInHierarchy())
       << "the next game starts once it has closed";
 }
 
@@ -182,10 +185,11 @@ TEST_F(GameTaiXiuTest, SettlementPaysTheHumanSeatAndShowsTheAmount) {
   game->round().SetDice(2, 5, 6);
   std::map<int, int64_t> amounts;
   bool settled = false;
-  game->_callbackSettled = [&](const std::map<int, int64_t>& a) {
-    amounts = a;
-    settled = true;
-  };
+  platform::Subscription onSettled =
+      game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>& a) {
+        amounts = a;
+        settled = true;
+      });
   ASSERT_TRUE(RunUntil([&] { return settled; }, 40));
   EXPECT_EQ(amounts.at(0), 650);
   EXPECT_EQ(Protocol::LoginResult::gold(), gold - 150 + 650);
@@ -205,7 +209,8 @@ TEST_F(GameTaiXiuTest, ALosingBetBesideAWinningOneCostsItsStakeOnce) {
   EXPECT_EQ(Protocol::LoginResult::gold(), gold - 300);
   game->round().SetDice(2, 5, 6);  // big, faces 2, 5 and 6, total 13
   bool settled = false;
-  game->_callbackSettled = [&](const std::map<int, int64_t>&) { settled = true; };
+  platform::Subscription onSettled =
+      game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>&) { settled = true; });
   ASSERT_TRUE(RunUntil([&] { return settled; }, 40));
   // Big pays 200; small and face 1 cost their 100 each, once.
   EXPECT_EQ(Protocol::LoginResult::gold(), gold - 300 + 200);
@@ -235,7 +240,7 @@ TEST_F(GameTaiXiuTest, TooLittleGoldIsRefusedAndALastLosingBetSendsThePlayerToTh
   EXPECT_EQ(Seat(0)->Gold(), 0);
 
   ASSERT_TRUE(RunUntil([&] { return game->leaving(); }, 40));
-  EXPECT_TRUE(game->popupLoadScene->activeInHierarchy());
+  EXPECT_TRUE(game->popups.popupLoadScene->activeInHierarchy());
   EXPECT_FALSE(Core::Model::SoundManager::isSound()) << "taps are silent while the lobby loads";
   const auto& saved = world->store().Saved();
   ASSERT_TRUE(saved.count("gold0"));
@@ -277,7 +282,8 @@ TEST_F(GameTaiXiuTest, ABrokeComputerPlayerLeavesAndANewOneSitsDown) {
   seat->SetGold(0);
   // The next reset finds it broke.
   bool settled = false;
-  game->_callbackSettled = [&](const std::map<int, int64_t>&) { settled = true; };
+  platform::Subscription onSettled =
+      game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>&) { settled = true; });
   ASSERT_TRUE(RunUntil([&] { return settled; }, 60));
   world->Advance(0.6);
   const double leaveFrom = Now();
@@ -286,10 +292,10 @@ TEST_F(GameTaiXiuTest, ABrokeComputerPlayerLeavesAndANewOneSitsDown) {
   EXPECT_GE(away, 2.4);
   EXPECT_LE(away, 7.5);
   // Away: not triggered into betting even during a window.
-  GameStatic::isStartGame() = true;
+  game->round().OpenBets();
   seat->Play();
   EXPECT_FALSE(seat->isBet);
-  GameStatic::isStartGame() = false;
+  game->round().CloseBets();
   const double awayAt = Now();
   ASSERT_TRUE(RunUntil([&] { return !seat->IsAway(); }, 12));
   EXPECT_GE(Now() - awayAt, 5 - 0.1);
@@ -360,7 +366,7 @@ namespace {
 TEST_F(GameTaiXiuTest, TheMenusStatisticsEntryOpensTheTablesStatistics) {
   Open();
   world->Advance(1);
-  platform::Node* stats = game->popupThongKe;
+  platform::Node* stats = game->popups.popupThongKe;
   // It records every game while parked off the top of the screen.
   ASSERT_FLOAT_EQ(stats->localPosition.y, 2000);
   ASSERT_TRUE(world->Tap("Hud/BtnNavigator"));
@@ -412,19 +418,19 @@ TEST_F(GameTaiXiuTest, TheBackKeyClosesThePopupInFrontFirst) {
   struct Case {
     const char* name;
     std::function<void()> open;
-    platform::Node* TaiXiu::Game::GameTaiXiu::*popup;
+    platform::Node* TaiXiu::Game::TablePopups::*popup;
   };
   const std::vector<Case> cases = {
       {"profile", [this] { ASSERT_TRUE(world->Tap("Table/Seats/Seat_0/Avatar")); },
-       &TaiXiu::Game::GameTaiXiu::popupPersional},
-      {"settings", [this] { game->ShowPopupSetting(); }, &TaiXiu::Game::GameTaiXiu::popupSetting},
+       &TaiXiu::Game::TablePopups::popupPersional},
+      {"settings", [this] { game->ShowPopupSetting(); }, &TaiXiu::Game::TablePopups::popupSetting},
       {"statistics",
        [this] {
          ASSERT_TRUE(world->Tap("Hud/BtnNavigator"));
          world->Advance(0.4);
          ASSERT_TRUE(world->Tap("Popups/PopupNavigatorHolder/PopupNavigator/BtnThongKe"));
        },
-       &TaiXiu::Game::GameTaiXiu::popupThongKe},
+       &TaiXiu::Game::TablePopups::popupThongKe},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -433,15 +439,15 @@ TEST_F(GameTaiXiuTest, TheBackKeyClosesThePopupInFrontFirst) {
     world->Advance(1);
     c.open();
     world->Advance(1);
-    auto* popup = (game->*c.popup)->GetComponent<Core::Dialog::DialogHandler>();
+    auto* popup = (game->popups.*c.popup)->GetComponent<Core::Dialog::DialogHandler>();
     ASSERT_TRUE(popup->isOpen());
     world->Key(platform::Key::Back);
     world->Advance(1);
     EXPECT_FALSE(popup->isOpen());
-    EXPECT_FALSE(game->popupNavigator->activeInHierarchy()) << "the menu behind stays shut";
+    EXPECT_FALSE(game->popups.popupNavigator->activeInHierarchy()) << "the menu behind stays shut";
     world->Key(platform::Key::Back);
     world->Advance(0.5);
-    EXPECT_TRUE(game->popupNavigator->activeInHierarchy()) << "then the table's own steps";
+    EXPECT_TRUE(game->popups.popupNavigator->activeInHierarchy()) << "then the table's own steps";
   }
 }
 

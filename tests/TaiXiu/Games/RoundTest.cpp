@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "TaiXiu/Games/Round.h"
 
 using TaiXiu::Game::DoorUtil;
@@ -53,6 +55,92 @@ TEST(Round, SettlesFromTheRevealedDiceOnly) {
 
   round.SetDice(1, 1, 1);
   EXPECT_TRUE(round.WinningDoors().empty()) << "new dice forget the old winners";
+}
+
+}  // namespace
+
+namespace {
+
+// A seat's gold as the round sees it, with what the round handed it.
+class FakePurse : public Round::Purse {
+ public:
+  explicit FakePurse(int64_t gold) : gold(gold) {}
+  bool TakeStake(int64_t stake) override {
+    if (stake > gold) return false;
+    gold -= stake;
+    return true;
+  }
+  void GiveBackStake(int64_t stake) override { gold += stake; }
+  void Settled(int64_t amount) override {
+    settlements.push_back(amount);
+    if (amount > 0) gold += amount;
+  }
+  int64_t gold;
+  std::vector<int64_t> settlements;
+};
+
+TEST(Round, ABetTakesTheSeatsGoldOrNothingAndATakenBackBetGivesItBack) {
+  Round round;
+  FakePurse purse(150);
+  round.SetPurse(0, &purse);
+  EXPECT_TRUE(round.PlaceBet(DoorUtil::kBig, 0, 100));
+  EXPECT_EQ(purse.gold, 50);
+  EXPECT_FALSE(round.PlaceBet(DoorUtil::kSmall, 0, 60)) << "more than the seat holds";
+  EXPECT_EQ(round.BetOf(DoorUtil::kSmall, 0), 0);
+  EXPECT_EQ(purse.gold, 50);
+  EXPECT_FALSE(round.PlaceBet(-1, 0, 10)) << "a door off the board takes no gold";
+  EXPECT_EQ(purse.gold, 50);
+
+  EXPECT_FALSE(round.TakeBet(DoorUtil::kBig, 0, 101));
+  EXPECT_EQ(purse.gold, 50);
+  EXPECT_TRUE(round.TakeBet(DoorUtil::kBig, 0, 40));
+  EXPECT_EQ(purse.gold, 90);
+  EXPECT_EQ(round.StakesOf(0), 60);
+}
+
+TEST(Round, PaysTheRevealedGameOnceAndNothingBeforeTheReveal) {
+  Round round;
+  FakePurse winner(1000);
+  FakePurse loser(1000);
+  round.SetPurse(0, &winner);
+  round.SetPurse(2, &loser);
+  round.OpenBets();
+  round.PlaceBet(DoorUtil::kBig, 0, 100);
+  round.PlaceBet(DoorUtil::kSmall, 2, 300);
+  round.CloseBets();
+  round.SetDice(2, 5, 6);
+  EXPECT_TRUE(round.Settle(7).empty()) << "dice under the bowl are not settled";
+  EXPECT_TRUE(winner.settlements.empty());
+
+  round.Reveal();
+  EXPECT_EQ(round.phase(), Round::Phase::Revealed);
+  EXPECT_EQ(round.Settle(7), (std::map<int, int64_t>{{0, 200}, {2, -300}}));
+  EXPECT_EQ(winner.gold, 900 + 200);
+  EXPECT_EQ(loser.gold, 700);
+  EXPECT_TRUE(round.settled());
+
+  round.Reveal();
+  EXPECT_TRUE(round.Settle(7).empty()) << "a settled game is paid once";
+  EXPECT_EQ(winner.settlements, std::vector<int64_t>{200});
+  EXPECT_EQ(loser.settlements, std::vector<int64_t>{-300});
+}
+
+TEST(Round, GoesFromWaitingThroughTheWindowAndALeftTableOpensNoMore) {
+  Round round;
+  EXPECT_EQ(round.phase(), Round::Phase::Waiting);
+  EXPECT_FALSE(round.BetsOpen());
+  round.OpenBets();
+  EXPECT_TRUE(round.BetsOpen());
+  round.CloseBets();
+  EXPECT_EQ(round.phase(), Round::Phase::Closed);
+  round.OpenBets();
+  round.Leave();
+  EXPECT_FALSE(round.BetsOpen()) << "leaving closes the window";
+  round.Clear();
+  EXPECT_EQ(round.phase(), Round::Phase::Waiting);
+  EXPECT_TRUE(round.left()) << "a new game does not bring the player back";
+  round.OpenBets();
+  EXPECT_FALSE(round.BetsOpen());
 }
 
 }  // namespace

@@ -73,9 +73,10 @@ class TableBetControlsTest : public TableFixture {
   // Runs to the settlement of the game in progress.
   void RunToSettlement() {
     bool settled = false;
-    game->_callbackSettled = [&](const std::map<int, int64_t>&) { settled = true; };
+    platform::Subscription onSettled =
+        game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>&) { settled = true; });
     ASSERT_TRUE(RunUntil([&] { return settled; }, 40));
-    game->_callbackSettled = nullptr;
+    onSettled.Cancel();
   }
 };
 

@@ -84,7 +84,8 @@ TEST_F(TableChipsTest, GoldAtTheTableReachesTheStoreWhenTheAppIsHiddenAndWhenItQ
 
   // Past the settlement: what was won or lost is stored when the app quits.
   bool settled = false;
-  game->_callbackSettled = [&](const std::map<int, int64_t>&) { settled = true; };
+  platform::Subscription onSettled =
+      game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>&) { settled = true; });
   RunToWindow();
   ASSERT_TRUE(settled);
   world->engine().NotifyQuit();
@@ -106,7 +107,8 @@ TEST_F(TableChipsTest, TheStakesAreStoredWhenTheWindowClosesAndTheResultAfterEac
   EXPECT_EQ(FlushedGold(), 48'000) << "the window closed with 2,000 staked";
 
   bool settled = false;
-  game->_callbackSettled = [&](const std::map<int, int64_t>&) { settled = true; };
+  platform::Subscription onSettled =
+      game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>&) { settled = true; });
   ASSERT_TRUE(RunUntil([&] { return settled; }, 30));
   EXPECT_EQ(Protocol::LoginResult::gold(), 50'000);
   EXPECT_EQ(FlushedGold(), 50'000) << "the settlement paid 2,000 back";

@@ -87,8 +87,8 @@ class TableFixture : public testing::Test {
 
   // The message popup's text while it is on screen, "" while it is hidden.
   std::string Message() const {
-    if (!game->popupMessanger->activeInHierarchy()) return "";
-    auto* popup = game->popupMessanger->GetComponent<Brivane::Popups::PopupMessanger>();
+    if (!game->popups.popupMessanger->activeInHierarchy()) return "";
+    auto* popup = game->popups.popupMessanger->GetComponent<Brivane::Popups::PopupMessanger>();
     return popup && popup->label() ? popup->label()->text : "";
   }
 

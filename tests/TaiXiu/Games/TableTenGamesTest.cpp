@@ -141,9 +141,10 @@ TEST_P(TableTenGamesTest, TenGamesWithEveryControlKeepTheGoldRuleOnDiskAndFillTh
     const Throw& t = throws[g];
     game->round().SetDice(t.dice[0], t.dice[1], t.dice[2]);
     bool settled = false;
-    game->_callbackSettled = [&](const std::map<int, int64_t>&) { settled = true; };
+    platform::Subscription onSettled =
+        game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>&) { settled = true; });
     ASSERT_TRUE(RunUntil([&] { return settled; }, 40));
-    game->_callbackSettled = nullptr;
+    onSettled.Cancel();
     // Each door here pays one to one, and a winning bet gets its stake back too.
     const int64_t payouts = 2 * ((t.big ? staked.big : 0) + (t.small ? staked.small : 0) +
                                  (t.face3 ? staked.face3 : 0));
@@ -162,7 +163,7 @@ TEST_P(TableTenGamesTest, TenGamesWithEveryControlKeepTheGoldRuleOnDiskAndFillTh
   EXPECT_GE(columnsInUse, 7u);
 
   // A tap on the road opens the statistics, and their second tab the fairness page.
-  auto* stats = game->popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
+  auto* stats = game->popups.popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
   ASSERT_TRUE(world->Tap("Table/Road"));
   world->Advance(0.5);
   ASSERT_TRUE(stats->isOpen());

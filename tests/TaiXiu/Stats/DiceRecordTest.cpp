@@ -64,7 +64,8 @@ TEST(DiceRecord, GamesAtTheTableAreStoredWithTheGoldAndReadByTheNextStart) {
     const int games[2][3] = {{3, 3, 3}, {6, 1, 2}};
     for (const auto& g : games) {
       bool settled = false;
-      game->_callbackSettled = [&](const std::map<int, int64_t>&) { settled = true; };
+      platform::Subscription onSettled =
+          game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>&) { settled = true; });
       for (int f = 0; f < 60 * 60 && !GameStatic::isStartGame(); ++f) world.Frame();
       ASSERT_TRUE(GameStatic::isStartGame());
       game->round().SetDice(g[0], g[1], g[2]);

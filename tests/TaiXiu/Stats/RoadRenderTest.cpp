@@ -54,7 +54,7 @@ class RoadRenderTest : public ::testing::TestWithParam<Look> {
     world->Load("DiskShakeScene");
     game = dynamic_cast<TaiXiu::Game::GameTaiXiu*>(Core::View::SceneBase::Instance());
     ASSERT_NE(game, nullptr);
-    stats = game->popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
+    stats = game->popups.popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
   }
 
   std::string Name(const std::string& what) const {

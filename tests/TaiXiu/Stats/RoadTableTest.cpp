@@ -42,9 +42,10 @@ class RoadTableTest : public TableFixture {
     RunToWindow();
     game->round().SetDice(d1, d2, d3);
     bool settled = false;
-    game->_callbackSettled = [&](const std::map<int, int64_t>&) { settled = true; };
+    platform::Subscription onSettled =
+        game->_callbackSettled.Subscribe([&](const std::map<int, int64_t>&) { settled = true; });
     ASSERT_TRUE(RunUntil([&] { return settled; }, 40));
-    game->_callbackSettled = nullptr;
+    onSettled.Cancel();
   }
 
   // What a road column shows, cell by cell: its total, a t for the triple's ring, and its
@@ -104,7 +105,7 @@ TEST_F(RoadTableTest, ATapOnTheRoadOpensTheStatisticsAndTheRoadOutlivesThePopup)
   Play(6, 6, 4);
   const std::string before = Column(0);
   ASSERT_EQ(before, "R17 R16");
-  auto* stats = game->popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
+  auto* stats = game->popups.popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
   ASSERT_FALSE(stats->isOpen());
   ASSERT_TRUE(world->Tap("Table/Road"));
   EXPECT_TRUE(stats->isOpen());
@@ -165,7 +166,7 @@ TEST_F(RoadTableTest, EveryGameReachesTheFairnessPageAndTheAllTimeCountsAreFlush
   Open();
   Play(3, 3, 3);
   Play(1, 2, 6);
-  auto* stats = game->popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
+  auto* stats = game->popups.popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
   EXPECT_EQ(stats->visit().Games(), 2);
   EXPECT_EQ(stats->visit().FaceCount(3), 3);
   EXPECT_EQ(stats->visit().TotalCount(9), 2);

@@ -1,4 +1,4 @@
-#include "platform/ads/Signal.h"
+#include "platform/Signal.h"
 
 #include <atomic>
 #include <chrono>
@@ -10,8 +10,8 @@
 
 namespace {
 
-using platform::ads::Signal;
-using platform::ads::Subscription;
+using platform::Signal;
+using platform::Subscription;
 
 TEST(AdSignal, HandlersHearInTheOrderTheySubscribedUntilTheirTokenGoes) {
   Signal<std::string> signal;

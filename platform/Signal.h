@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform::ads {
+namespace platform {
 
 // A subscription to a Signal. Dropping it (or calling Cancel) unsubscribes, and once that has
 // returned the handler is not running and never runs again, whichever thread fires the signal.
@@ -40,7 +40,7 @@ class Subscription {
   std::function<void()> cancel_;
 };
 
-// An event of an ad SDK that any number of handlers listen to. The SDKs fire their events from
+// An event that any number of handlers listen to. The ad SDKs fire theirs from
 // whichever thread they run on, so subscribing, firing and unsubscribing are safe from any thread.
 template <class... Args>
 class Signal {
@@ -117,4 +117,4 @@ class Signal {
   std::shared_ptr<State> state_;
 };
 
-}  // namespace platform::ads
+}  // namespace platform
