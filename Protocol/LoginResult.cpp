@@ -66,8 +66,22 @@ std::string TextProblem(const std::string& text) {
 // The profile's value under `key`, or nothing when there is none to use. A stored profile's
 // value that cannot be used is logged and reported to the store, and the one saved before it is
 // taken when that can be used.
-std::optional<std::string> ReadValue(const std::string& key, bool stored,
-                                     std::string (*problemOf)(const std::string&)) {
+//
+// The number a stored gold holds under a kind the game does not write it as (a whole number
+// instead of a text, or a kind letter that was flipped), read only when nothing better is there:
+// a whole number that reads cleanly is all that gold can be.
+std::optional<std::string> GoldOfAnotherKind(const std::string& key) {
+  constexpr int kNone = -1;
+  if (Prefs::HasKey(key) && Prefs::GetInt(key, kNone) == Prefs::GetInt(key, kNone - 1))
+    return std::to_string(Prefs::GetInt(key, kNone));
+  std::optional<std::string> text = Prefs::GetDamagedText(key);
+  if (text && !::Core::Util::Utils::IsLong(*text)) return std::nullopt;
+  return text;
+}
+
+std::optional<std::string> ReadValue(
+    const std::string& key, bool stored, std::string (*problemOf)(const std::string&),
+    std::optional<std::string> (*otherKind)(const std::string&) = nullptr) {
   std::string why;
   if (Prefs::HasKey(key)) {
     const std::string text = Prefs::GetString(key, "");
@@ -89,6 +103,14 @@ std::optional<std::string> ReadValue(const std::string& key, bool stored,
   if (previous && problemOf(*previous).empty()) {
     platform::Log::Error(line + "using the value saved before it");
     return previous;
+  }
+  if (otherKind) {
+    if (std::optional<std::string> salvaged = otherKind(key);
+        salvaged && problemOf(*salvaged).empty()) {
+      platform::Log::Error(line + "no value saved before it can be used; taking " + *salvaged +
+                           ", the number its damaged entry holds");
+      return salvaged;
+    }
   }
   platform::Log::Error(line + "it takes its default");
   return std::nullopt;
@@ -116,7 +138,9 @@ void LoginResult::Load(int playerIndex) {
   for (const std::string* key : {&goldKey, &nameKey, &avatarKey})
     if (Prefs::HasKey(*key) || Prefs::IsUnreadable(*key)) profile.stored = true;
 
-  const std::optional<std::string> gold = ReadValue(goldKey, profile.stored, GoldProblem);
+  const std::optional<std::string> gold =
+      ReadValue(goldKey, profile.stored, GoldProblem, GoldOfAnotherKind);
+  profile.goldRead = gold.has_value();
   profile.gold = gold ? ClampedGold(goldKey, ::Core::Util::Utils::GetLong(*gold)) : 0;
   profile.userName = ReadValue(nameKey, profile.stored, TextProblem).value_or("");
   // A name the name field could not have taken was damaged or edited by hand, and reads as

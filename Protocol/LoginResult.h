@@ -23,6 +23,7 @@ class LoginResult {
     int level = 1;
     bool loaded = false;
     bool stored = false;
+    bool goldRead = false;
   };
 
   // The player's gold; the human seat at a table plays with it itself.
@@ -50,7 +51,8 @@ class LoginResult {
   // Reads the three keys. When any of them is stored, a value that cannot be used (missing, of
   // another kind, not a whole number, empty, not UTF-8, longer than the store keeps) is logged,
   // the store is told to keep its file aside, and the value saved the time before is used when
-  // that one can be; failing that, gold is 0 and the name or avatar "". A name that breaks the rule
+  // that one can be; failing that, a gold whose entry lost its kind but holds a whole number is
+  // taken, and otherwise gold is 0 and the name or avatar "". A name that breaks the rule
   // of PlayerName reads as "". Gold outside 0 to kMaxGold is brought inside with a log line. An
   // avatar name from older versions
   // ("avatar...") becomes "GUI_6".
@@ -60,6 +62,9 @@ class LoginResult {
   // Whether the last Load found any part of a stored profile, however damaged: that player is
   // not a new one.
   static bool IsStored() { return state().stored; }
+  // Whether the last Load found a gold it could use: in its entry, in the value saved before, or
+  // as the number of an entry whose kind was damaged.
+  static bool HasStoredGold() { return state().goldRead; }
 
   static constexpr int64_t kStartGold = 5000;
   // Far more gold than any play can win, and small enough that a stake of all of it, paid at

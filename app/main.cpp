@@ -12,6 +12,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/QuitSignal.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/ads/DesktopAds.h"
@@ -52,24 +53,42 @@ bool StartFirstScreen(platform::Engine& engine, const app::AppOptions& options) 
   return true;
 }
 
-// Exit code of a copy that finds the data folder taken by another.
+// Exit codes of a copy that finds the data folder taken by another, and of one that can take no
+// lock on it.
 constexpr int kFolderTaken = 3;
+constexpr int kFolderUnlockable = 4;
 
-// Takes the data folder for this run; false, after telling the player, when another copy of the
-// game has it: two copies would save over each other's gold.
-bool TakeDataFolder(const platform::DataFolderLock& lock, const std::filesystem::path& folder,
-                    bool headless) {
+// Takes the data folder for this run; 0, or after telling the player the exit code, when another
+// copy of the game has it or no lock can be taken there: two copies would save over each other's
+// gold.
+int TakeDataFolder(const platform::DataFolderLock& lock, const std::filesystem::path& folder,
+                   bool headless) {
   using State = platform::DataFolderLock::State;
-  if (lock.state() == State::kUnavailable)
-    platform::Log::Error("No lock on the data folder, another copy is not kept out: " +
-                         lock.problem());
-  if (lock.state() != State::kHeldElsewhere) return true;
-  std::string text = "Tài Xỉu is already running on " + folder.string();
-  if (lock.holder() > 0) text += " (process " + std::to_string(lock.holder()) + ")";
-  text += ". Close that copy first, or start this one with another --data-dir.";
+  if (lock.state() == State::kHeld) return 0;
+  std::string text;
+  if (lock.state() == State::kHeldElsewhere) {
+    text = "Tài Xỉu is already running on " + folder.string();
+    if (lock.holder() > 0) text += " (process " + std::to_string(lock.holder()) + ")";
+    text += ". Close that copy first, or start this one with another --data-dir.";
+  } else {
+    text = "Tài Xỉu cannot keep other copies off its data folder " + folder.string() + ": " +
+           lock.problem() + ". Start it with another --data-dir.";
+  }
   std::fprintf(stderr, "taixiu: %s\n", text.c_str());
   if (!headless) platform::sdl::ErrorWindow::Show("Tài Xỉu", text);
-  return false;
+  return lock.state() == State::kHeldElsewhere ? kFolderTaken : kFolderUnlockable;
+}
+
+// Why a screenshot cannot be written where it is asked for, before anything runs: its folder is
+// missing or is not a folder. Empty when every one can.
+std::string ScreenshotProblem(const app::AppOptions& options) {
+  for (const auto& shot : options.screenshots) {
+    const std::filesystem::path folder = std::filesystem::path(shot.file).parent_path();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+      return "--screenshot " + shot.file + ": there is no folder " + folder.string();
+  }
+  return {};
 }
 
 // Keeps the log in the per-user state folder too, where a player finds it to send it; the game
@@ -106,6 +125,10 @@ static int RunGame(int argc, char** argv) {
     std::printf("taixiu %s\n", app::BuildVersion());
     return 0;
   }
+  if (const std::string problem = ScreenshotProblem(options); !problem.empty()) {
+    std::fprintf(stderr, "taixiu: %s\n", problem.c_str());
+    return 2;
+  }
   StartLogFile();
   const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
   if (options.sim > 0) return RunTableSimulation(options.sim, seed);
@@ -126,7 +149,8 @@ static int RunGame(int argc, char** argv) {
   host.seed = seed;
 
   const platform::DataFolderLock lock(host.dataDir);
-  if (!TakeDataFolder(lock, host.dataDir, options.headless)) return kFolderTaken;
+  if (const int refused = TakeDataFolder(lock, host.dataDir, options.headless)) return refused;
+  platform::QuitSignal::Install();
 
   auto start = [&options](platform::Engine& engine) { return StartFirstScreen(engine, options); };
   if (options.headless) return platform::sdl::HeadlessRunner(host).Run(start);

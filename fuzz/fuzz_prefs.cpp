@@ -12,6 +12,8 @@
 #include "platform/FilePrefsStore.h"
 #include "platform/MemoryPrefsStore.h"
 #include "platform/Prefs.h"
+#include "platform/PrefsFileFormat.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ void RequireRoundTrip(const platform::PrefMap& values) {
   const FilePrefsStore::ParseResult again =
       FilePrefsStore::Parse(FilePrefsStore::Serialize(values));
   Require(again.usable && again.dropped == 0 && again.values == values);
+  // The check a save writes holds for the values it wrote.
+  Require(again.check == platform::PrefsFileFormat::Checksum(values));
 }
 
 }  // namespace
@@ -64,6 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(salvaged.values.empty() && !salvaged.problem.empty());
     Require(!parsed.usable || parsed.values.empty());
   }
+
+  // A text taken for UTF-16 always reads as UTF-8, whatever its units.
+  if (const auto decoded = platform::PrefsFileFormat::FromUtf16(bytes))
+    Require(platform::IsValidUtf8(*decoded));
 
   // Any bytes the game stores come back unchanged after a restart. The sizes stay under the
   // limits even after repair, so the service never refuses and never logs.

@@ -18,24 +18,36 @@ void LogError(const std::string& line) { Log::Error(line); }
 
 std::string ErrorText(int error) { return std::generic_category().message(error); }
 
-// What a file's text gave: its entries, and whether anything in it was lost.
+// What a file's text gave: its entries, and whether anything in it was lost or changed.
 struct Reading {
   PrefsParseResult parsed;
   bool salvaged = false;
-  std::string problem;  // why it does not parse whole, when salvaged
-  bool damaged() const { return salvaged || parsed.dropped > 0; }
+  bool utf16 = false;       // written in UTF-16, read as such
+  bool checkFails = false;  // it carries a check its values do not give
+  std::string problem;      // why it does not parse whole, when salvaged
+  bool damaged() const {
+    return salvaged || utf16 || checkFails || parsed.dropped > 0 || !parsed.duplicateKeys.empty();
+  }
+  // Whether its values are the very ones a save wrote.
+  bool checked() const { return parsed.check && !damaged(); }
 };
 
-Reading ReadText(std::string_view text) {
+Reading ReadText(std::string_view raw) {
   Reading reading;
+  const std::optional<std::string> decoded = PrefsFileFormat::FromUtf16(raw);
+  reading.utf16 = decoded.has_value();
+  const std::string_view text = decoded ? std::string_view(*decoded) : raw;
   reading.parsed = PrefsFileFormat::Parse(text);
-  if (reading.parsed.usable) return reading;
-  PrefsParseResult salvaged = PrefsSalvager::Salvage(text);
-  if (salvaged.usable) {
-    reading.problem = std::move(reading.parsed.problem);
-    reading.parsed = std::move(salvaged);
-    reading.salvaged = true;
+  if (!reading.parsed.usable) {
+    PrefsParseResult salvaged = PrefsSalvager::Salvage(text);
+    if (salvaged.usable) {
+      reading.problem = std::move(reading.parsed.problem);
+      reading.parsed = std::move(salvaged);
+      reading.salvaged = true;
+    }
   }
+  if (reading.parsed.usable && reading.parsed.check)
+    reading.checkFails = *reading.parsed.check != PrefsFileFormat::Checksum(reading.parsed.values);
   return reading;
 }
 
@@ -59,7 +71,9 @@ std::string Entries(int count) {
 // What was lost from a damaged file, for the log.
 std::string Damage(const Reading& reading) {
   std::string line;
+  if (reading.utf16) line += "written in UTF-16, read as such";
   if (reading.salvaged) {
+    if (!line.empty()) line += ", ";
     line += "does not parse whole (" + reading.problem + "), salvaged " +
             std::to_string(reading.parsed.values.size()) + " entries";
   }
@@ -67,6 +81,14 @@ std::string Damage(const Reading& reading) {
     line += (line.empty() ? "ignored " : ", ignored ") + Entries(reading.parsed.dropped);
     const std::vector<std::string>& keys = reading.parsed.droppedKeys;
     if (!keys.empty()) line += " (" + Keys(keys) + ")";
+  }
+  if (!reading.parsed.duplicateKeys.empty()) {
+    line += (line.empty() ? "" : ", ") + std::string("keys stored twice (") +
+            Keys(reading.parsed.duplicateKeys) + "), the first readable value of each kept";
+  }
+  if (reading.checkFails) {
+    line += (line.empty() ? "" : ", ") +
+            std::string("its values do not give the check it carries: they changed on disk");
   }
   return line;
 }
@@ -155,6 +177,12 @@ bool FilePrefsStore::WasUnreadable(std::string_view key) const {
   return unreadable_.find(key) != unreadable_.end();
 }
 
+std::optional<std::string> FilePrefsStore::DamagedText(std::string_view key) const {
+  const auto it = damagedTexts_.find(key);
+  if (it == damagedTexts_.end()) return std::nullopt;
+  return it->second;
+}
+
 void FilePrefsStore::KeepLoadedAside() {
   // Once saved over, the loaded generation is no longer there to keep.
   if (source_ == Source::kMain) mainDamaged_ = true;
@@ -197,6 +225,8 @@ PrefMap FilePrefsStore::Load() {
   refusal_.clear();
   previous_.reset();
   unreadable_.clear();
+  damagedTexts_.clear();
+  unchecked_ = false;
   // Temporary files left by a save that was cut short.
   files_.RemoveTemporaries();
 
@@ -213,9 +243,24 @@ PrefMap FilePrefsStore::Load() {
     if (reading.parsed.usable) {
       source_ = Source::kMain;
       if (!reading.damaged()) return std::move(reading.parsed.values);
-      // What the damaged file lacks, the generation before it may still hold.
       mainDamaged_ = true;
       line += ": " + Damage(reading);
+      if (reading.checkFails) {
+        // Values that changed on disk cannot be told from the right ones: the generation before,
+        // when it is the very one a save wrote, is the last one known to be whole.
+        Contents backup = files_.Read(backupPath_, kMaxPrefFileBytes);
+        Reading before;
+        if (backup.state == Contents::State::kRead) before = ReadText(backup.text);
+        if (before.parsed.usable && before.checked()) {
+          source_ = Source::kBackup;
+          LogError(line + "; using backup " + backupPath_.string() +
+                   ", whose check holds; the file is kept aside at the next save");
+          return std::move(before.parsed.values);
+        }
+        unchecked_ = true;
+      }
+      damagedTexts_ = std::move(reading.parsed.damagedTexts);
+      // What the damaged file lacks, the generation before it may still hold.
       PrefMap values = std::move(reading.parsed.values);
       std::vector<std::string> taken;
       for (auto& [key, value] : LoadPrevious()) {
@@ -254,8 +299,10 @@ PrefMap FilePrefsStore::Load() {
       line += "using backup " + backupPath_.string();
       if (reading.damaged()) {
         backupDamaged_ = true;
+        unchecked_ = reading.checkFails;
         line += ": " + Damage(reading);
         unreadable_.insert(reading.parsed.droppedKeys.begin(), reading.parsed.droppedKeys.end());
+        damagedTexts_ = std::move(reading.parsed.damagedTexts);
       }
       LogError(line);
       return std::move(reading.parsed.values);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,19 +29,26 @@ namespace platform {
 // a folder or anything else that is not a file standing at one of the names. Only the newest
 // kKeptBadCopies of those copies are kept.
 //
-// The file is one JSON object: {"version":1,"values":{"gold":{"i":5},"vol":{"f":0.5},
-// "name":{"s":"Tài"}}}. Parse refuses a file as a whole when it is not valid JSON (which includes
-// text that is not valid UTF-8), or lacks the version and the values object; inside a usable file,
-// single entries that make no sense (an "i" that does not fit an int, a float beyond float range,
-// a text over kMaxPrefTextBytes, a key over kMaxPrefKeyBytes, an unknown or missing kind) are
-// dropped with one log line, and the rest is kept. A file Parse refuses is salvaged entry by entry
-// (Salvage) before it is given up; one larger than kMaxPrefFileBytes is never read.
+// The file is one JSON object: {"values":{"gold":{"i":5},"vol":{"f":0.5},"name":{"s":"Tài"}},
+// "version":1,"check":"<CRC-32 of the values' text>"}. Parse refuses a file as a whole when it is
+// not valid JSON (which includes text that is not valid UTF-8), or lacks the version and the values
+// object; inside a usable file, single entries that make no sense (an "i" that does not fit an int,
+// a float beyond float range, a text over kMaxPrefTextBytes, a key over kMaxPrefKeyBytes, an
+// unknown or missing kind) are dropped with one log line, and the rest is kept. A file Parse
+// refuses is salvaged entry by entry (Salvage) before it is given up; one larger than
+// kMaxPrefFileBytes is never read.
 //
-// A file that lost entries, dropped or salvaged, or that the game reports it cannot fully use
-// (KeepLoadedAside), is damaged: entries it lacks are taken from the backup, and it stays in place
-// until the first save, which keeps a copy of it aside and leaves the backup as it was, so that a
-// damaged file never becomes the backup. A file that exists but cannot be opened for lack of
-// permission is not damaged: it is left alone, and every save is refused.
+// A file written in UTF-16 is read as such. A key stored twice keeps its first readable value.
+// A file whose values do not give the check it carries changed on disk: the backup is used
+// instead when its own check holds, and otherwise the file's values are, and LoadedUnchecked
+// says so. A file that carries no check (written before there was one) is read as it is.
+//
+// A file that lost entries, dropped or salvaged, was written in UTF-16, holds a key twice, fails
+// its check, or that the game reports it cannot fully use (KeepLoadedAside), is damaged: entries it
+// lacks are taken from the backup, and it stays in place until the first save, which keeps a copy
+// of it aside and leaves the backup as it was, so that a damaged file never becomes the backup. A
+// file that exists but cannot be opened for lack of permission is not damaged: it is left alone,
+// and every save is refused.
 //
 // These are the rules; the text is PrefsFileFormat's and PrefsSalvager's, and the file system
 // steps are DurableFile's, made through one table of FileSystemCalls.
@@ -71,6 +79,8 @@ class FilePrefsStore : public PrefsStore {
   bool Save(const PrefMap& values) override;
   PrefMap LoadPrevious() override;
   bool WasUnreadable(std::string_view key) const override;
+  std::optional<std::string> DamagedText(std::string_view key) const override;
+  bool LoadedUnchecked() const override { return unchecked_; }
   void KeepLoadedAside() override;
   std::string LoadRefusal() const override { return refusal_; }
   std::string Location() const override;
@@ -122,6 +132,8 @@ class FilePrefsStore : public PrefsStore {
   std::string refusal_;
   std::optional<PrefMap> previous_;
   std::set<std::string, std::less<>> unreadable_;
+  std::map<std::string, std::string, std::less<>> damagedTexts_;
+  bool unchecked_ = false;  // the values loaded failed their check, and no backup passed its own
 };
 
 }  // namespace platform

@@ -111,6 +111,11 @@ std::optional<std::string> PrefsService::GetPreviousString(std::string_view key)
   return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
+std::optional<std::string> PrefsService::GetDamagedText(std::string_view key) const {
+  const std::optional<std::string> repaired = RepairUtf8(key);
+  return store_->DamagedText(repaired ? std::string_view(*repaired) : key);
+}
+
 void PrefsService::ReportUnreadable() { store_->KeepLoadedAside(); }
 
 void Prefs::Bind(PrefsService* service) { current = service; }
@@ -157,6 +162,10 @@ bool Prefs::IsUnreadable(std::string_view key) { return current && current->IsUn
 
 std::optional<std::string> Prefs::GetPreviousString(std::string_view key) {
   return current ? current->GetPreviousString(key) : std::nullopt;
+}
+
+std::optional<std::string> Prefs::GetDamagedText(std::string_view key) {
+  return current ? current->GetDamagedText(key) : std::nullopt;
 }
 
 void Prefs::ReportUnreadable() {

@@ -45,13 +45,18 @@ class PrefsService {
   // The text `key` held in the generation saved before the loaded one, for a value the game
   // cannot use; nothing when there is none, or it is not a text.
   std::optional<std::string> GetPreviousString(std::string_view key);
+  // The plain text or number found in the unreadable entry of `key` whose kind was lost; only for
+  // a value the caller can check on its own.
+  std::optional<std::string> GetDamagedText(std::string_view key) const;
   // The game cannot use what the store loaded for some key: the store keeps the loaded file as
   // it is instead of letting a save turn it into the backup. The caller logs what it was.
   void ReportUnreadable();
 
   // What the player is told about: the stored preferences that cannot be read at all (empty
-  // when they could), how many saves failed this run, and where the store keeps its files.
+  // when they could), whether they were read though they failed their check, how many saves failed
+  // this run, and where the store keeps its files.
   std::string LoadRefusal() const { return store_->LoadRefusal(); }
+  bool LoadedUnchecked() const { return store_->LoadedUnchecked(); }
   int FailedSaves() const { return failedSaves_; }
   std::string Location() const { return store_->Location(); }
 
@@ -86,6 +91,7 @@ class Prefs {
   static bool Save();
   static bool IsUnreadable(std::string_view key);
   static std::optional<std::string> GetPreviousString(std::string_view key);
+  static std::optional<std::string> GetDamagedText(std::string_view key);
   static void ReportUnreadable();
 };
 

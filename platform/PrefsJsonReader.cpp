@@ -1,5 +1,6 @@
 #include "platform/PrefsJsonReader.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -24,10 +25,12 @@ bool PrefsJsonReader::start_object(std::size_t) {
     case Level::kValues:
       level_ = Level::kEntry;
       entryValue_.reset();
+      entryText_.reset();
       entryBad_ = false;
       return true;
     case Level::kEntry:
       entryBad_ = true;
+      entryText_.reset();
       return Skip();
     case Level::kDone:
       break;
@@ -52,6 +55,7 @@ bool PrefsJsonReader::start_array(std::size_t) {
       return Skip();
     case Level::kEntry:
       entryBad_ = true;
+      entryText_.reset();
       return Skip();
     case Level::kDone:
       break;
@@ -120,6 +124,8 @@ void PrefsJsonReader::Finish(bool parsed) {
   result_.values.clear();
   result_.dropped = 0;
   result_.droppedKeys.clear();
+  result_.duplicateKeys.clear();
+  result_.damagedTexts.clear();
 }
 
 bool PrefsJsonReader::Fail(std::string problem) {
@@ -139,6 +145,11 @@ bool PrefsJsonReader::OnScalar(PrefsFileFormat::Scalar scalar) {
       return Fail("the top level is not an object");
     case Level::kRoot:
       if (rootKey_ == "values") return Fail("\"values\" is not an object");
+      if (rootKey_ == "check") {
+        // A check that is not a text holds for no values.
+        auto* const* text = std::get_if<std::string*>(&scalar);
+        result_.check = text ? **text : std::string();
+      }
       if (rootKey_ == "version") {
         sawVersion_ = true;
         const auto* v = std::get_if<std::uint64_t>(&scalar);
@@ -147,15 +158,20 @@ bool PrefsJsonReader::OnScalar(PrefsFileFormat::Scalar scalar) {
       return true;
     case Level::kValues:
       Drop();
+      KeepDamagedText(PrefsFileFormat::ScalarText(scalar));
       return true;
     case Level::kEntry:
       // An entry holds exactly one kind; a second one makes it ambiguous.
       if (entryValue_ || entryBad_) {
         entryBad_ = true;
+        entryText_.reset();
         return true;
       }
       entryValue_ = PrefsFileFormat::EntryValue(kindKey_, scalar);
-      if (!entryValue_) entryBad_ = true;
+      if (!entryValue_) {
+        entryBad_ = true;
+        entryText_ = PrefsFileFormat::ScalarText(scalar);
+      }
       return true;
     case Level::kDone:
       break;
@@ -163,17 +179,38 @@ bool PrefsJsonReader::OnScalar(PrefsFileFormat::Scalar scalar) {
   return Fail("it has more than one top-level value");
 }
 
-void PrefsJsonReader::Drop() {
-  ++result_.dropped;
-  result_.droppedKeys.push_back(entryKey_);
+void PrefsJsonReader::Drop() { DropEntry(result_, &entryKey_); }
+
+void PrefsJsonReader::DropEntry(PrefsParseResult& result, const std::string* key) {
+  ++result.dropped;
+  if (!key) return;
+  const bool seen = result.values.find(*key) != result.values.end() ||
+                    std::find(result.droppedKeys.begin(), result.droppedKeys.end(), *key) !=
+                        result.droppedKeys.end();
+  if (seen) result.duplicateKeys.push_back(*key);
+  result.droppedKeys.push_back(*key);
+}
+
+void PrefsJsonReader::KeepDamagedText(std::optional<std::string> text) {
+  if (text && entryKey_.size() <= kMaxPrefKeyBytes)
+    result_.damagedTexts.emplace(entryKey_, std::move(*text));
 }
 
 void PrefsJsonReader::FinishEntry() {
   if (entryBad_ || !entryValue_ || entryKey_.size() > kMaxPrefKeyBytes) {
     Drop();
+    KeepDamagedText(std::move(entryText_));
     return;
   }
-  result_.values.insert_or_assign(std::move(entryKey_), std::move(*entryValue_));
+  KeepEntry(result_, std::move(entryKey_), std::move(*entryValue_));
+}
+
+void PrefsJsonReader::KeepEntry(PrefsParseResult& result, std::string key, PrefValue value) {
+  // A key stored twice was never written so by the game: the first readable value stays.
+  const bool dropped = std::find(result.droppedKeys.begin(), result.droppedKeys.end(), key) !=
+                       result.droppedKeys.end();
+  auto [it, added] = result.values.try_emplace(std::move(key), std::move(value));
+  if (!added || dropped) result.duplicateKeys.push_back(it->first);
 }
 
 }  // namespace platform

@@ -35,6 +35,10 @@ class PrefsJsonReader {
 
   // Called once the parser is done: decides whether what was read makes a preference file.
   void Finish(bool parsed);
+  // Adds one readable entry; a key already kept is noted as a duplicate and keeps its value.
+  static void KeepEntry(PrefsParseResult& result, std::string key, PrefValue value);
+  // Counts one entry left out; a key already met is noted as a duplicate too.
+  static void DropEntry(PrefsParseResult& result, const std::string* key);
 
  private:
   enum class Level { kOutside, kRoot, kValues, kEntry, kDone };
@@ -44,6 +48,7 @@ class PrefsJsonReader {
   bool OnScalar(PrefsFileFormat::Scalar scalar);
   void Drop();
   void FinishEntry();
+  void KeepDamagedText(std::optional<std::string> text);
 
   PrefsParseResult& result_;
   Level level_ = Level::kOutside;
@@ -52,6 +57,7 @@ class PrefsJsonReader {
   std::string entryKey_;
   std::string kindKey_;
   std::optional<PrefValue> entryValue_;
+  std::optional<std::string> entryText_;  // the scalar of an entry whose kind does not fit it
   bool entryBad_ = false;
   bool sawVersion_ = false;
   bool versionOk_ = false;

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/PrefsJsonReader.h"
 #include "platform/Utf8.h"
 
 namespace platform {
@@ -18,13 +19,12 @@ PrefsParseResult PrefsSalvager::Salvage(std::string_view text) {
 
 void PrefsSalvager::Run() {
   SkipSpace();
-  if (!Eat('{')) {
-    result_.problem = "the top level is not an object";
-    return;
-  }
   bool sawValues = false;
   bool versionOk = true;
-  while (true) {
+  // An object under a key that is not the game's, where a flipped letter of "values" puts it.
+  std::size_t stray = std::string_view::npos;
+  const bool framed = Eat('{');
+  while (framed) {
     SkipSpace();
     // Whatever follows the end of the top level is not the game's.
     if (AtEnd() || Eat('}')) break;
@@ -40,12 +40,26 @@ void PrefsSalvager::Run() {
       if (ReadScalar(version, unused) == Value::kBroken) break;
       const auto* v = std::get_if<std::uint64_t>(&version);
       versionOk = v != nullptr && *v == 1;
+    } else if (key == "check") {
+      Scalar check;
+      std::string text;
+      if (ReadScalar(check, text) == Value::kBroken) break;
+      result_.check = std::holds_alternative<std::string*>(check) ? text : std::string();
     } else if (key == "values" && !sawValues) {
       if (!Eat('{')) break;
       sawValues = true;
       ReadValues();
-    } else if (!SkipValue()) {
-      break;
+    } else {
+      if (stray == std::string_view::npos && !AtEnd() && Peek() == '{') stray = at_;
+      if (!SkipValue()) break;
+    }
+  }
+  if (!sawValues) {
+    // The frame around the values is damaged: they are read from where they start.
+    const std::size_t start = stray != std::string_view::npos ? stray : FindValues();
+    if (start != std::string_view::npos) {
+      at_ = start + 1;
+      ReadValues();
     }
   }
   if (!versionOk) {
@@ -59,6 +73,32 @@ void PrefsSalvager::Run() {
   result_.values.clear();
   result_.dropped = 0;
   result_.droppedKeys.clear();
+  result_.duplicateKeys.clear();
+  result_.damagedTexts.clear();
+}
+
+// Where the values object starts in a text whose frame is damaged: the first bracket near the
+// start that opens a key whose value opens a key, as "{"gold0":{"s":" does. Only the first bytes
+// are looked at, where the frame is.
+std::size_t PrefsSalvager::FindValues() {
+  constexpr std::size_t kLookedAt = 256;
+  const std::size_t end = std::min(text_.size(), kLookedAt);
+  for (std::size_t start = 0; start < end; ++start) {
+    if (text_[start] != '{') continue;
+    at_ = start + 1;
+    bool opensEntry = true;
+    for (int level = 0; level < 2 && opensEntry; ++level) {
+      std::string key;
+      SkipSpace();
+      opensEntry = !AtEnd() && Peek() == '"' && ReadString(key) != Text::kCut;
+      SkipSpace();
+      opensEntry = opensEntry && Eat(':');
+      SkipSpace();
+      if (level == 0) opensEntry = opensEntry && Eat('{');
+    }
+    if (opensEntry && !AtEnd() && Peek() != '{' && Peek() != '[') return start;
+  }
+  return std::string_view::npos;
 }
 
 void PrefsSalvager::SkipSpace() {
@@ -269,9 +309,19 @@ bool PrefsSalvager::SkipValue() {
 }
 
 // One entry's value, {"kind": scalar}, at the cursor.
-PrefsSalvager::Value PrefsSalvager::ReadEntry(std::optional<PrefValue>& value) {
+PrefsSalvager::Value PrefsSalvager::ReadEntry(std::optional<PrefValue>& value,
+                                              std::optional<std::string>& damagedText) {
   SkipSpace();
   if (AtEnd()) return Value::kBroken;
+  if (Peek() != '{' && Peek() != '[') {
+    // A bare scalar where the kind and its brackets belong.
+    Scalar scalar;
+    std::string text;
+    const Value read = ReadScalar(scalar, text);
+    if (read == Value::kBroken) return Value::kBroken;
+    if (read == Value::kOk) damagedText = PrefsFileFormat::ScalarText(scalar);
+    return Value::kBad;
+  }
   if (!Eat('{')) return SkipValue() ? Value::kBad : Value::kBroken;
   bool bad = false;
   while (true) {
@@ -289,6 +339,7 @@ PrefsSalvager::Value PrefsSalvager::ReadEntry(std::optional<PrefValue>& value) {
     if (Peek() == '{' || Peek() == '[') {
       if (!SkipValue()) return Value::kBroken;
       bad = true;
+      damagedText.reset();
       continue;
     }
     Scalar scalar;
@@ -297,11 +348,20 @@ PrefsSalvager::Value PrefsSalvager::ReadEntry(std::optional<PrefValue>& value) {
     if (read == Value::kBroken) return Value::kBroken;
     // An entry holds exactly one kind; a second one makes it ambiguous.
     if (kindRead != Text::kOk || read == Value::kBad || value || bad) {
+      // Of two kinds neither is known to be the one written.
+      if (value || bad)
+        damagedText.reset();
+      else if (read == Value::kOk)
+        damagedText = PrefsFileFormat::ScalarText(scalar);
+      value.reset();
       bad = true;
       continue;
     }
     value = PrefsFileFormat::EntryValue(kind, scalar);
-    if (!value) bad = true;
+    if (!value) {
+      bad = true;
+      damagedText = PrefsFileFormat::ScalarText(scalar);
+    }
   }
 }
 
@@ -325,14 +385,17 @@ void PrefsSalvager::ReadValues() {
     }
     SkipSpace();
     std::optional<PrefValue> value;
-    const Value read = Eat(':') ? ReadEntry(value) : Value::kBroken;
+    std::optional<std::string> damagedText;
+    const Value read = Eat(':') ? ReadEntry(value, damagedText) : Value::kBroken;
     if (read == Value::kBroken) {
       Drop(known);
       Resync();
     } else if (read == Value::kBad || !known || key.size() > kMaxPrefKeyBytes) {
       Drop(known);
+      if (known && damagedText && key.size() <= kMaxPrefKeyBytes)
+        result_.damagedTexts.emplace(key, std::move(*damagedText));
     } else {
-      result_.values.insert_or_assign(std::move(key), std::move(*value));
+      PrefsJsonReader::KeepEntry(result_, std::move(key), std::move(*value));
     }
   }
 }
@@ -346,9 +409,6 @@ void PrefsSalvager::Resync() {
   at_ = found == std::string_view::npos ? text_.size() : found + 1;
 }
 
-void PrefsSalvager::Drop(const std::string* key) {
-  ++result_.dropped;
-  if (key) result_.droppedKeys.push_back(*key);
-}
+void PrefsSalvager::Drop(const std::string* key) { PrefsJsonReader::DropEntry(result_, key); }
 
 }  // namespace platform

@@ -42,7 +42,8 @@ class PrefsSalvager {
   static bool Underflows(std::string_view number);
   Value ReadScalar(Scalar& out, std::string& text);
   bool SkipValue();
-  Value ReadEntry(std::optional<PrefValue>& value);
+  Value ReadEntry(std::optional<PrefValue>& value, std::optional<std::string>& damagedText);
+  std::size_t FindValues();
   void ReadValues();
   void Resync();
   void Drop(const std::string* key);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,6 +42,16 @@ class PrefsStore {
 
   // Whether the last Load found `key` stored but could not read its value, nor an earlier one.
   virtual bool WasUnreadable(std::string_view /*key*/) const { return false; }
+
+  // The plain text or number the last Load found in the entry of `key` that it could not read
+  // because its kind was lost, for a value the game can check on its own; nothing otherwise.
+  virtual std::optional<std::string> DamagedText(std::string_view /*key*/) const {
+    return std::nullopt;
+  }
+
+  // Whether the last Load had to use values that failed their check, with no earlier generation
+  // that passed its own: they may be wrong, and the player is told.
+  virtual bool LoadedUnchecked() const { return false; }
 
   // The game could not use part of what Load returned: what was loaded is kept as it is for a
   // later look, and is never rotated into the backup.

@@ -21,11 +21,16 @@ bool PlayerProfile::LoadOrCreate(int playerIndex) {
     LoginResult::pathAvatar() =
         PlayerInfoConfig::PlayerListAvatar[static_cast<size_t>(platform::Random::Range(0, last))];
   if (!newName) return false;
-  if (stored)
+  if (stored && LoginResult::HasStoredGold()) {
     platform::Log::Error("The stored player name cannot be read; the player is now " +
                          LoginResult::userName() + " and keeps the stored gold");
-  else
+  } else {
+    // With neither the name nor the gold there is no player left to keep: a new one starts.
+    if (stored)
+      platform::Log::Error("The stored player name and gold cannot be read; the player is now " +
+                           LoginResult::userName() + " with a new player's gold");
     LoginResult::ResetGold(LoginResult::kStartGold);
+  }
   LoginResult::Save(playerIndex);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "GameCore/View/StorageNotice.h"
 
 #include <string>
+#include <string_view>
 
 #include "GameCore/Model/Helper.h"
 #include "GameCore/View/SceneBase.h"
@@ -31,10 +32,17 @@ void StorageNotice::Update(float /*dt*/) {
     key = "save_unreadable";
   else if (prefs->FailedSaves() > 0)
     key = "save_failed";
+  else if (prefs->LoadedUnchecked() && !damageShown_)
+    key = "save_damaged";
   else
     return;
   Model::Helper::Init();
-  shown_ = scene->ShowNotice(Model::Helper::GetText(key) + " " + prefs->Location());
+  if (!scene->ShowNotice(Model::Helper::GetText(key) + " " + prefs->Location())) return;
+  // A damaged save is told once; a later failure to save still is.
+  if (std::string_view(key) == "save_damaged")
+    damageShown_ = true;
+  else
+    shown_ = true;
 }
 
 void StorageNotice::OnDestroy() {

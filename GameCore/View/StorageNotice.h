@@ -6,7 +6,8 @@
 namespace Core::View {
 
 // Tells the player once a run that their progress is not being kept: the saved game exists but
-// cannot be read, or a save failed. The failure may come before any screen can show a notice
+// cannot be read, or a save failed; and, once, that the saved game was damaged on disk and may
+// not be quite what was saved. The failure may come before any screen can show a notice
 // (the start-up screen's first save), so the notice waits for one. Lives for the whole run.
 class StorageNotice : public platform::Component {
  public:
@@ -20,6 +21,7 @@ class StorageNotice : public platform::Component {
 
  private:
   bool shown_ = false;
+  bool damageShown_ = false;
 };
 
 }  // namespace Core::View

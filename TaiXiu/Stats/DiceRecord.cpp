@@ -29,8 +29,12 @@ void DiceRecord::Load(int playerIndex) {
     record.tally = *tally;
     return;
   }
+  // The damaged text stays in the file the store keeps aside at the next save.
+  Prefs::ReportUnreadable();
   platform::Log::Error("The stored dice counts (" + facesKey + " \"" + faces + "\", " + totalsKey +
-                       " \"" + totals + "\") cannot be used; they start again from zero");
+                       " \"" + totals +
+                       "\") cannot be used; they start again from zero, and the file holding them "
+                       "is kept aside at the next save");
 }
 
 void DiceRecord::Store(int playerIndex) {

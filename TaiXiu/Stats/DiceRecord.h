@@ -20,8 +20,8 @@ class DiceRecord {
   static const DiceTally& AllTime();
   // Counts one game and writes the counts into the store, unflushed.
   static void Record(int d1, int d2, int d3);
-  // Reads the stored counts of a player; damaged ones are logged and start again from zero,
-  // and the game goes on.
+  // Reads the stored counts of a player; damaged ones are logged and start again from zero, the
+  // store keeps the file that held them aside, and the game goes on.
   static void Load(int playerIndex);
 
   static std::string FacesKey(int playerIndex) {

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/FilePrefsStore.h"
+#include "platform/QuitSignal.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/sdl/ScreenshotSchedule.h"
@@ -39,7 +40,7 @@ int HeadlessRunner::Run(const GameStart& start) {
 
   ScreenshotSchedule shots(options_.screenshots);
   int exitCode = 0;
-  for (long drawn = 0; !engine.quitRequested();) {
+  for (long drawn = 0; !engine.quitRequested() && !QuitSignal::Received();) {
     // Frames are on virtual time: the pictures at a moment are the same on every run.
     engine.scenes().FinishDecoding();
     engine.Tick(kFrameSeconds);

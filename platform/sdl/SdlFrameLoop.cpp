@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlFrameLoop.h"
 
+#include "platform/QuitSignal.h"
+
 #include <algorithm>
 #include <thread>
 
@@ -25,7 +27,7 @@ int SdlFrameLoop::Run() {
   // SDL starts with text input on; it runs only while a field has focus.
   SDL_StopTextInput();
   last_ = Clock::now();
-  while (!quit_ && !engine_.quitRequested()) {
+  while (!quit_ && !engine_.quitRequested() && !QuitSignal::Received()) {
     if (presence_.asleep()) {
       // Nothing is drawn and the clock stands still until the window is back.
       SDL_Event e;

@@ -38,8 +38,6 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file) {
     Log::Error(std::string("Screenshot ") + file.string() + " cannot be read: " + SDL_GetError());
     return false;
   }
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   if (IMG_SavePNG(picture.get(), file.c_str()) != 0) {
     Log::Error(std::string("Screenshot ") + file.string() +
                " cannot be written: " + IMG_GetError());

@@ -129,9 +129,11 @@ TEST_F(LoginResultTest, AbsurdStoredValuesLoadAsDefaults) {
   struct Case {
     const char* what;
     platform::PrefValue gold, name;
+    int64_t loaded = 0;
   };
   const std::vector<Case> cases = {
-      {"wrong kind: int", 5000, 12},
+      // A whole number under the kind of an int is all a gold can mean; a float is not exact.
+      {"wrong kind: int", 5000, 12, 5000},
       {"wrong kind: float", 1e30f, -0.f},
       {"huge number", std::string("99999999999999999999999"), std::string(60 * 1024 + 1, '\xff')},
       {"invalid UTF-8", std::string("12\xff"), std::string("Minh\xc3")},
@@ -142,7 +144,7 @@ TEST_F(LoginResultTest, AbsurdStoredValuesLoadAsDefaults) {
     StoredPrefsEngine world({{"gold0", c.gold}, {"username0", c.name}, {"avatar0", c.name}});
     LoginResult::level() = 3;
     LoginResult::Load(0);
-    EXPECT_EQ(LoginResult::gold(), 0) << c.what;
+    EXPECT_EQ(LoginResult::gold(), c.loaded) << c.what;
     EXPECT_EQ(LoginResult::userName(), "") << c.what;
     EXPECT_EQ(LoginResult::pathAvatar(), "") << c.what;
     EXPECT_EQ(LoginResult::level(), 3) << "Load leaves the level alone";
@@ -232,8 +234,16 @@ TEST_F(LoginResultTest, AnyStoredPartOfTheProfileIsAPlayerWhoKeepsTheRest) {
        999999,
        ""},
       {"gold alone", {{"gold0", std::string("777")}}, 777, ""},
-      {"avatar alone", {{"avatar0", std::string("GUI_9")}}, 0, "GUI_9"},
-      {"name of another kind", {{"username0", 5}, {"avatar0", std::string("GUI_9")}}, 0, "GUI_9"},
+      // With the name and the gold both gone there is no player to keep: a new one's gold.
+      {"avatar alone", {{"avatar0", std::string("GUI_9")}}, LoginResult::kStartGold, "GUI_9"},
+      {"name of another kind",
+       {{"username0", 5}, {"avatar0", std::string("GUI_9")}},
+       LoginResult::kStartGold,
+       "GUI_9"},
+      {"name of another kind, gold unreadable",
+       {{"username0", 5}, {"gold0", std::string("12#4")}, {"avatar0", std::string("GUI_9")}},
+       LoginResult::kStartGold,
+       "GUI_9"},
   };
   for (const Case& c : cases) {
     StoredPrefsEngine world(c.stored);

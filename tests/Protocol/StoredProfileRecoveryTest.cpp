@@ -14,6 +14,7 @@
 #include "BrivaneCore/Profile/PlayerProfile.h"
 #include "Protocol/LoginResult.h"
 #include "platform/FilePrefsStore.h"
+#include "platform/Prefs.h"
 #include "support/FileStoreEngine.h"
 #include "support/TempFolder.h"
 
@@ -229,6 +230,171 @@ TEST(StoredProfileRecoveryTest, OutOfRangeGoldIsClampedWithALogLine) {
     EXPECT_EQ(LoginResult::userName(), "Hùng");
     const bool clamped = std::to_string(c.loaded) != c.stored;
     EXPECT_EQ(log.find("gold0") != std::string::npos, clamped) << log;
+  }
+}
+
+// The file as UTF-16 code units, little or big end first, with or without a byte-order mark.
+std::string Utf16(const std::string& ascii, bool little, bool mark) {
+  std::string out = mark ? (little ? std::string("\xFF\xFE") : std::string("\xFE\xFF")) : "";
+  for (const char c : ascii) {
+    out += little ? std::string{c, '\0'} : std::string{'\0', c};
+  }
+  return out;
+}
+
+// One byte of `text` replaced.
+std::string WithByte(std::string text, std::size_t at, char byte) {
+  text.at(at) = byte;
+  return text;
+}
+
+// A real save's text cut after the entry of `key`, as a power cut while it was written leaves
+// it on a system that does not order the data of a file.
+std::string CutAfter(const std::string& text, const std::string& key) {
+  const std::size_t entry = text.find("\"" + key + "\"");
+  return text.substr(0, text.find('}', entry) + 1);
+}
+
+// Damaged files with no way left to the value saved before them: each must give the gold it
+// still holds, keep the name when it can be read, and set the file aside byte for byte.
+TEST(StoredProfileRecoveryTest, ADamagedSaveGivesTheGoldItStillHolds) {
+  // As the game writes it, with more entries around the profile's, in the order they sort.
+  const platform::PrefMap saved = {{"MUSIC", 1},
+                                   {"SOUND", 1},
+                                   {"avatar0", std::string("GUI_8")},
+                                   {"dice_faces0", std::string("1,1,1,0,0,0")},
+                                   {"gold0", std::string("123456")},
+                                   {"username0", std::string("Minh")}};
+  const std::string whole = platform::FilePrefsStore::Serialize(saved);
+  const std::string oldWhole = R"({"values":{"MUSIC":{"i":1},"SOUND":{"i":1},)"
+                               R"("avatar0":{"s":"GUI_8"},"gold0":{"s":"123456"},)"
+                               R"("username0":{"s":"Minh"}},"version":1})"
+                               "\n";
+  const std::string name = R"("username0":{"s":"Minh"})";
+  const std::string avatar = R"("avatar0":{"s":"GUI_8"})";
+  const std::size_t check = whole.find("\"check\"");
+  ASSERT_NE(check, std::string::npos) << whole;
+  const std::size_t goldDigit = whole.find("123456");
+  struct Case {
+    const char* what;
+    std::string main;
+    int64_t gold;
+    bool keepsName;
+    bool damaged;  // set aside and logged
+  };
+  const std::vector<Case> cases = {
+      {"kind letter flipped", RawFile(R"("gold0":{"r":"123456"},)" + name + "," + avatar), 123456,
+       true, true},
+      {"kind letter of an int", RawFile(R"("gold0":{"i":123456},)" + name + "," + avatar), 123456,
+       true, true},
+      {"kind of an int holding a text", RawFile(R"("gold0":{"i":"123456"},)" + name + "," + avatar),
+       123456, true, true},
+      {"a bare text", RawFile(R"("gold0":"123456",)" + name + "," + avatar), 123456, true, true},
+      {"a bare number", RawFile(R"("gold0":123456,)" + name + "," + avatar), 123456, true, true},
+      {"kind letter flipped, not a whole number",
+       RawFile(R"("gold0":{"r":"12.5"},)" + name + "," + avatar), 0, true, true},
+      {"cut before the gold and the name", CutAfter(whole, "avatar0"), LoginResult::kStartGold,
+       false, true},
+      {"cut before the name", CutAfter(whole, "gold0"), 123456, false, true},
+      {"UTF-16 with a byte-order mark", Utf16(oldWhole, true, true), 123456, true, true},
+      {"UTF-16, big end first, no mark", Utf16(oldWhole, false, false), 123456, true, true},
+      {"UTF-16 without a mark", Utf16(whole, true, false), 123456, true, true},
+      {"a letter of \"values\" flipped", WithByte(whole, 5, 'E'), 123456, true, true},
+      {"the quote before \"values\" flipped", WithByte(whole, 1, '#'), 123456, true, true},
+      {"the opening bracket flipped", WithByte(whole, 0, 'z'), 123456, true, true},
+      {"the colon after \"values\" flipped", WithByte(whole, 9, ';'), 123456, true, true},
+      {"the gold stored twice",
+       RawFile(R"("gold0":{"s":"123456"},)" + name + "," + avatar +
+               R"(,"gold0":{"s":"999999999"})"),
+       123456, true, true},
+      {"the gold stored twice, the first unreadable",
+       RawFile(R"("gold0":{"s":"123456"x},)" + name + "," + avatar + R"(,"gold0":{"s":"123456"})"),
+       123456, true, true},
+      {"a flipped digit, no backup to check it against", WithByte(whole, goldDigit, '3'), 323456,
+       true, true},
+      {"the check flipped", WithByte(whole, check + 9, 'x'), 123456, true, true},
+      {"an older file without a check", oldWhole, 123456, true, false},
+      {"as the game writes it", whole, 123456, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir("taixiu-profile");
+    WriteFile(dir.path() / "prefs.json", c.main);
+
+    const Launch first = LaunchAndSave(dir.path());
+    EXPECT_EQ(first.profile.gold, c.gold) << first.log;
+    EXPECT_EQ(first.madeName, !c.keepsName) << first.log;
+    if (c.keepsName) {
+      EXPECT_EQ(first.profile.name, "Minh");
+    } else {
+      EXPECT_TRUE(std::regex_match(first.profile.name, std::regex("Player\\d{4}")))
+          << first.profile.name;
+    }
+    EXPECT_EQ(first.profile.avatar, "GUI_8");
+    const std::vector<fs::path> bad = BadCopies(dir.path());
+    if (c.damaged) {
+      ASSERT_EQ(bad.size(), 1u) << first.log;
+      EXPECT_TRUE(ReadFile(bad[0]) == c.main);
+      EXPECT_NE(first.log.find("prefs.json"), std::string::npos) << first.log;
+    } else {
+      EXPECT_TRUE(bad.empty());
+      EXPECT_EQ(first.log, "");
+    }
+    // What was taken is saved whole, and the next start reads it without a word.
+    const Launch second = LaunchAndSave(dir.path());
+    EXPECT_EQ(second.log, "");
+    EXPECT_EQ(second.profile.gold, first.profile.gold);
+    EXPECT_EQ(second.profile.name, first.profile.name);
+  }
+}
+
+// With a backup whose own check holds, a file whose values fail their check gives way to it; a
+// file that carries no check, or a backup that fails its own, keep the rules older files had.
+TEST(StoredProfileRecoveryTest, AFileFailingItsCheckGivesWayToABackupThatPassesIts) {
+  const std::string checked = Profile("123456", "Minh", "GUI_8");
+  const std::string flipped = WithByte(checked, checked.find("123456"), '3');
+  const std::string oldStyle = RawFile(R"("avatar0":{"s":"GUI_8"},"gold0":{"s":"323456"},)"
+                                       R"("username0":{"s":"Minh"})");
+  const std::string uncheckedBackup = RawFile(R"("avatar0":{"s":"GUI_9"},"gold0":{"s":"120000"},)"
+                                              R"("username0":{"s":"Lan"})");
+  struct Case {
+    const char* what;
+    std::string main;
+    std::string backup;
+    int64_t gold;
+    const char* name;
+    bool setAside;
+    bool told;  // the player is told the save was damaged
+  };
+  const Case cases[] = {
+      {"a flipped digit, a checked backup", flipped, kGoodBackup, 120000, "Lan", true, false},
+      {"a flipped digit, a backup without a check", flipped, uncheckedBackup, 323456, "Minh", true,
+       true},
+      {"a flipped digit, a backup failing its check", flipped,
+       WithByte(kGoodBackup, kGoodBackup.find("120000"), '9'), 323456, "Minh", true, true},
+      {"no check, a checked backup", oldStyle, kGoodBackup, 323456, "Minh", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir("taixiu-profile");
+    WriteFile(dir.path() / "prefs.json", c.main);
+    WriteFile(dir.path() / "prefs.json.bak", c.backup);
+    testing::internal::CaptureStderr();
+    {
+      FileStoreEngine world(dir.path());
+      EXPECT_FALSE(PlayerProfile::CreateIfMissing());
+      EXPECT_EQ(LoginResult::gold(), c.gold);
+      EXPECT_EQ(LoginResult::userName(), c.name);
+      EXPECT_EQ(platform::Prefs::Current()->LoadedUnchecked(), c.told);
+      EXPECT_TRUE(LoginResult::Save(0));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::vector<fs::path> bad = BadCopies(dir.path());
+    ASSERT_EQ(bad.size(), c.setAside ? 1u : 0u) << log;
+    if (c.setAside) {
+      EXPECT_TRUE(ReadFile(bad[0]) == c.main);
+      EXPECT_NE(log.find("check"), std::string::npos) << log;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +166,15 @@ class BackgroundGame {
     int status = 0;
     return pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == 0;
   }
+  // Sends `signal` and returns the exit code the game ended with, or -1 when the signal ended it.
+  int Signal(int signal) {
+    if (pid_ <= 0) return -1;
+    ::kill(pid_, signal);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
   void Kill() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGKILL);
@@ -264,6 +274,58 @@ TEST_F(ProgramTest, TheDataFolderIsFreeAgainWhenTheCopyHoldingItIsKilled) {
   const Outcome third =
       RunProgram(headless, "--headless --frames 5 --data-dir '" + data.string() + "'");
   EXPECT_EQ(third.code, 0) << third.output;
+}
+
+TEST_F(ProgramTest, AFolderNoLockCanBeTakenOnIsRefusedWithAMessage) {
+  const auto folder = Folder("unlockable");
+  std::ofstream(folder / "file") << "a file where the data folder's parent should be";
+  const auto data = folder / "file" / "data";
+  for (const char* how : {"--headless --frames 5", "--frames 5"}) {
+    SCOPED_TRACE(how);
+    const Outcome out =
+        RunProgram(headless, std::string(how) + " --data-dir '" + data.string() + "'");
+    EXPECT_EQ(out.code, 4) << out.output;
+    EXPECT_NE(out.output.find("cannot keep other copies off its data folder " + data.string()),
+              std::string::npos)
+        << out.output;
+  }
+}
+
+TEST_F(ProgramTest, AScreenshotIntoAMissingFolderIsRefusedAndMakesNothing) {
+  const auto folder = Folder("shotfolder");
+  const auto shot = folder / "missing" / "deeper" / "x.png";
+  const Outcome out = RunProgram(headless, "--headless --scene DemoScene --data-dir '" +
+                                               (folder / "data").string() + "' --screenshot '" +
+                                               shot.string() + "' --at 0.5");
+  EXPECT_EQ(out.code, 2) << out.output;
+  EXPECT_NE(out.output.find("there is no folder " + (folder / "missing" / "deeper").string()),
+            std::string::npos)
+      << out.output;
+  EXPECT_EQ(Names(folder), std::set<std::string>{}) << "neither the shot's folder nor the data";
+}
+
+// The signals that ask a program to end (the terminal closed, Ctrl-C, the system) end the game
+// as closing its window does: the profile is saved and the exit code is 0.
+TEST_F(ProgramTest, AHangupAnInterruptOrATerminateSavesAndEndsTheGame) {
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    const auto folder = Folder("signal" + std::to_string(signal));
+    const auto log = folder / "state" / "taixiu" / "taixiu.log";
+    ::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+    BackgroundGame game(folder / "data");
+    for (int i = 0; i < 600 && !std::filesystem::exists(folder / "data" / "prefs.json"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(game.Running());
+    // Every save renames a new file over the name, so the quit save gives it a new inode.
+    struct stat before {};
+    ASSERT_EQ(::stat((folder / "data" / "prefs.json").c_str(), &before), 0);
+    const int code = game.Signal(signal);
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(ReadFile(log).find(" Application quit.\n"), std::string::npos) << ReadFile(log);
+    struct stat after {};
+    ASSERT_EQ(::stat((folder / "data" / "prefs.json").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "the quit save reached the disk";
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "platform/FilePrefsStore.h"
+#include "platform/PrefsFileFormat.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ TEST(PrefsCorpusTest, EverySeedIsRefusedOrGivesASaneMapThatRoundTrips) {
     EXPECT_TRUE(again.usable) << again.problem;
     EXPECT_EQ(again.dropped, 0);
     EXPECT_EQ(again.values, parsed.values);
+    EXPECT_EQ(again.check, platform::PrefsFileFormat::Checksum(parsed.values));
   }
   EXPECT_GT(usable, 0);
   EXPECT_GT(refused, 0);

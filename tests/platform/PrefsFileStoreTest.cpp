@@ -165,7 +165,7 @@ TEST(PrefsFileStoreTest, UnusableFileIsMovedAsideIntactAndTheBackupUsed) {
   };
   const Case cases[] = {
       {"empty", ""},
-      {"cut short", good.substr(0, good.size() / 2)},
+      {"cut short", good.substr(0, good.find("\"i\"") + 1)},
       {"not JSON", "gold0=5\n"},
       {"binary", std::string("\0\x01\xFF\xFE", 4)},
       {"array at the top", "[]"},

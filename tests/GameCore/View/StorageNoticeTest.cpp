@@ -152,4 +152,28 @@ TEST_F(StorageNoticeTest, ASaveThatCannotBeOpenedIsNamedAndNeverWrittenOver) {
             stored);
 }
 
+TEST_F(StorageNoticeTest, ASaveChangedOnDiskWithNoGoodBackupIsToldOnceAndLoaded) {
+  const fs::path data = dir.path() / "data";
+  fs::create_directories(data);
+  std::string stored = platform::FilePrefsStore::Serialize({{"gold0", std::string("123456")},
+                                                            {"username0", std::string("Hà Nội")},
+                                                            {"avatar0", std::string("GUI_7")}});
+  // One digit changed on disk: the file still reads, but its check does not hold.
+  stored[stored.find("123456")] = '3';
+  WriteFile(data / "prefs.json", stored);
+  testing::internal::CaptureStderr();
+  FileStoreEngine world(data);
+  LobbyScene* lobby = RunToLobby(world.engine());
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_EQ(LoginResult::gold(), 323456);
+  EXPECT_EQ(LoginResult::userName(), "Hà Nội");
+  ASSERT_TRUE(NoticeShown(lobby)) << log;
+  EXPECT_NE(NoticeText(lobby).find("damaged"), std::string::npos) << NoticeText(lobby);
+  EXPECT_NE(NoticeText(lobby).find(data.string()), std::string::npos) << NoticeText(lobby);
+  lobby->popupNotifi->GetComponent<PopupNotifi>()->OnSureClick();
+  Frames(world.engine(), 120);
+  EXPECT_FALSE(NoticeShown(lobby)) << "told once";
+}
+
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -117,6 +120,18 @@ TEST(DiceRecord, ADamagedCountStartsAgainFromZeroWithALogLine) {
     DiceRecord::Record(1, 2, 3);
     EXPECT_EQ(DiceRecord::AllTime().Games(), 1);
     EXPECT_EQ(platform::Prefs::GetString("dice_totals0"), "0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0");
+    // The damaged counts are kept in a copy of the file they were read from.
+    ASSERT_TRUE(Protocol::LoginResult::Save(0));
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      if (entry.path().filename().string().rfind("prefs.json.bad-", 0) != 0) continue;
+      const auto copy = platform::FilePrefsStore::Parse(
+          std::string(std::istreambuf_iterator<char>(std::ifstream(entry.path()).rdbuf()), {}));
+      if (copy.usable && copy.values.count("dice_faces0") &&
+          std::get<std::string>(copy.values.at("dice_faces0")) == c.faces)
+        ++kept;
+    }
+    EXPECT_EQ(kept, 1);
   }
 }
 

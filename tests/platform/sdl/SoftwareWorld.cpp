@@ -61,6 +61,8 @@ Node* SoftwareWorld::Find(const std::string& path) const { return engine_->Find(
 
 std::filesystem::path SoftwareWorld::Save(const std::string& name) const {
   const std::filesystem::path file = std::filesystem::path(TAIXIU_TOOLS_DIR) / "render" / name;
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
   sdl::SaveScreenshot(target_.renderer(), file);
   return file;
 }
