@@ -144,6 +144,8 @@ class TableManager : public platform::Component {
   void ClearTable();
   void DestroyCards();
   void EndGame();
+  // A cut the game has just made: the seat cut pays the cutter now.
+  void SettleCut(const GameResult::Line& cut);
   void ShowResult(const GameResult& result);
   void SaveProfile();
   platform::Routine WaitThenCall(float seconds, std::function<void()> action);
