@@ -263,7 +263,7 @@ int TableManager::DrawCard(std::vector<int>& pool) {
 }
 
 void TableManager::ProcessCard() {
-  if (!isChiaBai || i >= static_cast<int>(listCard.size())) return;
+  if (!isChiaBai || paused_ || i >= static_cast<int>(listCard.size())) return;
   Card* card = listCard[static_cast<size_t>(i)];
   const Vec2 target = GetTarget(indexChia);
   layerSort = countChia + 1;
@@ -375,6 +375,8 @@ void TableManager::ChanQuanBai(const std::vector<int>& listCardId, int indexPlay
     return;
   }
   if (_callbackPlayed) _callbackPlayed(indexPlayed, listCardId, type, isLeftturn);
+  for (int k = 0; k < countPlayer; ++k)
+    if (Player* seat = Seat(k)) seat->ShowPassMark();
   if (const std::optional<GameResult::Line>& cut = game_.LastCut()) SettleCut(*cut);
   if (game_.CurrentPhase() == CardGame::Phase::kOver) {
     EndGame();
