@@ -123,7 +123,7 @@ class Chooser {
     Cost bestCost = Cost::BreaksABomb;
     for (const auto& cards : tries) {
       std::optional<Combination> play = PlayRules::Classify(cards);
-      if (!play || !PlayRules::Beats(*play, table) || !Holds(*play)) continue;
+      if (!play || !PlayRules::Beats(*play, table, s_.rules) || !Holds(*play)) continue;
       const Cost cost = CostOf(*play);
       if (!Allowed(cost, table)) continue;
       if (!best || cost < bestCost || (cost == bestCost && play->top < best->play.top)) {

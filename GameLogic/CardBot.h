@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameLogic/Combination.h"
+#include "GameLogic/HouseRules.h"
 
 namespace SourthCard::Game {
 
@@ -18,6 +19,7 @@ class CardBot {
     std::optional<Combination> onTable;  // none when the seat leads
     int mustPlay = -1;                   // a card the play must hold (the opening's 3 of spades)
     int fewestOthers = 13;               // the fewest cards any other seat still holds
+    HouseRules rules;                    // which bombs cut what
   };
 
   // Seats with this few cards left, or a rival with this few, play their twos and bombs freely.

@@ -6,6 +6,8 @@
 
 #include "GameLogic/Combination.h"
 #include "GameLogic/GameResult.h"
+#include "GameLogic/HouseRules.h"
+#include "GameLogic/InstantWins.h"
 
 namespace SourthCard::Game {
 
@@ -39,7 +41,14 @@ class CardGame {
   };
 
   // A table of `seats` seats, 2 to 4; any other number deals no game.
-  explicit CardGame(int seats = kMaxSeats);
+  explicit CardGame(int seats = kMaxSeats, const HouseRules& rules = {});
+
+  // The house's rules, for the games dealt from now on.
+  void SetRules(const HouseRules& rules) { rules_ = rules; }
+  const HouseRules& Rules() const { return rules_; }
+  // What each seat holds for this game and the stake, so that a cut is paid the moment it is
+  // made, never more than the seat cut still holds. Without them a cut pays nothing.
+  void SetPurses(const std::vector<int64_t>& gold, int64_t stake);
 
   // A new game from `deck`, deck ids in the order they left the shuffled pool: card k goes to
   // seat k % seats, thirteen each. False, with nothing changed, unless the deck is seats x 13
@@ -47,7 +56,9 @@ class CardGame {
   bool Deal(const std::vector<int>& deck);
   // The dealt game starts: the turn goes to the last game's winner, or in the table's first game
   // to the holder of the lowest card dealt (the three of spades at a full table), whose first
-  // play must hold it. The seat that leads, or -1 when no game was dealt.
+  // play must hold it. Where the house plays them, a hand dealt with an instant win ends the game
+  // at once instead, the strongest such hand winning (between two of one kind, the seat that
+  // would play first). The seat that leads, or -1 when no game was dealt or it is already won.
   int Begin();
   // No game: the hands, the table and the turn are forgotten; the last winner still opens next.
   void Clear();
@@ -79,13 +90,31 @@ class CardGame {
   int MustPlay() const { return phase_ == Phase::kPlaying ? mustPlay_ : -1; }
   // The fewest cards any other seat holds, at most thirteen.
   int FewestCardsBesides(int seat) const;
-  // The seat that played its last card, or -1 while the game is not over.
+  // The seat that played its last card or won as dealt, or -1 while the game is not over.
   int Winner() const { return phase_ == Phase::kOver ? lastWinner_ : -1; }
+  // How the winner's hand won as dealt, or kNone.
+  InstantWin InstantWinOf() const {
+    return phase_ == Phase::kOver ? instantWin_ : InstantWin::kNone;
+  }
+  // Whether the seat has played a card in this game.
+  bool HasPlayed(int seat) const;
+  // The cut the last play made, already paid out of the purses: who cut whom for how much. A
+  // bomb that cuts a cut is paid all that the chain has cost so far.
+  const std::optional<GameResult::Line>& LastCut() const { return lastCut_; }
+  // Every cut of this game, in order.
+  const std::vector<GameResult::Line>& Cuts() const { return cuts_; }
 
   // What the game pays once it is over: the places by the cards left, each loser paying the
   // winner `stake` per place below first, or all of its `gold` (by seat) when that is less.
   // Before the end nobody pays.
+  // Where the house plays them, each loser then pays for the twos and bombs it still holds, and
+  // a loser who never played pays more than the last place (CardPayments); an instant winner is
+  // paid by each other seat as by a last place. `gold` is what the seats hold now, after the
+  // cuts, which the result lists as already paid.
   GameResult Result(const std::vector<int64_t>& gold, int64_t stake) const;
+  // Seat `seat` leaves the game being played: it pays every other seat, from `gold`, and the
+  // game is over with no winner.
+  GameResult Forfeit(int seat, const std::vector<int64_t>& gold, int64_t stake);
 
  private:
   bool Holds(int seat, int card) const;
@@ -93,8 +122,21 @@ class CardGame {
   // new trick starts.
   void PassTurnOn(int seat);
 
+  // The strongest instant win dealt, searched from the seat that would lead.
+  void FindInstantWin(int opener);
+
   int seats_ = 0;
+  HouseRules rules_;
   Phase phase_ = Phase::kNoGame;
+  std::vector<bool> played_;
+  std::vector<int64_t> purse_;
+  int64_t stake_ = 0;
+  // What the cuts of the trick's chain have cost so far; a play that is no cut ends the chain.
+  int chain_ = 0;
+  std::optional<GameResult::Line> lastCut_;
+  std::vector<GameResult::Line> cuts_;
+  int gamesBegun_ = 0;
+  InstantWin instantWin_ = InstantWin::kNone;
   std::vector<std::vector<int>> hands_;
   std::vector<bool> passed_;
   std::optional<Combination> onTable_;

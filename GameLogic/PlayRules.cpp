@@ -85,14 +85,19 @@ bool PlayRules::IsTwos(const Combination& play) {
          CardId::Rank(play.top) == CardId::kRankTwo;
 }
 
-bool PlayRules::Beats(const Combination& play, const Combination& onTable) {
+bool PlayRules::IsCut(const Combination& play, const Combination& onTable) {
+  return BombStrength(play.type) > 0 && (IsTwos(onTable) || BombStrength(onTable.type) > 0);
+}
+
+bool PlayRules::Beats(const Combination& play, const Combination& onTable,
+                      const HouseRules& rules) {
   if (play.type == onTable.type && play.count() == onTable.count()) return play.top > onTable.top;
   const int bomb = BombStrength(play.type);
   if (bomb == 0) return false;
   if (IsTwos(onTable)) {
     if (onTable.type == TYPE_CARD::Single) return true;
     if (onTable.type == TYPE_CARD::Pair) return bomb >= BombStrength(TYPE_CARD::QuarterQuarter);
-    return false;
+    return rules.fivePairsCutThreeTwos && bomb >= BombStrength(TYPE_CARD::FivePairs);
   }
   const int against = BombStrength(onTable.type);
   return against > 0 && bomb > against;

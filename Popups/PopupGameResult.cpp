@@ -52,7 +52,11 @@ void PopupGameResult::Close() {
   DialogHandler::Close();
 }
 
-void PopupGameResult::SetResult(const std::vector<Row>& result) {
+void PopupGameResult::SetResult(const std::vector<Row>& result, const std::string& headline) {
+  if (txtTitler) {
+    txtTitler->text = Helper::GetText("card_result_titler");
+    if (!headline.empty()) txtTitler->text += ": " + headline;
+  }
   for (size_t k = 0; k < rows.size(); ++k) {
     const RowView& view = rows[k];
     if (view.row) view.row->SetActive(k < result.size());
@@ -76,6 +80,7 @@ void PopupGameResult::SetResult(const std::vector<Row>& result) {
       view.txtAmount->text = money;
       view.txtAmount->color = row.amount > 0 ? kWon : (row.amount < 0 ? kPaid : kEven);
     }
+    if (view.txtDetail) view.txtDetail->text = row.detail;
   }
 }
 

@@ -31,6 +31,8 @@ class PopupGameResult : public ::Core::Dialog::DialogHandler {
     int cardsLeft = 0;
     int64_t amount = 0;
     bool isMe = false;
+    // What the amount is made of beyond the place: penalties, cuts, one line each.
+    std::string detail;
   };
   // One line of the table of places.
   struct RowView {
@@ -40,6 +42,7 @@ class PopupGameResult : public ::Core::Dialog::DialogHandler {
     platform::Label* txtName = nullptr;
     platform::Label* txtCards = nullptr;
     platform::Label* txtAmount = nullptr;
+    platform::Label* txtDetail = nullptr;
   };
 
   platform::Label* txtTitler = nullptr;
@@ -53,7 +56,8 @@ class PopupGameResult : public ::Core::Dialog::DialogHandler {
   void Awake() override;
   void Open() override;
   void Close() override;
-  void SetResult(const std::vector<Row>& result);
+  // `headline`, when given, follows the title (how an instant winner won).
+  void SetResult(const std::vector<Row>& result, const std::string& headline = "");
   void OnReadyClick();
   void OnLobbyClick();
   void Finish();

@@ -55,6 +55,8 @@ constexpr Vec2 kBadgeAt{24, 34};
 constexpr float kBadgeSize = 38;
 const Color kTurn = Color::Hex(0x5dff9d);
 constexpr float kRingSize = 130;
+// The human's prompt, between the play buttons.
+constexpr Vec2 kPromptAt{0, -112};
 
 // The play buttons, over the hand and clear of a raised card.
 constexpr float kButtonsY = -112;
@@ -96,6 +98,20 @@ SourthCard::Game::Player* BuildSeat(Node* seats, Node* anchors, Node* badges, in
     player->txtCountCard =
         MakeLabel(badge, "TxtCount", "", {0, 1}, {kBadgeSize, kBadgeSize}, 20, {1, 1, 1, 1}, true);
     badge->SetActive(false);
+  }
+  // A seat that passed says so on its panel until the trick ends.
+  Node* mark = MakeNode(seat, "PassMark", {0, -6}, {110, 40});
+  MakeImage(mark, "Back", Gui("white"), {0, 0}, {110, 40}, Color{0.1f, 0.1f, 0.12f, 0.78f});
+  player->txtPassMark = MakeLabel(mark, "TxtPass", Text("card_passed_mark"), {0, 0}, {104, 36}, 24,
+                                  Color::Hex(0xff8a80), true);
+  mark->SetActive(false);
+  player->txtPlayName = Shrinking(MakeLabel(badges, "PlayName_" + std::to_string(index), "", {0, 0},
+                                            {260, 30}, 20, kGold, true, 1.5f));
+  player->txtPlayName->node()->SetActive(false);
+  if (me) {
+    player->txtPrompt =
+        MakeLabel(badges, "TxtYourTurn", "", kPromptAt, {360, 40}, 28, kTurn, true, 2.f);
+    player->txtPrompt->node()->SetActive(false);
   }
   return player;
 }

@@ -19,7 +19,9 @@ using platform::Vec2;
 namespace {
 constexpr float kWidth = 720;
 constexpr int kRows = 4;
-constexpr float kRowHeight = 62;
+constexpr float kRowHeight = 74;
+// The charges beyond the place lie in a line under the name.
+constexpr float kDetailY = -20;
 constexpr float kAvatar = 50;
 }  // namespace
 
@@ -39,19 +41,22 @@ platform::Node* BuildPopupGameResult(platform::Node* parent) {
     // The winner's line is lit; the others lie on a faint band.
     MakeImage(view.row, "Band", Gui("white"), {0, 0}, {width, kRowHeight - 8},
               k == 0 ? platform::Color{1, 0.85f, 0.35f, 0.22f} : Palette::kChartBack);
-    view.txtPlace = Shrinking(MakeLabel(view.row, "Place", "", {left + 50, 0}, {96, 40}, kBodySize,
+    view.txtPlace = Shrinking(MakeLabel(view.row, "Place", "", {left + 50, 6}, {96, 40}, kBodySize,
                                         Palette::kGold, true, 1.5f));
-    view.avatar = MakeImage(view.row, "Avatar", Gui("GUI_6"), {left + 132, 0}, {kAvatar, kAvatar});
+    view.avatar = MakeImage(view.row, "Avatar", Gui("GUI_6"), {left + 132, 6}, {kAvatar, kAvatar});
     MakeImage(view.avatar->node(), "Frame", Gui("avatar_frame"), {0, 0},
               {kAvatar + 4, kAvatar + 4});
-    view.txtName = Shrinking(MakeLabel(view.row, "Name", "", {left + 172 + 105, 0}, {210, 40},
+    view.txtName = Shrinking(MakeLabel(view.row, "Name", "", {left + 172 + 105, 8}, {210, 40},
                                        kBodySize, Palette::kCream, true, 0, HAlign::Left));
     view.txtCards =
-        Shrinking(MakeLabel(view.row, "Cards", "", {left + 400 + 70, 0}, {140, 40}, kBodySize - 3,
+        Shrinking(MakeLabel(view.row, "Cards", "", {left + 400 + 70, 8}, {140, 40}, kBodySize - 3,
                             Palette::kPopupMuted, false, 0, HAlign::Left));
     view.txtAmount =
-        Shrinking(MakeLabel(view.row, "Amount", "", {width / 2 - 70, 0}, {130, 40}, kBodySize + 1,
+        Shrinking(MakeLabel(view.row, "Amount", "", {width / 2 - 70, 8}, {130, 40}, kBodySize + 1,
                             Palette::kCream, true, 1.5f, HAlign::Right));
+    view.txtDetail = Shrinking(
+        MakeLabel(view.row, "Detail", "", {left + 172 + (width - 180) / 2, kDetailY},
+                  {width - 180, 24}, kBodySize - 6, Palette::kPopupMuted, false, 0, HAlign::Left));
     result->rows.push_back(view);
   }
   const Answers answers = MakeAnswers(popup, "BtnReady", "BtnLobby");

@@ -38,6 +38,9 @@ void GameManager::Init() {
 }
 
 void GameManager::Update(float) {
+  // The table waits while the player is asked whether to leave.
+  if (TableManager* table = TableManager::Instance())
+    table->SetPaused(popupLeaveGame && popupLeaveGame->activeInHierarchy());
   if (platform::Input::BackPressed()) ExitEvent();
 }
 

@@ -1,6 +1,7 @@
 #include "SourthCard/Game/Player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "BrivaneCore/Utility/BrivaneUtility.h"
@@ -10,6 +11,7 @@
 #include "GameLogic/CardBot.h"
 #include "GameLogic/PlayRules.h"
 #include "SourthCard/Game/Card.h"
+#include "SourthCard/Game/CardTexts.h"
 #include "SourthCard/Game/TableManager.h"
 #include "SourthCardUtil/SourthCardUti.h"
 #include "platform/Log.h"
@@ -149,6 +151,7 @@ void Player::UpdateCountCard() {
 
 void Player::ClearHand() {
   StopTurn();
+  Reset();
   listCard.clear();
   listCardPlay.clear();
   UpdateCountCard();
@@ -218,18 +221,42 @@ void Player::ChanBai(const std::vector<int>&, TYPE_CARD, bool) {
 void Player::StartCountTime() {
   if (turn_) StopRoutine(turn_);
   turn_ = StartRoutine(IETurn());
+  ShowPrompt(kTurnSeconds);
   if (!bgCountTime) return;
   bgCountTime->node()->SetActive(true);
-  platform::Tweens::Kill(bgCountTime->node());
   bgCountTime->fillAmount = 1;
-  platform::Tween::Fill(bgCountTime, 0, kTurnSeconds).SetEase(platform::Ease::Linear);
+}
+
+void Player::ShowPrompt(float secondsLeft) {
+  if (!txtPrompt) return;
+  const bool shown = isMe && !autoPlay && secondsLeft > 0;
+  txtPrompt->node()->SetActive(shown);
+  if (shown)
+    txtPrompt->text = ::Core::Model::Helper::GetText("card_your_turn") + "  " +
+                      std::to_string(static_cast<int>(std::ceil(secondsLeft - 0.001f)));
+}
+
+void Player::Reset() {
+  if (txtPassMark) txtPassMark->node()->SetActive(false);
+  if (txtPlayName) txtPlayName->node()->SetActive(false);
+}
+
+void Player::ShowPassMark() {
+  if (txtPassMark) txtPassMark->node()->SetActive(IsLeftTurn());
+}
+
+Vec2 Player::PlaySpot() const {
+  // Between the seat's hand and the middle, a third of the way in.
+  const Vec2 hand = GetTarget();
+  return {targetMid.x + (hand.x - targetMid.x) * 0.45f,
+          targetMid.y + (hand.y - targetMid.y) * 0.4f};
 }
 
 void Player::EndCountTime() {
   if (turn_) StopRoutine(turn_);
   turn_ = 0;
+  ShowPrompt(0);
   if (!bgCountTime) return;
-  platform::Tweens::Kill(bgCountTime->node());
   bgCountTime->fillAmount = 1;
   bgCountTime->node()->SetActive(false);
 }
@@ -241,27 +268,49 @@ void Player::StopTurn() {
 }
 
 platform::Routine Player::IETurn() {
-  co_await platform::WaitForSeconds(kTurnSeconds);
+  // Counted in steps, and not while the table is paused (the leave dialog is open).
+  int steps = static_cast<int>(std::lround(kTurnSeconds / kClockStep));
+  const int total = steps;
+  while (steps > 0) {
+    co_await platform::WaitForSeconds(kClockStep);
+    if (tableManager && tableManager->IsPaused()) continue;
+    --steps;
+    const float left = static_cast<float>(steps) * kClockStep;
+    if (bgCountTime)
+      bgCountTime->fillAmount = static_cast<float>(steps) / static_cast<float>(total);
+    ShowPrompt(left);
+  }
   turn_ = 0;
   EndCountTime();
   TimeOut();
 }
 
 platform::Routine Player::IEThink() {
-  co_await platform::WaitForSeconds(
-      static_cast<float>(platform::Random::Range(kThinkMinMs, kThinkMaxMs)) / 1000.f);
+  // A seat that will pass makes up its mind sooner than one that plays.
+  const bool passes = tableManager && tableManager->OnTable() && !Choice();
+  const int ms = passes ? platform::Random::Range(kThinkMinMs, kPassMaxMs)
+                        : platform::Random::Range(kPlayMinMs, kThinkMaxMs);
+  co_await platform::WaitForSeconds(static_cast<float>(ms) / 1000.f);
+  if (tableManager && tableManager->IsPaused())
+    co_await platform::WaitUntil([this] { return !tableManager || !tableManager->IsPaused(); });
   think_ = 0;
   Think();
 }
 
-void Player::Think() {
-  if (!tableManager || !tableManager->IsTurnOf(id)) return;
+std::optional<std::vector<int>> Player::Choice() const {
+  if (!tableManager) return std::nullopt;
   CardBot::Situation situation;
   situation.hand = HandIds();
   situation.onTable = tableManager->OnTable();
   situation.mustPlay = tableManager->MustPlay();
   situation.fewestOthers = tableManager->FewestCardsBesides(id);
-  const std::optional<std::vector<int>> choice = CardBot::Choose(situation);
+  situation.rules = tableManager->CurrentGame().Rules();
+  return CardBot::Choose(situation);
+}
+
+void Player::Think() {
+  if (!tableManager || !tableManager->IsTurnOf(id)) return;
+  const std::optional<std::vector<int>> choice = Choice();
   if (!choice) {
     ChuyenLuot();
     return;
@@ -276,7 +325,11 @@ void Player::Think() {
 
 void Player::TimeOut() {
   if (!tableManager || !tableManager->IsTurnOf(id)) return;
-  if (!tableManager->CurrentGame().Leads(id)) {
+  const bool leads = tableManager->CurrentGame().Leads(id);
+  if (isMe && !autoPlay)
+    tableManager->ShowMessage(
+        ::Core::Model::Helper::GetText(leads ? "card_time_up_lead" : "card_time_up"));
+  if (!leads) {
     ChuyenLuot();
     return;
   }
@@ -310,18 +363,26 @@ bool Player::PlaySelection() {
   const Combination play = *PlayRules::Classify(ids);
   StopTurn();
   tableManager->CoverPlayed();
-  // The play lies across the middle of the table, in the order it was selected.
+  // The play lies in front of the seat, sorted, until the trick ends.
+  std::sort(listCardPlay.begin(), listCardPlay.end(),
+            [](const Card* a, const Card* b) { return a->id < b->id; });
+  const Vec2 spot = PlaySpot();
   const float n = static_cast<float>(listCardPlay.size());
   for (size_t k = 0; k < listCardPlay.size(); ++k) {
     Card* card = listCardPlay[k];
     const float x = static_cast<float>(k);
-    card->MoveCardPlay({targetMid.x + (x - (n - 1) / 2) * kPlayedStep, targetMid.y}, kPlaySeconds);
+    card->MoveCardPlay({spot.x + (x - (n - 1) / 2) * kPlayedStep, spot.y}, kPlaySeconds);
     card->LockCard();
     card->SetSortLayer(card->node()->parent()->childCount() - 1);
     tableManager->listCardPlayed.push_back(card);
   }
   listCardPlay.clear();
   Sort();
+  if (txtPlayName) {
+    txtPlayName->text = CardTexts::KindName(play.type, play.count());
+    txtPlayName->node()->localPosition = {spot.x, spot.y - kPlayNameBelow, 0};
+    txtPlayName->node()->SetActive(true);
+  }
   tableManager->ChanQuanBai(ids, id, play.type, false);
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,14 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
  public:
   // The turn the human player has before the table plays for them.
   static constexpr float kTurnSeconds = 30;
-  // A computer seat thinks this long, in milliseconds, before it acts.
-  static constexpr int kThinkMinMs = 700;
-  static constexpr int kThinkMaxMs = 1500;
+  // A computer seat thinks this long, in milliseconds, before it acts: long enough for a player
+  // to see each play, and less when it only passes.
+  static constexpr int kThinkMinMs = 500;
+  static constexpr int kPassMaxMs = 700;
+  static constexpr int kPlayMinMs = 800;
+  static constexpr int kThinkMaxMs = 1200;
+  // The turn's clock and the ring move in steps this long, so that a paused table stops them.
+  static constexpr float kClockStep = 0.1f;
   static constexpr float kCardStep = 40;
   static constexpr float kStackStep = 0.3f;
   static constexpr float kDealSeconds = 0.3f;
@@ -38,6 +44,8 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
   // Cards of one play lie this far apart on the table.
   static constexpr float kPlayedStep = 34;
   static constexpr float kShownStep = 18;
+  // The name of a play lies under its cards.
+  static constexpr float kPlayNameBelow = 50;
 
   bool isMe = false;
   // The seat's play is chosen by the computer: the other seats, and the human's with --autoplay.
@@ -47,6 +55,9 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
   platform::Node* posCard = nullptr;
   platform::Image* bgCountTime = nullptr;
   platform::Label* txtCountCard = nullptr;  // the count of a computer's hand
+  platform::Label* txtPassMark = nullptr;   // shown while the seat has passed in this trick
+  platform::Label* txtPrompt = nullptr;     // the human's "Your turn" and the seconds left
+  platform::Label* txtPlayName = nullptr;   // what the seat's last play is, under it
   TableManager* tableManager = nullptr;
   platform::Vec2 targetMid{4, 37};
 
@@ -57,8 +68,8 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
   int GetId() const override { return id; }
   void PlayCard() override;
   void ChanBai(const std::vector<int>& listCardId, TYPE_CARD type, bool isLefturn) override;
-  // The game forgets the passes of a trick; the seat shows no mark of them.
-  void Reset() override {}
+  // A new trick: the seat's pass mark and its last play's name go.
+  void Reset() override;
   bool IsLeftTurn() const override;
   platform::Vec2 GetTarget() const override;
   void AddCard(Card* card) override;
@@ -89,6 +100,10 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
   void ClearHand();
   // At the end of a game a computer's cards are spread face up, away from its seat.
   void ShowHand();
+  // Shows whether the seat has passed in this trick.
+  void ShowPassMark();
+  // Where the seat's plays lie on the table, in front of it.
+  platform::Vec2 PlaySpot() const;
 
   // The run through `id` in `listIdCard` (sorted in place): `id`, then the cards below it one
   // rank at a time (descending), then those above it (ascending); cards of a rank already taken
@@ -99,12 +114,16 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
   platform::Routine IETurn();
   platform::Routine IEThink();
   void Think();
+  // What the computer would play now, or none to pass.
+  std::optional<std::vector<int>> Choice() const;
   // What the table plays for the human player when the turn runs out.
   void TimeOut();
   // The selection goes to the table; false (and a message for the human) when it may not.
   bool PlaySelection();
   void Say(const std::string& key);
   void OrderHand();
+
+  void ShowPrompt(float secondsLeft);
 
   platform::RoutineId turn_ = 0;
   platform::RoutineId think_ = 0;

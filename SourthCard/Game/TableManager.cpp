@@ -16,6 +16,8 @@
 #include "Popups/PopupMessanger.h"
 #include "Protocol/LoginResult.h"
 #include "SourthCard/Game/Card.h"
+#include "SourthCard/Game/CardHouseRules.h"
+#include "SourthCard/Game/CardTexts.h"
 #include "SourthCard/Game/GameManager.h"
 #include "SourthCard/Game/Player.h"
 #include "platform/Log.h"
@@ -261,7 +263,7 @@ int TableManager::DrawCard(std::vector<int>& pool) {
 }
 
 void TableManager::ProcessCard() {
-  if (!isChiaBai || i >= static_cast<int>(listCard.size())) return;
+  if (!isChiaBai || paused_ || i >= static_cast<int>(listCard.size())) return;
   Card* card = listCard[static_cast<size_t>(i)];
   const Vec2 target = GetTarget(indexChia);
   layerSort = countChia + 1;
@@ -292,7 +294,11 @@ void TableManager::ProcessCard() {
     // The game takes the deck as it was dealt, card k to seat k % 4.
     std::vector<int> deck;
     for (const Card* dealt : listCard) deck.push_back(CardId::DeckId(dealt->id));
+    game_.SetRules(CardHouseRules::Load());
     game_.Deal(deck);
+    std::vector<int64_t> gold;
+    for (int k = 0; k < countPlayer; ++k) gold.push_back(Seat(k) ? Seat(k)->Gold() : 0);
+    game_.SetPurses(gold, goldCuoc);
     listCard.clear();
     isChiaBai = false;
     StartGame = true;
@@ -317,6 +323,14 @@ void TableManager::AddCardToList(int index, Card* card) {
 
 void TableManager::CheckPlayerStartPlay() {
   const int opener = game_.Begin();
+  if (game_.CurrentPhase() == CardGame::Phase::kOver) {
+    // A hand that wins as dealt: the game ends before anyone plays.
+    const int winner = game_.Winner();
+    if (Player* seat = Seat(winner))
+      ShowMessage(seat->UserName() + ": " + CardTexts::InstantWinName(game_.InstantWinOf()));
+    EndGame();
+    return;
+  }
   if (opener < 0 || opener >= static_cast<int>(listPlayer.size())) return;
   IPlayer* seat = listPlayer[static_cast<size_t>(opener)];
   // A table's first game is opened with the three of spades; later ones by the last winner.
@@ -361,6 +375,9 @@ void TableManager::ChanQuanBai(const std::vector<int>& listCardId, int indexPlay
     return;
   }
   if (_callbackPlayed) _callbackPlayed(indexPlayed, listCardId, type, isLeftturn);
+  for (int k = 0; k < countPlayer; ++k)
+    if (Player* seat = Seat(k)) seat->ShowPassMark();
+  if (const std::optional<GameResult::Line>& cut = game_.LastCut()) SettleCut(*cut);
   if (game_.CurrentPhase() == CardGame::Phase::kOver) {
     EndGame();
     return;
@@ -377,6 +394,18 @@ void TableManager::ChanQuanBai(const std::vector<int>& listCardId, int indexPlay
     seat->ChanBai({}, TYPE_CARD::Single, false);
   }
   ShowTurnButtons();
+}
+
+void TableManager::SettleCut(const GameResult::Line& cut) {
+  Player* payer = Seat(cut.payer);
+  Player* payee = Seat(cut.payee);
+  if (!payer || !payee || cut.amount <= 0) return;
+  payer->Lose(-cut.amount);
+  payee->Win(cut.amount);
+  // A cut is paid at once, so it is kept at once.
+  SaveProfile();
+  ShowMessage(Fill(Helper::GetText("card_cut_notice"), payee->UserName()) + " " +
+              Money(cut.amount));
 }
 
 // --- The end of a game ----------------------------------------------------------------------
@@ -418,14 +447,16 @@ void TableManager::ShowResult(const GameResult& result) {
       Player* seat = Seat(seatIndex);
       if (!seat) continue;
       rows.push_back({result.PlaceOf(seatIndex), seat->UserName(), seat->PathAvatar(),
-                      result.cardsLeft[static_cast<size_t>(seatIndex)],
-                      result.amounts[static_cast<size_t>(seatIndex)], seat->isMe});
+                      result.cardsLeft[static_cast<size_t>(seatIndex)], result.Total(seatIndex),
+                      seat->isMe, CardTexts::Charges(result, seatIndex)});
     }
     popup->_callbackReady = [this] { OnReadyClick(); };
     popup->_callbackLobby = [] {
       if (GameManager* game = GameManager::Instance()) game->LoadScene();
     };
-    popup->Show([&] { popup->SetResult(rows); });
+    const std::string headline =
+        result.instantWin == InstantWin::kNone ? "" : CardTexts::InstantWinName(result.instantWin);
+    popup->Show([&] { popup->SetResult(rows, headline); });
   }
   if (Core::Model::LaunchOptions::autoplay())
     StartRoutine(WaitThenCall(kAutoReadySeconds, [this] { OnReadyClick(); }));
@@ -439,8 +470,16 @@ void TableManager::Forfeit() {
     if (Player* seat = Seat(k)) seat->StopTurn();
   StartGame = false;
   isChiaBai = false;
-  game_.Clear();
-  if (Player* me = Seat(0)) me->Lose(-std::min(me->Gold(), GoldToPlay()));
+  std::vector<int64_t> gold;
+  for (int k = 0; k < countPlayer; ++k) gold.push_back(Seat(k) ? Seat(k)->Gold() : 0);
+  // The seat that leaves pays the others what the leave dialog said.
+  const GameResult result = game_.Forfeit(0, gold, goldCuoc);
+  for (int k = 0; k < countPlayer; ++k)
+    if (Player* seat = Seat(k)) {
+      const int64_t amount = result.amounts[static_cast<size_t>(k)];
+      if (amount > 0) seat->Win(amount);
+      if (amount < 0) seat->Lose(amount);
+    }
   SaveProfile();
 }
 

@@ -131,8 +131,11 @@ class TableManager : public platform::Component {
   void CoverPlayed();
   void ShowMessage(const std::string& msg);
 
-  // Leaving during a game loses it: the seat pays as the last place would.
+  // Leaving during a game loses it: the seat pays every other seat a stake.
   void Forfeit();
+  // While paused (the leave dialog is open) no card is dealt, no computer acts and no clock runs.
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool IsPaused() const { return paused_; }
   Player* Seat(int index) const;
   // The gold a seat needs to sit down for a game: what the last place pays.
   int64_t GoldToPlay() const;
@@ -144,11 +147,14 @@ class TableManager : public platform::Component {
   void ClearTable();
   void DestroyCards();
   void EndGame();
+  // A cut the game has just made: the seat cut pays the cutter now.
+  void SettleCut(const GameResult::Line& cut);
   void ShowResult(const GameResult& result);
   void SaveProfile();
   platform::Routine WaitThenCall(float seconds, std::function<void()> action);
 
   bool initialised_ = false;
+  bool paused_ = false;
   CardGame game_;
   // Every card object of the current game, the dealt and the played.
   std::vector<Card*> cards_;

@@ -20,12 +20,16 @@ using CardNames::Names;
 using SourthCard::Game::CardBot;
 using SourthCard::Game::CardGame;
 using SourthCard::Game::Combination;
+using SourthCard::Game::HouseRules;
 using SourthCard::Game::PlayRules;
 using Refusal = CardGame::Refusal;
 using Phase = CardGame::Phase;
 
 constexpr int kSeats = 4;
 constexpr int64_t kStake = 100;
+// The places alone: no instant wins, no penalties. The hands of some fixtures below are dragons.
+const HouseRules kPlain{false, false, true};
+const HouseRules kNoInstantWins{false, true, true};
 
 // The game id of a deck id, worked out here rather than taken from the game: the aces and twos
 // (deck ids 0 to 7) rank above the kings.
@@ -65,11 +69,12 @@ struct Snapshot {
 // round to the seats that have not passed, a trick ends when it comes back to its last player,
 // who leads the next, every play is held and beats the table, the table's first play holds the
 // three of spades, later games are opened by the last winner, and the gold only changes hands.
+// Here the places alone are paid.
 TEST(CardGame, WholeGamesFollowTheRulesOverManySeeds) {
   for (uint32_t seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    CardGame game;
+    CardGame game(kSeats, kPlain);
     int lastWinner = -1;
     for (int round = 0; round < 3; ++round) {
       SCOPED_TRACE("game " + std::to_string(round + 1));
@@ -259,7 +264,7 @@ TEST(CardGame, RefusesWhatTheRulesRefuseAndSaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    CardGame game;
+    CardGame game(kSeats, kNoInstantWins);
     ASSERT_TRUE(game.Deal(DeckDealing(SuitHands())));
     if (c.begun) {
       ASSERT_EQ(game.Begin(), 0);
@@ -301,7 +306,7 @@ TEST(CardGame, DealsOnlyAWholeDeckOfDistinctCards) {
       {"no such card", with([](auto& d) { d[3] = -1; })},
       {"no cards", {}},
   };
-  CardGame game;
+  CardGame game(kSeats, kNoInstantWins);
   ASSERT_TRUE(game.Deal(whole));
   ASSERT_EQ(game.Begin(), 0) << "seat 0 is dealt deck id 8, the three of spades";
   ASSERT_EQ(game.Play(0, {8}), Refusal::kNone);

@@ -146,3 +146,27 @@ TEST(PlayRules, BombsCutTwosAndWeakerBombs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayRules, FiveOrMorePairsCutThreeTwosWhereTheHouseAllowsIt) {
+  struct Case {
+    const char* play;
+    bool allowed;  // with the house rule on
+  };
+  const Case cases[] = {
+      {"3S 3C 4D 4H 5S 5H 6C 6D 7S 7H", true},
+      {"3S 3C 4D 4H 5S 5H 6C 6D 7S 7H 8C 8D", true},
+      {"3S 3C 4D 4H 5S 5H 6C 6D", false},
+      {"9S 9C 9D 9H", false},
+  };
+  const SourthCard::Game::HouseRules on{true, true, true};
+  const SourthCard::Game::HouseRules off{true, true, false};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlayRules::Beats(Play(c.play), Play("2S 2C 2H"), on), c.allowed) << c.play;
+    EXPECT_FALSE(PlayRules::Beats(Play(c.play), Play("2S 2C 2H"), off)) << c.play;
+    EXPECT_TRUE(PlayRules::Beats(Play(c.play), Play("2H"), off)) << c.play << " on one two";
+  }
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 
 #include "Popups/PopupGameResult.h"
 #include "SourthCard/CardTableFixture.h"
+#include "SourthCard/Game/CardHouseRules.h"
 #include "support/CardNames.h"
 
 namespace {
@@ -71,6 +72,9 @@ bool Beats(const Kind& play, const Kind& table) {
 
 class CardTableGameTest : public CardTableFixture {
  protected:
+  // The games below are paid by their places alone.
+  static void PlainRules() { SourthCard::Game::CardHouseRules::Save({false, false, true}); }
+
   // Runs one game from its deal to its end and checks every play and pass on the way against
   // the hands as dealt: the turn goes round to the seats that have not passed, a trick ends when
   // it comes back to its last player, who leads the next, every play is legal and beats the
@@ -179,6 +183,7 @@ TEST_F(CardTableGameTest, FourComputerSeatsPlayWholeGamesByTheRules) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     NewWorld(seed, true);
     StoreProfile(5000);
+    PlainRules();
     events.clear();
     results.clear();
     Open();
@@ -189,6 +194,7 @@ TEST_F(CardTableGameTest, FourComputerSeatsPlayWholeGamesByTheRules) {
 TEST_F(CardTableGameTest, TheResultShowsThePlacesAndTheWinnerOpensTheNextGame) {
   NewWorld(4, true);
   StoreProfile(5000);
+  PlainRules();
   Open();
   PlayOneGameByTheRules(true);
   platform::Node* popup = table->popupResult;
@@ -220,6 +226,39 @@ TEST_F(CardTableGameTest, TheResultLeadsBackToTheLobby) {
   ASSERT_TRUE(world->Tap("Popups/PopupGameResultHolder/PopupGameResult/BtnLobby"));
   ASSERT_TRUE(RunUntil([this] { return world->Find("StandInLobby") != nullptr; }, 10));
   EXPECT_EQ(FlushedGold(), 5000 + results.back().amounts[0]) << "leaving between games is free";
+}
+
+}  // namespace
+
+namespace {
+
+// With the common rules every seat's gold moves by what the result lists for it, cuts paid
+// during the game included, and the gold only changes hands.
+TEST_F(CardTableGameTest, PenaltiesAndCutsMoveTheSeatsGoldAsTheResultLists) {
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    NewWorld(seed, true);
+    StoreProfile(50000);
+    results.clear();
+    Open();
+    for (int game = 0; game < 2; ++game) {
+      ASSERT_TRUE(RunUntil([this] { return table->isChiaBai; }, 10));
+      ASSERT_TRUE(RunUntil([this] { return !table->isChiaBai; }, 10));
+      std::vector<int64_t> before;
+      for (int k = 0; k < 4; ++k) before.push_back(Seat(k)->Gold());
+      const size_t ended = results.size();
+      ASSERT_TRUE(RunUntil([&] { return results.size() > ended; }, 600));
+      const auto& result = results.back();
+      int64_t sum = 0;
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(Seat(k)->Gold() - before[static_cast<size_t>(k)], result.Total(k))
+            << "seat " << k;
+        sum += result.Total(k);
+      }
+      EXPECT_EQ(sum, 0);
+      EXPECT_EQ(FlushedGold(), Protocol::LoginResult::gold());
+    }
+  }
 }
 
 }  // namespace
