@@ -149,15 +149,27 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   return result;
 }
 
+const std::vector<std::string>& ScreenNames() {
+  static const std::vector<std::string> names = {"DemoScene",    "DiskShakeScene",  "LobbyScene",
+                                                 "PopupGallery", "SourthCardScene", "SplashScene"};
+  return names;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
 std::string UsageText() {
-  return R"(Usage: taixiu [options]
+  std::string text = R"(Usage: taixiu [options]
 Tài Xỉu, the dice game of the casino, offline.
 
   --headless             no window: draw in memory, at a fixed 1/60 s a frame, as fast as possible
   --seed N               start the random numbers at N (the same seed plays the same game)
   --data-dir DIR         keep the saved game in DIR (default: the per-user data folder)
   --lang vi|en           show the game in Vietnamese or English (default: the system's language)
-  --scene NAME           start at the screen NAME
+  --scene NAME           start at the screen NAME (see the list below)
   --tier 1..5            the table tier for a table opened with --scene
   --screenshot FILE --at SECONDS
                          write a PNG of the screen at SECONDS of game time (repeatable); the game
@@ -173,7 +185,18 @@ Tài Xỉu, the dice game of the casino, offline.
   --fullscreen           start in full screen (F11 switches)
   --version              show the game's version
   --help                 show this text
+
+Screens for --scene: )";
+  text += JoinNames(ScreenNames());
+  text += R"(.
+DiskShakeScene is the dice table (with --tier), SourthCardScene the Tiến Lên card table;
+DemoScene and PopupGallery are developer screens.
+
+The game pauses while its window is in the background. Environment: TAIXIU_ASSETS=DIR points
+the game at its assets; XDG_DATA_HOME, XDG_STATE_HOME and XDG_CACHE_HOME (absolute paths only)
+move the save, the log and the cache. See the manual page taixiu(6).
 )";
+  return text;
 }
 
 }  // namespace app

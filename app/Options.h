@@ -48,6 +48,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args);
 // The text of --help.
 std::string UsageText();
 
+// The screens --scene starts at, in alphabetical order, as the program registers them.
+const std::vector<std::string>& ScreenNames();
+
+// The names joined with ", ", for messages.
+std::string JoinNames(const std::vector<std::string>& names);
+
 // The game's version, as the build found it: the git description of a clone, else the project's
 // version (see cmake/BuildVersion.cmake).
 const char* BuildVersion();

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "GameCore/Model/Lang.h"
 #include "GameCore/Model/LaunchOptions.h"
 #include "Scenes/SceneRegistry.h"
+#include "app/Environment.h"
 #include "app/Options.h"
 #include "app/SimulationEntry.h"
 #include "platform/DataFolderLock.h"
@@ -42,7 +44,8 @@ bool StartFirstScreen(platform::Engine& engine, const app::AppOptions& options) 
   std::string first = options.scene;
   if (first.empty()) first = Brivane::Config::GameConfig::SplashScene;
   if (!engine.scenes().Has(first)) {
-    std::fprintf(stderr, "taixiu: there is no screen named '%s'\n", first.c_str());
+    std::fprintf(stderr, "taixiu: there is no screen named '%s'; the screens are: %s\n",
+                 first.c_str(), app::JoinNames(engine.scenes().Names()).c_str());
     return false;
   }
   // Headless runs build the screen at once so that their frames are the same on every run.
@@ -57,6 +60,25 @@ bool StartFirstScreen(platform::Engine& engine, const app::AppOptions& options) 
 // lock on it.
 constexpr int kFolderTaken = 3;
 constexpr int kFolderUnlockable = 4;
+// Exit code of a program that finds no assets to show.
+constexpr int kNoAssets = 5;
+
+// True when `root` holds the game's assets; else tells the player where they were looked for and
+// how to point the game at them, rather than opening a window of empty boxes.
+bool FindAssets(const std::filesystem::path& root, const char* argv0, bool headless) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(root / "text" / "cod_strings.json", ec)) return true;
+  std::string places;
+  for (const auto& place : platform::Resources::RootCandidates(argv0))
+    places += (places.empty() ? "" : ", ") + place.string();
+  const std::string text =
+      "The game's art, sounds and texts are not found: looked in " + places +
+      ". Install the game again, or set TAIXIU_ASSETS to the folder that holds its text/, "
+      "sprites/ and sounds/ folders.";
+  std::fprintf(stderr, "taixiu: %s\n", text.c_str());
+  if (!headless) platform::sdl::ErrorWindow::Show("Tài Xỉu", text);
+  return false;
+}
 
 // Takes the data folder for this run; 0, or after telling the player the exit code, when another
 // copy of the game has it or no lock can be taken there: two copies would save over each other's
@@ -109,6 +131,8 @@ void StartLogFile() {
 }  // namespace
 
 static int RunGame(int argc, char** argv) {
+  app::Environment::UseSystemCharacterType();
+  app::Environment::IgnoreRelativeXdgFolders();
   const app::ParseResult parsed =
       app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.ok()) {
@@ -142,7 +166,9 @@ static int RunGame(int argc, char** argv) {
   host.fps = options.fps;
   host.frames = options.frames;
   for (const auto& shot : options.screenshots) host.screenshots.push_back({shot.file, shot.at});
-  host.assetRoot = platform::Resources::DefaultRoot(argc > 0 ? argv[0] : nullptr);
+  const char* argv0 = argc > 0 ? argv[0] : nullptr;
+  host.assetRoot = platform::Resources::DefaultRoot(argv0);
+  if (!FindAssets(host.assetRoot, argv0, options.headless)) return kNoAssets;
   host.dataDir = options.dataDir.empty() ? platform::sdl::DefaultDataFolder()
                                          : std::filesystem::path(options.dataDir);
   host.rasterFolder = platform::sdl::DefaultRasterFolder();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks a copy of the game installed under PREFIX (`cmake --install --prefix PREFIX`, or the usr/
-# of an unpacked package): its files are in place, the menu entry and the metainfo validate when
+# of an unpacked package, laid out as Debian's games: games/ and share/games/): its files are in
+# place, no font is shipped (the system's is used), the menu entry and the metainfo validate when
 # desktop-file-validate and appstreamcli are there, and the installed program, started from
 # another folder with no hint of where its assets are, draws a screenshot without an error.
 set -euo pipefail
@@ -16,18 +17,24 @@ fail() {
   failed=1
 }
 
-for file in bin/taixiu share/taixiu/assets/text/cod_strings.json \
-    share/taixiu/assets/sprites/GUI/app_icon.svg \
-    share/taixiu/assets/fonts/DejaVuSans.ttf share/taixiu/assets/fonts/DejaVuSans-Bold.ttf \
+bin=bin
+data=share/taixiu
+if [ -e "$prefix/games/taixiu" ]; then
+  bin=games
+  data=share/games/taixiu
+fi
+for file in $bin/taixiu $data/assets/text/cod_strings.json $data/assets/sprites/GUI/app_icon.svg \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/scalable/apps/$id.svg; do
+    share/icons/hicolor/scalable/apps/$id.svg share/man/man6/taixiu.6.gz \
+    share/doc/taixiu/copyright share/doc/taixiu/changelog.gz; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
+[ -e "$prefix/$data/assets/fonts" ] && fail "$data/assets/fonts is installed: the system's font is used"
 for size in 32 48 64 128 256; do
   [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ] ||
     fail "the ${size}x${size} icon is not installed"
 done
-[ -x "$prefix/bin/taixiu" ] || fail "bin/taixiu cannot be run"
+[ -x "$prefix/$bin/taixiu" ] || fail "$bin/taixiu cannot be run"
 [ $failed -eq 0 ] || exit 1
 
 if command -v desktop-file-validate >/dev/null 2>&1; then
@@ -45,10 +52,19 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# The manual page reads without a warning and names every option --help names.
+if command -v man >/dev/null 2>&1; then
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/taixiu.6.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+fi
+for option in $("$prefix/$bin/taixiu" --help | grep -oE -- "--[a-z-]+" | sort -u); do
+  zcat "$prefix/share/man/man6/taixiu.6.gz" | sed 's/\\-/-/g' | grep -qF -- "$option" ||
+    fail "the manual page does not name $option"
+done
 status=0
 env -u TAIXIU_ASSETS -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
   HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" \
-  "$prefix/bin/taixiu" --headless --window 320x200 --screenshot shot.png --at 1 \
+  "$prefix/$bin/taixiu" --headless --window 320x200 --screenshot shot.png --at 1 \
   >"$work/out.txt" 2>&1 || status=$?
 [ $status -eq 0 ] || fail "the installed game ended with code $status"
 if grep -q "^error:" "$work/out.txt"; then

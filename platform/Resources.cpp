@@ -184,7 +184,15 @@ const AudioClip* ResourceCache::LoadAudio(std::string_view name) {
 }
 
 fs::path ResourceCache::FontPath(bool bold) const {
-  return root_ / "fonts" / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+  const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+  fs::path own = root_ / "fonts" / name;
+  std::error_code ec;
+  // An installed game uses the system's copy of the font rather than shipping its own.
+  if (!fs::exists(own, ec)) {
+    fs::path system = fs::path(TAIXIU_SYSTEM_FONT_DIR) / name;
+    if (fs::exists(system, ec)) return system;
+  }
+  return own;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {
@@ -200,19 +208,27 @@ const AudioClip* Resources::LoadAudio(std::string_view name) {
   return Engine::Current().resources().LoadAudio(name);
 }
 
-fs::path Resources::DefaultRoot(const char* argv0) {
-  if (const char* env = std::getenv("TAIXIU_ASSETS"); env && *env) return env;
+std::vector<fs::path> Resources::RootCandidates(const char* argv0) {
+  if (const char* env = std::getenv("TAIXIU_ASSETS"); env && *env) return {env};
+  std::vector<fs::path> roots;
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec && argv0) exe = fs::absolute(argv0, ec);
   if (!exe.empty()) {
     // A build folder keeps its copy beside the program; an installed one under the prefix.
-    for (const fs::path& root :
-         {exe.parent_path() / "assets",
-          (exe.parent_path() / TAIXIU_ASSETS_FROM_BINARY).lexically_normal()})
-      if (fs::exists(root)) return root;
+    roots.push_back(exe.parent_path() / "assets");
+    roots.push_back((exe.parent_path() / TAIXIU_ASSETS_FROM_BINARY).lexically_normal());
   }
-  return fs::current_path(ec) / "assets";
+  roots.push_back(fs::current_path(ec) / "assets");
+  return roots;
+}
+
+fs::path Resources::DefaultRoot(const char* argv0) {
+  const std::vector<fs::path> roots = RootCandidates(argv0);
+  std::error_code ec;
+  for (const fs::path& root : roots)
+    if (fs::exists(root, ec)) return root;
+  return roots.back();
 }
 
 }  // namespace platform

@@ -47,6 +47,7 @@ class ResourceCache {
   const SpriteSheet* LoadSheet(std::string_view name);
   const Sprite* LoadSprite(std::string_view name);
   const AudioClip* LoadAudio(std::string_view name);
+  // fonts/ under the root, else the system's copy of the same font.
   std::filesystem::path FontPath(bool bold) const;
 
  private:
@@ -64,8 +65,11 @@ class Resources {
   static const SpriteSheet* LoadSheet(std::string_view name);
   static const Sprite* LoadSprite(std::string_view name);
   static const AudioClip* LoadAudio(std::string_view name);
-  // Finds the asset folder: $TAIXIU_ASSETS, then assets/ beside the executable (a build folder),
-  // then the installed one relative to the executable (bin/../share/taixiu/assets), then ./assets.
+  // Where the asset folder may be, in the order looked at: only $TAIXIU_ASSETS when it is set,
+  // else assets/ beside the executable (a build folder), the installed one relative to the
+  // executable (bin/../share/taixiu/assets), then ./assets.
+  static std::vector<std::filesystem::path> RootCandidates(const char* argv0);
+  // The first of RootCandidates that exists, else the last of them.
   static std::filesystem::path DefaultRoot(const char* argv0);
 };
 

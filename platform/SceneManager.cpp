@@ -67,6 +67,12 @@ void SceneLoader::Register(std::string name, SceneInfo info) {
 
 bool SceneLoader::Has(const std::string& name) const { return scenes_.count(name) > 0; }
 
+std::vector<std::string> SceneLoader::Names() const {
+  std::vector<std::string> names;
+  for (const auto& entry : scenes_) names.push_back(entry.first);
+  return names;
+}
+
 void SceneLoader::LoadScene(const std::string& name) {
   auto op = std::make_shared<AsyncOperation>();
   op->decoded_ = true;

@@ -47,6 +47,8 @@ class SceneLoader {
 
   void Register(std::string name, SceneInfo info);
   bool Has(const std::string& name) const;
+  // The registered screens' names, in alphabetical order.
+  std::vector<std::string> Names() const;
   // Replaces the current screen after this frame.
   void LoadScene(const std::string& name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake --preset release >/dev/null
+# Configured once; the build itself configures again when a CMake file changes.
+[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 exec build/release/taixiu "$@"

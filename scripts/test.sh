@@ -27,14 +27,7 @@ fi
 if [ "${CI:-}" = "true" ]; then
   cmake --preset release -DTAIXIU_WERROR=ON >/dev/null
   cmake --build --preset release -j "$jobs"
-  # The Debian package, unpacked into a folder, runs from there.
-  rm -f build/release/taixiu_*.deb
-  (cd build/release && cpack -G DEB >/dev/null)
-  root=$(mktemp -d)
-  dpkg -x build/release/taixiu_*.deb "$root"
-  dpkg-deb -f build/release/taixiu_*.deb Depends
-  packaging/check-installed.sh "$root/usr"
-  rm -rf "$root"
+  packaging/check-package.sh
 fi
 if [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
