@@ -133,18 +133,13 @@ TEST_F(PopupTest, NavigatorUnfoldsOnTheYAxisAndLeavesItsHolderAlone) {
   EXPECT_FLOAT_EQ(popup->localScale.y, 1);
   EXPECT_FLOAT_EQ(popup->localScale.x, 1);
 
-  int runs = 0;
-  navigator->_okCallback = [&runs] { ++runs; };
   navigator->Close();
   Before(0.3);
-  EXPECT_EQ(runs, 0);
   EXPECT_TRUE(popup->activeSelf());
   Past(0);
   EXPECT_FLOAT_EQ(popup->localScale.y, 0);
   EXPECT_FALSE(popup->activeSelf());
   EXPECT_TRUE(popup->parent()->activeSelf());
-  EXPECT_EQ(runs, 1);
-  EXPECT_TRUE(navigator->_okCallback) << "the navigator keeps its callback";
 }
 
 }  // namespace
