@@ -1,14 +1,11 @@
 #include "Lobby/LobbyScene.h"
 
 #include <ctime>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "BrivaneCore/Config/GameConfig.h"
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/FreeCoin/AdmodRewardVideo.h"
-#include "BrivaneCore/FreeCoin/FreeCoinReward.h"
 #include "BrivaneCore/Player/Player.h"
 #include "BrivaneCore/Profile/PlayerProfile.h"
 #include "GameCore/Adapter/AdAccount.h"
@@ -31,12 +28,9 @@
 #include "Protocol/LoginResult.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/MainThreadDispatcher.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
 #include "platform/Tween.h"
-#include "platform/ads/Ads.h"
 #include "platform/ui/Button.h"
 
 namespace SourthCard::Lobby {
@@ -59,14 +53,9 @@ bool IsShown(platform::Node* popup) { return popup && popup->activeInHierarchy()
 void LobbyScene::Awake() {
   // A run started at the lobby has not been through the start-up screen's profile step.
   if (!LoginResult::IsLoaded()) Brivane::Core::Profile::PlayerProfile::CreateIfMissing();
-  using Core::Adapter::AdAccount;
-  _adUnitId = AdAccount::kBannerId;
-  placementID = AdAccount::kPlacementId;
-  reward_admod = AdAccount::kVideoId;
+  _adUnitId = Core::Adapter::AdAccount::kBannerId;
   LoadAd();
-  platform::ads::Ads::Placement().Init(AdAccount::kPlacementAppId);
-  LoadRewardedAd();
-  platform::ads::Ads::Placement().LoadAd(placementID);
+  freeGold_.Load();
   Instance() = this;
   ResizeCamera();
   SoundManager::isSound() = Core::Model::DataManager::IsSound();
@@ -75,13 +64,7 @@ void LobbyScene::Awake() {
 
 void LobbyScene::OnDestroy() {
   // Nothing the SDKs still send may reach a lobby that is gone.
-  *alive_ = false;
-  placementSubscriptions_.clear();
-  adSubscriptions_.clear();
-  if (_rewardedAd) _rewardedAd->Destroy();
-  _rewardedAd.reset();
-  if (showing_.ad) showing_.ad->Destroy();
-  showing_ = {};
+  freeGold_.End();
   // A banner left behind would stay over the next screen.
   DestroyAd();
   SceneBase::OnDestroy();
@@ -269,18 +252,7 @@ void LobbyScene::OnAvatarClick() {
 
 void LobbyScene::OnMissionClick() {
   PlayButtonSound(btnMission);
-  platform::ads::PlacementVideo& placement = platform::ads::Ads::Placement();
-  if (placement.IsAdvertAvailable(placementID)) {
-    placementPlay_ = {};
-    placementPlay_.pending = true;
-    placement.PlayAd(placementID);
-    return;
-  }
-  if (_rewardedAd && _rewardedAd->CanShowAd()) {
-    ShowAd(false);
-    return;
-  }
-  onNotReady();
+  freeGold_.Play();
 }
 
 // ---------------------------------------------------------------- banner
@@ -292,204 +264,6 @@ void LobbyScene::CreateBannerView() {
 }
 
 void LobbyScene::DestroyAd() { Core::Adapter::ScreenBanner::DestroyAd(_bannerView); }
-
-// ---------------------------------------------------------------- rewarded ad
-
-void LobbyScene::OnMainThread(std::function<void()> work) { OnMainThread(alive_, std::move(work)); }
-
-void LobbyScene::OnMainThread(std::weak_ptr<bool> alive, std::function<void()> work) {
-  platform::MainThreadDispatcher::Enqueue([alive, work = std::move(work)] {
-    const std::shared_ptr<bool> lobby = alive.lock();
-    if (lobby && *lobby) work();
-  });
-}
-
-void LobbyScene::LoadRewardedAd() {
-  if (_rewardedAd) {
-    adSubscriptions_.clear();
-    _rewardedAd->Destroy();
-    _rewardedAd.reset();
-  }
-  platform::Log::Debug("Loading the rewarded ad.");
-  const platform::ads::AdRequest request;
-  const int load = ++loadSerial_;
-  // The answer may come on an SDK thread, and after this lobby is gone.
-  std::weak_ptr<bool> alive = alive_;
-  platform::ads::Ads::Mobile().LoadRewardedAd(
-      reward_admod, request,
-      [this, load, alive](std::shared_ptr<platform::ads::RewardedAd> ad,
-                          std::optional<platform::ads::AdError> error) {
-        if (!ad || error) {
-          platform::Log::Error("Rewarded ad failed to load an ad with error : " +
-                               (error ? error->ToString() : std::string("no ad")));
-          return;
-        }
-        platform::Log::Debug("Rewarded ad loaded with response : " + ad->GetResponseInfo());
-        OnMainThread(alive, [this, load, ad] {
-          // Only the newest load is kept; an older one that answers late is let go.
-          if (load != loadSerial_ || _rewardedAd) {
-            ad->Destroy();
-            return;
-          }
-          _rewardedAd = ad;
-          RegisterEventHandlers(ad);
-          RegisterReloadHandler(ad);
-        });
-      });
-}
-
-void LobbyScene::RegisterEventHandlers(std::shared_ptr<platform::ads::RewardedAd> ad) {
-  // Every handler may run on an SDK thread: it logs, and hands anything more to the main thread.
-  // The showing they belong to is the one that is made when this ad is shown.
-  const int serial = showingSerial_ + 1;
-  adSubscriptions_.push_back(ad->OnAdPaid.Subscribe([](platform::ads::AdValue value) {
-    platform::Log::Debug("Rewarded ad paid " + std::to_string(value.value) + " " +
-                         value.currencyCode + ".");
-  }));
-  adSubscriptions_.push_back(ad->OnAdImpressionRecorded.Subscribe(
-      [] { platform::Log::Debug("Rewarded ad recorded an impression."); }));
-  adSubscriptions_.push_back(
-      ad->OnAdClicked.Subscribe([] { platform::Log::Debug("Rewarded ad was clicked."); }));
-  adSubscriptions_.push_back(ad->OnAdFullScreenContentOpened.Subscribe(
-      [] { platform::Log::Debug("Rewarded ad full screen content opened."); }));
-  adSubscriptions_.push_back(ad->OnAdFullScreenContentClosed.Subscribe([this, serial] {
-    platform::Log::Debug("Rewarded ad full screen content closed.");
-    OnMainThread([this, serial] { SettleShowing(serial, false, true); });
-  }));
-  adSubscriptions_.push_back(
-      ad->OnAdFullScreenContentFailed.Subscribe([this, serial](platform::ads::AdError error) {
-        platform::Log::Error("Rewarded ad failed to open full screen content with error : " +
-                             error.ToString());
-        OnMainThread([this, serial] { ShowingFailed(serial); });
-      }));
-}
-
-void LobbyScene::RegisterReloadHandler(std::shared_ptr<platform::ads::RewardedAd> ad) {
-  adSubscriptions_.push_back(ad->OnAdFullScreenContentClosed.Subscribe([this] {
-    platform::Log::Debug("Rewarded Ad full screen content closed.");
-    OnMainThread([this] { LoadRewardedAd(); });
-  }));
-  adSubscriptions_.push_back(
-      ad->OnAdFullScreenContentFailed.Subscribe([this](platform::ads::AdError error) {
-        platform::Log::Error("Rewarded ad failed to open full screen content with error : " +
-                             error.ToString());
-        OnMainThread([this] { LoadRewardedAd(); });
-      }));
-}
-
-void LobbyScene::ShowRewardedAd() {
-  if (_rewardedAd && _rewardedAd->CanShowAd()) ShowAd(true);
-}
-
-void LobbyScene::ShowAd(bool logReward) {
-  // The ad shown stays with its showing until the next one, so that events it sends late still
-  // find it; the next ad loads in its place when it closes.
-  if (showing_.ad) showing_.ad->Destroy();
-  showing_ = {};
-  showing_.ad = std::move(_rewardedAd);
-  showing_.subscriptions = std::move(adSubscriptions_);
-  adSubscriptions_.clear();
-  const int serial = ++showingSerial_;
-  std::shared_ptr<platform::ads::RewardedAd> ad = showing_.ad;
-  ad->Show([this, serial, logReward](platform::ads::Reward reward) {
-    if (logReward) {
-      std::ostringstream amount;
-      amount << reward.amount;
-      platform::Log::Debug("Rewarded ad rewarded the user. Type: " + reward.type +
-                           ", amount: " + amount.str() + ".");
-    }
-    OnMainThread([this, serial] { SettleShowing(serial, true, false); });
-  });
-}
-
-void LobbyScene::SettleShowing(int serial, bool earned, bool closed) {
-  if (serial != showingSerial_ || !showing_.ad) return;
-  showing_.earned = showing_.earned || earned;
-  showing_.closed = showing_.closed || closed;
-  if (showing_.earned && !showing_.paid) {
-    showing_.paid = true;
-    Brivane::Core::FreeCoin::FreeCoinReward::StoreVideoReward();
-  }
-  if (showing_.paid && showing_.closed && !showing_.told) {
-    showing_.told = true;
-    Brivane::Core::FreeCoin::FreeCoinReward::TellVideoReward(true);
-  }
-}
-
-void LobbyScene::ShowingFailed(int serial) {
-  if (serial != showingSerial_ || !showing_.ad || showing_.paid) return;
-  ShowNotReadyDialog();
-}
-
-// ---------------------------------------------------------------- placement video
-
-void LobbyScene::initEventHandlers() {
-  platform::ads::PlacementVideo& sdk = platform::ads::Ads::Placement();
-  auto flag = [](bool value) { return std::string(value ? "True" : "False"); };
-  placementSubscriptions_.clear();
-  placementSubscriptions_.push_back(sdk.onAdStartedEvent.Subscribe([this](std::string placement) {
-    DebugLog("Ad " + placement + " is starting!  Pause your game  animation or sound here.");
-    OnMainThread([this] { PlacementStarted(); });
-  }));
-  placementSubscriptions_.push_back(sdk.onAdFinishedEvent.Subscribe(
-      [this, flag](std::string placement, platform::ads::AdFinishedEventArgs args) {
-        DebugLog("Ad finished - placementID " + placement +
-                 ", was call to action clicked:" + flag(args.WasCallToActionClicked) +
-                 ", is completed view:" + flag(args.IsCompletedView));
-        OnMainThread([this, args] { PlacementFinished(args.IsCompletedView); });
-      }));
-  placementSubscriptions_.push_back(
-      sdk.adPlayableEvent.Subscribe([flag](std::string placement, bool playable) {
-        DebugLog("Banner Ad's playable state has been changed! placementID " + placement +
-                 ". Now: " + flag(playable));
-      }));
-  placementSubscriptions_.push_back(sdk.onAdClickEvent.Subscribe(
-      [](std::string placement) { DebugLog("onClick - Log: " + placement); }));
-  placementSubscriptions_.push_back(sdk.onAdRewardedEvent.Subscribe([this](std::string placement) {
-    DebugLog("onAdRewardedEvent - Log: " + placement);
-    OnMainThread([this] { PlacementWatched(); });
-  }));
-  placementSubscriptions_.push_back(sdk.onAdEndEvent.Subscribe(
-      [](std::string placement) { DebugLog("onAdEnd - Log: " + placement); }));
-}
-
-void LobbyScene::PlacementStarted() {
-  if (placementPlay_.pending) placementPlay_.started = true;
-}
-
-void LobbyScene::PlacementWatched() {
-  if (!placementPlay_.pending || placementPlay_.paid) return;
-  placementPlay_.paid = true;
-  Brivane::Core::FreeCoin::FreeCoinReward::StoreVideoReward();
-}
-
-void LobbyScene::PlacementFinished(bool completedView) {
-  if (!placementPlay_.pending) return;
-  if (completedView) PlacementWatched();
-  const PlacementPlay play = placementPlay_;
-  placementPlay_ = {};
-  if (play.paid)
-    Brivane::Core::FreeCoin::FreeCoinReward::TellVideoReward(true);
-  else if (!play.started)
-    ShowNotReadyDialog();
-}
-
-void LobbyScene::onNotReady() {
-  OnMainThread([this] { ShowNotReadyDialog(); });
-}
-
-void LobbyScene::ShowNotReadyDialog() { Brivane::Core::FreeCoin::FreeCoinReward::NotReady(true); }
-
-void LobbyScene::DebugLog(const std::string& message) {
-  // The SDKs call this from their own threads, where the game's clock is not to be read: the
-  // line carries the system's time.
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char moment[32];
-  std::strftime(moment, sizeof moment, "%m/%d/%Y %H:%M:%S", &local);
-  platform::Log::Debug(std::string(kDebugTag) + moment + ": " + message);
-}
 
 void LobbyScene::OnMissionsClick() {
   PlayButtonSound(btnMissions);

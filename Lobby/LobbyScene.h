@@ -3,8 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
+#include <utility>
 
+#include "BrivaneCore/FreeCoin/FreeGoldVideo.h"
 #include "GameCore/View/SceneBase.h"
 #include "platform/Routine.h"
 #include "platform/Signal.h"
@@ -51,12 +52,9 @@ class LobbyScene : public ::Core::View::SceneBase {
   platform::Node* badgeGift = nullptr;
   static constexpr float kBadgeSeconds = 0.5f;
 
-  // Advertising: the banner, and the two video sources of the free-gold button.
+  // Advertising: the banner; the free-gold button's videos are freeGold()'s.
   std::string _adUnitId;
   std::unique_ptr<platform::ads::BannerView> _bannerView;
-  std::string placementID;
-  std::string reward_admod;
-  std::shared_ptr<platform::ads::RewardedAd> _rewardedAd;
 
   void Awake() override;
   void OnEnable() override;
@@ -102,17 +100,24 @@ class LobbyScene : public ::Core::View::SceneBase {
   void CreateBannerView();
   void DestroyAd();
 
-  void LoadRewardedAd();
-  void RegisterEventHandlers(std::shared_ptr<platform::ads::RewardedAd> ad);
-  void RegisterReloadHandler(std::shared_ptr<platform::ads::RewardedAd> ad);
-  void ShowRewardedAd();
+  // The free-gold button's videos, which this lobby owns; these hand on to them.
+  Brivane::Core::FreeCoin::FreeGoldVideo& freeGold() { return freeGold_; }
+  void LoadRewardedAd() { freeGold_.LoadRewardedAd(); }
+  void RegisterEventHandlers(std::shared_ptr<platform::ads::RewardedAd> ad) {
+    freeGold_.RegisterEventHandlers(std::move(ad));
+  }
+  void RegisterReloadHandler(std::shared_ptr<platform::ads::RewardedAd> ad) {
+    freeGold_.RegisterReloadHandler(std::move(ad));
+  }
+  void ShowRewardedAd() { freeGold_.ShowRewardedAd(); }
   // Listens to the placement video SDK for as long as this lobby lives.
-  void initEventHandlers();
-  void onNotReady();
-  void ShowNotReadyDialog();
-  // A line of the placement video's log, with its tag and the local date and time.
-  static void DebugLog(const std::string& message);
-  static constexpr const char* kDebugTag = "[FreeGold] ";
+  void initEventHandlers() { freeGold_.initEventHandlers(); }
+  void onNotReady() { freeGold_.onNotReady(); }
+  void ShowNotReadyDialog() { freeGold_.ShowNotReadyDialog(); }
+  static void DebugLog(const std::string& message) {
+    Brivane::Core::FreeCoin::FreeGoldVideo::DebugLog(message);
+  }
+  static constexpr const char* kDebugTag = Brivane::Core::FreeCoin::FreeGoldVideo::kDebugTag;
 
   bool leaving() const { return leaving_; }
 
@@ -124,43 +129,8 @@ class LobbyScene : public ::Core::View::SceneBase {
   // The way into a table screen: only with the entry gold of the table chosen, else a notice.
   void LoadTable(const std::string& sceneName);
 
-  // One showing of a rewarded ad: it pays once, the moment the player has earned the reward,
-  // and tells it once the ad has closed, in whichever order the SDK tells them.
-  struct AdShowing {
-    std::shared_ptr<platform::ads::RewardedAd> ad;
-    bool earned = false;
-    bool closed = false;
-    bool paid = false;
-    bool told = false;
-    std::vector<platform::Subscription> subscriptions;
-  };
-  void ShowAd(bool logReward);
-  void SettleShowing(int serial, bool earned, bool closed);
-  // The showing could not be shown: the player hears that no video is ready.
-  void ShowingFailed(int serial);
-  // One play of the placement's video, asked for by the free-gold button.
-  struct PlacementPlay {
-    bool pending = false;
-    bool started = false;
-    bool paid = false;
-  };
-  void PlacementStarted();
-  // A placement video's proof of a view watched to its end; pays once per play.
-  void PlacementWatched();
-  // The play is over: the reward is told, or, for a play that never started, that none is ready.
-  void PlacementFinished(bool completedView);
-  // Runs `work` on the main thread if this lobby is still there then.
-  void OnMainThread(std::function<void()> work);
-  static void OnMainThread(std::weak_ptr<bool> alive, std::function<void()> work);
-
   bool leaving_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::vector<platform::Subscription> placementSubscriptions_;
-  std::vector<platform::Subscription> adSubscriptions_;  // those of _rewardedAd
-  AdShowing showing_;
-  int showingSerial_ = 0;
-  int loadSerial_ = 0;
-  PlacementPlay placementPlay_;
+  Brivane::Core::FreeCoin::FreeGoldVideo freeGold_;
 };
 
 }  // namespace SourthCard::Lobby

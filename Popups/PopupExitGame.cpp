@@ -26,14 +26,10 @@ void PopupExitGame::Awake() {
   if (btnCancel) EventListener::AddEvent(btnCancel, [this] { OnCancelClick(); });
 }
 
-void PopupExitGame::Open() {
-  RunAnimationY(0, kMoveSeconds);
-  DialogHandler::Open();
-}
+void PopupExitGame::Open() { SlideIn(); }
 
 void PopupExitGame::Close() {
-  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
-  DialogHandler::Close();
+  SlideOut([this] { Finish(); });
 }
 
 void PopupExitGame::OnOkClick() {
@@ -51,8 +47,7 @@ void PopupExitGame::OnCancelClick() {
 
 void PopupExitGame::Finish() {
   _okCallback = nullptr;
-  node()->SetActive(false);
-  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
+  FinishDialog();
 }
 
 }  // namespace SourthCard::Popups

@@ -22,6 +22,7 @@ class PopupExitGame : public ::Core::Dialog::DialogHandler {
   platform::Label* txtTitler = nullptr;
   platform::Label* txtContent = nullptr;
 
+  PopupExitGame() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
   void Open() override;
   void Close() override;

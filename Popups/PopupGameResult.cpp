@@ -42,14 +42,10 @@ void PopupGameResult::Awake() {
   ::Core::Model::EventListener::AddEvent(btnLobby, [this] { OnLobbyClick(); });
 }
 
-void PopupGameResult::Open() {
-  RunAnimationY(0, kMoveSeconds);
-  DialogHandler::Open();
-}
+void PopupGameResult::Open() { SlideIn(); }
 
 void PopupGameResult::Close() {
-  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
-  DialogHandler::Close();
+  SlideOut([this] { Finish(); });
 }
 
 void PopupGameResult::SetResult(const std::vector<Row>& result, const std::string& headline) {
@@ -96,14 +92,6 @@ void PopupGameResult::OnLobbyClick() {
   Close();
 }
 
-void PopupGameResult::Finish() {
-  node()->SetActive(false);
-  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
-  if (_okCallback) {
-    auto callback = std::move(_okCallback);
-    _okCallback = nullptr;
-    callback();
-  }
-}
+void PopupGameResult::Finish() { FinishDialog(Holder::Off, End::RunOnce); }
 
 }  // namespace Brivane::Popups

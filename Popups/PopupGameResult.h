@@ -53,6 +53,7 @@ class PopupGameResult : public ::Core::Dialog::DialogHandler {
   std::function<void()> _callbackReady;
   std::function<void()> _callbackLobby;
 
+  PopupGameResult() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
   void Open() override;
   void Close() override;

@@ -121,20 +121,13 @@ void PopupGift::OnEnable() {
 
 void PopupGift::OnDisable() { StopAllRoutines(); }
 
-void PopupGift::Open() {
-  RunAnimationY(0, kMoveSeconds);
-  DialogHandler::Open();
-}
+void PopupGift::Open() { SlideIn(); }
 
 void PopupGift::Close() {
-  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
-  DialogHandler::Close();
+  SlideOut([this] { Finish(); });
 }
 
-void PopupGift::Finish() {
-  node()->SetActive(false);
-  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
-}
+void PopupGift::Finish() { FinishDialog(); }
 
 void PopupGift::OnQuitClick() {
   SoundManager::PlaySound(btnQuit ? btnQuit->audio : nullptr);

@@ -45,6 +45,7 @@ class PopupGift : public ::Core::Dialog::DialogHandler {
   std::array<const platform::Sprite*, 2> listSprBtnGet{};  // 0: can claim, 1: cannot
   int gold = 0;
 
+  PopupGift() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

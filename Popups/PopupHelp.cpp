@@ -27,14 +27,10 @@ void PopupHelp::Awake() {
   if (txtReturnsEn) txtReturnsEn->node()->SetActive(!vietnamese);
 }
 
-void PopupHelp::Open() {
-  RunAnimationY(0, kMoveSeconds);
-  DialogHandler::Open();
-}
+void PopupHelp::Open() { SlideIn(); }
 
 void PopupHelp::Close() {
-  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
-  DialogHandler::Close();
+  SlideOut([this] { Finish(); });
 }
 
 void PopupHelp::OnQuitClick() {
@@ -42,9 +38,6 @@ void PopupHelp::OnQuitClick() {
   Close();
 }
 
-void PopupHelp::Finish() {
-  node()->SetActive(false);
-  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
-}
+void PopupHelp::Finish() { FinishDialog(); }
 
 }  // namespace Brivane::Popups

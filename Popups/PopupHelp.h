@@ -26,6 +26,7 @@ class PopupHelp : public ::Core::Dialog::DialogHandler {
   platform::Label* txtReturnsEn = nullptr;
   platform::Button* btnQuit = nullptr;
 
+  PopupHelp() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
   void Open() override;
   void Close() override;

@@ -19,14 +19,10 @@ void PopupLeaveGame::Awake() {
   if (btnNo) EventListener::AddEvent(btnNo, [this] { OnNoClick(); });
 }
 
-void PopupLeaveGame::Open() {
-  RunAnimationY(0, kMoveSeconds);
-  DialogHandler::Open();
-}
+void PopupLeaveGame::Open() { SlideIn(); }
 
 void PopupLeaveGame::Close() {
-  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
-  DialogHandler::Close();
+  SlideOut([this] { Finish(); });
 }
 
 void PopupLeaveGame::OnYesClick() {
@@ -41,8 +37,7 @@ void PopupLeaveGame::OnNoClick() {
 }
 
 void PopupLeaveGame::Finish() {
-  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
-  node()->SetActive(false);
+  FinishDialog(Holder::OffFirst);
   if (_callbackExit) _callbackExit();
 }
 

@@ -23,6 +23,7 @@ class PopupLeaveGame : public ::Core::Dialog::DialogHandler {
   platform::Button* btnNo = nullptr;
   std::function<void()> _callbackExit;
 
+  PopupLeaveGame() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
   void Open() override;
   void Close() override;

@@ -152,20 +152,13 @@ void PopupLuckyWheel::ShowCount() {
   if (btnLucky) Utils::SetText(btnLucky->node(), std::to_string(countSpin_));
 }
 
-void PopupLuckyWheel::Open() {
-  RunAnimationY(0, kMoveSeconds);
-  DialogHandler::Open();
-}
+void PopupLuckyWheel::Open() { SlideIn(); }
 
 void PopupLuckyWheel::Close() {
-  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
-  DialogHandler::Close();
+  SlideOut([this] { Finish(); });
 }
 
-void PopupLuckyWheel::Finish() {
-  node()->SetActive(false);
-  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
-}
+void PopupLuckyWheel::Finish() { FinishDialog(); }
 
 void PopupLuckyWheel::OnQuitClick() {
   SoundManager::PlaySound(btnQuit ? btnQuit->audio : nullptr);

@@ -60,6 +60,7 @@ class PopupLuckyWheel : public ::Core::Dialog::DialogHandler {
   platform::AudioSource* tickSound = nullptr;
   platform::AudioSource* winSound = nullptr;
 
+  PopupLuckyWheel() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
   void OnEnable() override;
   void Update(float dt) override;

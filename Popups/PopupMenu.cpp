@@ -19,14 +19,10 @@ void PopupMenu::Awake() {
   if (txtTitler) txtTitler->text = Helper::GetText("menu_titler");
 }
 
-void PopupMenu::Open() {
-  RunAnimationY(0, kMoveSeconds);
-  DialogHandler::Open();
-}
+void PopupMenu::Open() { SlideIn(); }
 
 void PopupMenu::Close() {
-  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
-  DialogHandler::Close();
+  SlideOut([this] { Finish(); });
 }
 
 void PopupMenu::OnQuitClick() {
@@ -36,10 +32,6 @@ void PopupMenu::OnQuitClick() {
 
 void PopupMenu::OnLogOutClick() { Close(); }
 
-void PopupMenu::Finish() {
-  node()->SetActive(false);
-  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
-  if (_okCallback) _okCallback();
-}
+void PopupMenu::Finish() { FinishDialog(Holder::Off, End::Run); }
 
 }  // namespace Brivane::Core::Popups

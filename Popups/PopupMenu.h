@@ -23,6 +23,7 @@ class PopupMenu : public ::Core::Dialog::DialogHandler {
   platform::Label* txtMusic = nullptr;
   platform::Label* txtLogOut = nullptr;
 
+  PopupMenu() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
   void Open() override;
   void Close() override;

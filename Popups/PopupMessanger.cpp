@@ -1,7 +1,5 @@
 #include "Popups/PopupMessanger.h"
 
-#include <utility>
-
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
 
@@ -20,7 +18,7 @@ void PopupMessanger::UpdateNotify(const std::string& msg) { SetNotify(msg); }
 
 void PopupMessanger::ShowNotify(const std::string& msg) {
   SetNotify(msg);
-  RunAnimationY(0, kMoveSeconds);
+  MoveIn();
   if (isAutoFinish) {
     if (waitingClose_) StopRoutine(waitingClose_);
     waitingClose_ = StartRoutine(WaitThenClose());
@@ -30,29 +28,19 @@ void PopupMessanger::ShowNotify(const std::string& msg) {
 platform::Routine PopupMessanger::WaitThenClose() {
   co_await platform::WaitForSeconds(kAutoCloseSeconds);
   waitingClose_ = 0;
-  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
+  MoveOut([this] { Finish(); });
 }
 
-void PopupMessanger::Open() {
-  RunAnimationY(0, kMoveSeconds);
-  DialogHandler::Open();
-}
+void PopupMessanger::Open() { SlideIn(); }
 
 void PopupMessanger::Close() {
-  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
-  DialogHandler::Close();
+  SlideOut([this] { Finish(); });
 }
 
 void PopupMessanger::Finish() {
   waitingClose_ = 0;
-  node()->SetActive(false);
-  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
-  if (_okCallback) {
-    // The callback may hand the popup a new one (the next game's message), so clear first.
-    auto callback = std::move(_okCallback);
-    _okCallback = nullptr;
-    callback();
-  }
+  // The callback may hand the popup the next game's message.
+  FinishDialog(Holder::Off, End::RunOnce);
 }
 
 }  // namespace Brivane::Popups

@@ -21,6 +21,7 @@ class PopupMessanger : public ::Core::Dialog::DialogHandler {
 
   bool isAutoFinish = false;
 
+  PopupMessanger() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void OnEnable() override;
 
   void SetNotify(const std::string& msg);

@@ -35,14 +35,10 @@ void PopupMission::SetCallBack() {
   }
 }
 
-void PopupMission::Open() {
-  RunAnimationY(0, kMoveSeconds);
-  DialogHandler::Open();
-}
+void PopupMission::Open() { SlideIn(); }
 
 void PopupMission::Close() {
-  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
-  DialogHandler::Close();
+  SlideOut([this] { Finish(); });
 }
 
 void PopupMission::OnQuitClick() {
@@ -50,9 +46,6 @@ void PopupMission::OnQuitClick() {
   Close();
 }
 
-void PopupMission::Finish() {
-  node()->SetActive(false);
-  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
-}
+void PopupMission::Finish() { FinishDialog(); }
 
 }  // namespace Brivane::Popups

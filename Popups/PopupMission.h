@@ -27,6 +27,7 @@ class PopupMission : public ::Core::Dialog::DialogHandler {
   // that starts after the popup woke is still the one that runs.
   std::function<void()> showRewardVideo;
 
+  PopupMission() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
   void Open() override;
   void Close() override;

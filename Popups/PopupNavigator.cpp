@@ -26,14 +26,10 @@ void PopupNavigator::Awake() {
   if (btnHelp) EventListener::AddEvent(btnHelp, [this] { OnHelpClick(); });
 }
 
-void PopupNavigator::Open() {
-  RunScaleY(1, kMoveSeconds);
-  DialogHandler::Open();
-}
+void PopupNavigator::Open() { SlideIn(); }
 
 void PopupNavigator::Close() {
-  RunScaleY(0, kMoveSeconds, [this] { Finish(); });
-  DialogHandler::Close();
+  SlideOut([this] { Finish(); });
 }
 
 void PopupNavigator::OnThongKeClick() {
@@ -60,9 +56,6 @@ void PopupNavigator::OnLogoutClick() {
   Close();
 }
 
-void PopupNavigator::Finish() {
-  node()->SetActive(false);
-  if (_okCallback) _okCallback();
-}
+void PopupNavigator::Finish() { FinishDialog(Holder::Kept, End::Run); }
 
 }  // namespace Brivane::Popups

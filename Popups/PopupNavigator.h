@@ -28,6 +28,7 @@ class PopupNavigator : public ::Core::Dialog::DialogHandler {
   // The rules, the table's controls and the returns: the lobby's help popup.
   ::Core::Dialog::DialogHandler* popupHelp = nullptr;
 
+  PopupNavigator() : DialogHandler(Slide::ScaleY(kMoveSeconds)) {}
   void Awake() override;
   void Open() override;
   void Close() override;

@@ -48,14 +48,10 @@ void PopupNotifi::OpenNotifi(const std::string& titler, const std::string& conte
   Open();
 }
 
-void PopupNotifi::Open() {
-  RunAnimationY(0, kMoveSeconds);
-  DialogHandler::Open();
-}
+void PopupNotifi::Open() { SlideIn(); }
 
 void PopupNotifi::Close() {
-  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
-  DialogHandler::Close();
+  SlideOut([this] { Finish(); });
 }
 
 void PopupNotifi::OnOkClick() {
@@ -67,10 +63,6 @@ void PopupNotifi::OnCancelClick() { Close(); }
 
 void PopupNotifi::OnSureClick() { Close(); }
 
-void PopupNotifi::Finish() {
-  node()->SetActive(false);
-  if (isCloseParent)
-    if (platform::Node* holder = node()->parent()) holder->SetActive(false);
-}
+void PopupNotifi::Finish() { FinishDialog(isCloseParent ? Holder::Off : Holder::Kept); }
 
 }  // namespace SourthCard::Popups

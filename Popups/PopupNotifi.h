@@ -26,6 +26,7 @@ class PopupNotifi : public ::Core::Dialog::DialogHandler {
   platform::Label* txtContent = nullptr;
   std::function<void()> _callBack;  // runs when the confirm button is pressed
 
+  PopupNotifi() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
 
   void SetNotifiInfo(const std::string& titler, const std::string& content, bool isOne,

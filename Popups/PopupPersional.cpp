@@ -89,14 +89,10 @@ void PopupPersional::StopEditing() {
   if (inputFileName) inputFileName->node()->SetActive(false);
 }
 
-void PopupPersional::Open() {
-  RunAnimationY(0, kMoveSeconds);
-  DialogHandler::Open();
-}
+void PopupPersional::Open() { SlideIn(); }
 
 void PopupPersional::Close() {
-  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
-  DialogHandler::Close();
+  SlideOut([this] { Finish(); });
 }
 
 void PopupPersional::OnQuitClick() {
@@ -134,8 +130,7 @@ void PopupPersional::OnEndEditName(const std::string& name) {
 
 void PopupPersional::Finish() {
   StopEditing();
-  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
-  node()->SetActive(false);
+  FinishDialog(Holder::OffFirst);
 }
 
 }  // namespace Brivane::Popups

@@ -37,6 +37,7 @@ class PopupPersional : public ::Core::Dialog::DialogHandler {
   // Shown while editing once the field has refused a character.
   platform::Label* txtNameHint = nullptr;
 
+  PopupPersional() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
 
   void SetInfo(const std::string& userName, const std::string& pathAvatar, int64_t gold, int level);

@@ -67,19 +67,12 @@ void PopupSetting::OnCancelClick() {
   Close();
 }
 
-void PopupSetting::Open() {
-  RunAnimationY(0, kMoveSeconds);
-  DialogHandler::Open();
-}
+void PopupSetting::Open() { SlideIn(); }
 
 void PopupSetting::Close() {
-  RunAnimationY(kParkedY, kMoveSeconds, [this] { Finish(); });
-  DialogHandler::Close();
+  SlideOut([this] { Finish(); });
 }
 
-void PopupSetting::Finish() {
-  node()->SetActive(false);
-  if (platform::Node* holder = node()->parent()) holder->SetActive(false);
-}
+void PopupSetting::Finish() { FinishDialog(); }
 
 }  // namespace SourthCard::Popups

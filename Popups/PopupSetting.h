@@ -32,6 +32,7 @@ class PopupSetting : public ::Core::Dialog::DialogHandler {
   platform::Node* knobSound = nullptr;
   platform::Node* knobMusic = nullptr;
 
+  PopupSetting() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
   void Open() override;
   void Close() override;

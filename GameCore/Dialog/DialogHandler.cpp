@@ -28,6 +28,45 @@ void DialogHandler::Show(const Action& prepare) {
   Open();
 }
 
+void DialogHandler::SlideIn() {
+  MoveIn();
+  DialogHandler::Open();
+}
+
+void DialogHandler::SlideOut(Action finish) {
+  MoveOut(std::move(finish));
+  DialogHandler::Close();
+}
+
+void DialogHandler::MoveIn() {
+  if (slide_.scalesY)
+    RunScaleY(1, slide_.openSeconds);
+  else
+    RunAnimationY(0, slide_.openSeconds);
+}
+
+void DialogHandler::MoveOut(Action finish) {
+  if (slide_.scalesY)
+    RunScaleY(0, slide_.closeSeconds, std::move(finish));
+  else
+    RunAnimationY(slide_.parked, slide_.closeSeconds, std::move(finish));
+}
+
+void DialogHandler::FinishDialog(Holder holder, End end) {
+  platform::Node* parent = holder == Holder::Kept ? nullptr : node()->parent();
+  if (parent && holder == Holder::OffFirst) parent->SetActive(false);
+  node()->SetActive(false);
+  if (parent && holder == Holder::Off) parent->SetActive(false);
+  if (!_okCallback || end == End::None) return;
+  if (end == End::Run) {
+    _okCallback();
+    return;
+  }
+  Action callback = std::move(_okCallback);
+  _okCallback = nullptr;
+  callback();
+}
+
 platform::Node* DialogHandler::Rect() {
   // Open() may come before the first activation has run the set-up.
   if (!rectTransform_) rectTransform_ = node();

@@ -22,6 +22,30 @@ class DialogHandler : public platform::Component {
   using HandlerEvent = std::function<void()>;
   using Action = std::function<void()>;
 
+  // How a popup comes and goes: on the y position between 0 and its parking height, or, for a
+  // fold-out panel, on the y scale between 1 and 0, in the times given.
+  struct Slide {
+    bool scalesY = false;
+    float parked = 2000;
+    float openSeconds = 0.3f;
+    float closeSeconds = 0.3f;
+
+    static constexpr Slide Y(float parked, float seconds) {
+      return {false, parked, seconds, seconds};
+    }
+    static constexpr Slide ScaleY(float seconds) { return {true, 0, seconds, seconds}; }
+  };
+  // What the finish step does with the popup's holder: off after the popup, off before it, or
+  // left as it is.
+  enum class Holder { Off, OffFirst, Kept };
+  // What the finish step does with `_okCallback` once the popup is off: nothing, run it and keep
+  // it, or run it once (cleared first, so that it may hand the popup its next one).
+  enum class End { None, Run, RunOnce };
+
+  DialogHandler() = default;
+  explicit DialogHandler(Slide slide) : slide_(slide) {}
+  const Slide& slide() const { return slide_; }
+
   static constexpr std::string_view KEY_RESUME = "resume";
   static constexpr std::string_view KEY_QUIT = "quit";
   static constexpr std::string_view KEY_RETRY = "retry";
@@ -67,10 +91,24 @@ class DialogHandler : public platform::Component {
   // An empty key runs nothing at the end.
   void RunAniY(float end, float duration, std::string key);
 
+ protected:
+  // The popups' Open(): the entrance movement, and the popup counts as open.
+  void SlideIn();
+  // The popups' Close(): the exit movement with `finish` as its completion; the popup counts as
+  // closed at once.
+  void SlideOut(Action finish);
+  // The movements alone, for a popup that comes and goes by itself without being opened or
+  // closed (the message that closes itself).
+  void MoveIn();
+  void MoveOut(Action finish);
+  // The finish step: the popup off, its holder as `holder` says, then `_okCallback` as `end` says.
+  void FinishDialog(Holder holder = Holder::Off, End end = End::None);
+
  private:
   platform::Node* Rect();
   Action NamedCompletion(std::string key);
 
+  Slide slide_;
   platform::Node* rectTransform_ = nullptr;
   bool open_ = false;
   std::map<std::string, HandlerEvent, std::less<>> listHandler_;

@@ -69,7 +69,7 @@ class FreeGoldTest : public LobbyTest {
     }
   }
   platform::ads::DesktopRewardedAd* LoadedAd() {
-    return dynamic_cast<platform::ads::DesktopRewardedAd*>(Lobby()->_rewardedAd.get());
+    return dynamic_cast<platform::ads::DesktopRewardedAd*>(Lobby()->freeGold()._rewardedAd.get());
   }
   SourthCard::Popups::PopupNotifi* Notice() {
     return Lobby()->popupNotifi->GetComponent<SourthCard::Popups::PopupNotifi>();

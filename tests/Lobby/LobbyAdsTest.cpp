@@ -122,7 +122,7 @@ TEST_F(LobbyAdsTest, TheRunsAdPartsAreMadeOnceAndThePluginTakesOneCallback) {
   ASSERT_NE(AdmodRewardVideo::Instance(), nullptr);
   ASSERT_NE(Core::Adapter::RevicePush::Instance(), nullptr);
   EXPECT_EQ(Core::Adapter::RevicePush::Instance()->bannerId, Lobby()->_adUnitId);
-  EXPECT_EQ(Core::Adapter::RevicePush::Instance()->videoId, Lobby()->reward_admod);
+  EXPECT_EQ(Core::Adapter::RevicePush::Instance()->videoId, Lobby()->freeGold().reward_admod);
   ASSERT_NE(AdColonyManager::Instance(), nullptr);
   EXPECT_EQ(Ads().zone().zoneIds(), std::vector<std::string>{AdColonyManager::Instance()->zoneId1});
   EXPECT_EQ(Ads().zone().appId(), AdColonyManager::Instance()->appId);

@@ -35,7 +35,7 @@ TEST_P(LobbyFreeGoldFlowTest, ThePlacementComesFirstThenTheRewardedAdElseTheNoti
   Config().rewardedAd.loads = c.adLoads;
   Config().rewardedAd.ready = c.adReady;
   EnterLobby();
-  const bool adLoaded = Lobby()->_rewardedAd != nullptr;
+  const bool adLoaded = Lobby()->freeGold()._rewardedAd != nullptr;
   EXPECT_EQ(adLoaded, c.adLoads);
   const int plays = world.audio().playCount();
 
@@ -54,7 +54,7 @@ TEST_P(LobbyFreeGoldFlowTest, ThePlacementComesFirstThenTheRewardedAdElseTheNoti
   EXPECT_EQ(presenter->showings[0].source, c.shows);
   // A placement video leaves the rewarded ad loaded for the next press.
   if (std::string(c.shows) == "placement") {
-    EXPECT_EQ(Lobby()->_rewardedAd != nullptr, adLoaded);
+    EXPECT_EQ(Lobby()->freeGold()._rewardedAd != nullptr, adLoaded);
   }
   EXPECT_EQ(LoginResult::gold(), kStart);
   EXPECT_FALSE(Shown(Lobby()->popupNotifi));
@@ -91,7 +91,8 @@ TEST_F(FreeGoldTest, EveryOrderOfAPlacementsNotificationsPaysOnce) {
     PressFreeGold();
     ASSERT_EQ(presenter->pending.size(), 1u);
     // The video stays on screen while its notifications arrive in this order.
-    for (E event : order) sdk.Send(event, Lobby()->placementID, AdFinishedEventArgs{true, true});
+    for (E event : order)
+      sdk.Send(event, Lobby()->freeGold().placementID, AdFinishedEventArgs{true, true});
     Pump();
     expected += kReward;
     ASSERT_EQ(LoginResult::gold(), expected) << "order " << orders;
@@ -142,9 +143,9 @@ TEST_F(FreeGoldTest, ClicksAndPaidEventsAloneNeverPay) {
   Config().placement.ready = true;
   PressFreeGold();
   ASSERT_EQ(presenter->showings.back().source, "placement");
-  sdk.Send(DesktopPlacementVideo::Event::Clicked, Lobby()->placementID);
-  sdk.Send(DesktopPlacementVideo::Event::Finished, Lobby()->placementID, {true, false});
-  sdk.Send(DesktopPlacementVideo::Event::End, Lobby()->placementID);
+  sdk.Send(DesktopPlacementVideo::Event::Clicked, Lobby()->freeGold().placementID);
+  sdk.Send(DesktopPlacementVideo::Event::Finished, Lobby()->freeGold().placementID, {true, false});
+  sdk.Send(DesktopPlacementVideo::Event::End, Lobby()->freeGold().placementID);
   Pump();
   EXPECT_EQ(LoginResult::gold(), kStart);
 }
@@ -198,7 +199,7 @@ TEST_F(FreeGoldTest, OneViewsEventsFromEightThreadsAtOncePayOnce) {
     for (int t = 0; t < 8; ++t) {
       threads.emplace_back([&, t] {
         while (!go) std::this_thread::yield();
-        const std::string& placement = Lobby()->placementID;
+        const std::string& placement = Lobby()->freeGold().placementID;
         using E = DesktopPlacementVideo::Event;
         sdk.Send(t % 2 ? E::Rewarded : E::Finished, placement, {t % 3 == 0, true});
         sdk.Send(E::Clicked, placement);
@@ -275,7 +276,7 @@ TEST_F(FreeGoldTest, TheAdLogLinesAreWrittenAsTheyHappen) {
   EXPECT_TRUE(log.HasDebug("Loading the rewarded ad."));
   EXPECT_TRUE(log.HasDebug("Rewarded ad loaded with response : "));
   EXPECT_TRUE(log.HasDebug("Banner Ad's playable state has been changed! placementID " +
-                           Lobby()->placementID + ". Now: True"));
+                           Lobby()->freeGold().placementID + ". Now: True"));
   PressFreeGold();
   ASSERT_TRUE(presenter->Finish(true, true));
   Pump();
@@ -291,7 +292,7 @@ TEST_F(FreeGoldTest, TheAdLogLinesAreWrittenAsTheyHappen) {
   PressFreeGold();
   ASSERT_TRUE(presenter->Finish(true, true));
   Pump();
-  const std::string& p = Lobby()->placementID;
+  const std::string& p = Lobby()->freeGold().placementID;
   for (const std::string& line :
        {"Ad " + p + " is starting!  Pause your game  animation or sound here.",
         "Ad finished - placementID " + p +
@@ -313,7 +314,7 @@ TEST_F(FreeGoldTest, ThePlacementsNotificationsReachOnlyTheLivingLobbyOnce) {
                    sdk.onAdRewardedEvent.subscribers(), sdk.onAdEndEvent.subscribers()})
     EXPECT_EQ(n, 1u);
   // Notifications with no play asked for by this lobby pay nothing.
-  sdk.Send(DesktopPlacementVideo::Event::Rewarded, Lobby()->placementID);
+  sdk.Send(DesktopPlacementVideo::Event::Rewarded, Lobby()->freeGold().placementID);
   Pump();
   EXPECT_EQ(LoginResult::gold(), kStart);
   PressFreeGold();

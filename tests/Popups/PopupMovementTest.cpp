@@ -12,6 +12,9 @@ namespace {
 
 using Builder = platform::Node* (*)(platform::Node*);
 
+// What a popup's finish step does with an end callback handed to it before it closed.
+enum class Callback { Untouched, RunAndKept, RunOnce, Forgotten };
+
 struct Movement {
   const char* name;
   Builder build;
@@ -20,6 +23,7 @@ struct Movement {
   float parkedY;
   bool holderOffAfterClose;
   bool popupOffAfterClose;
+  Callback callback;
 };
 
 void PrintTo(const Movement& m, std::ostream* os) { *os << m.name; }
@@ -27,7 +31,8 @@ void PrintTo(const Movement& m, std::ostream* os) { *os << m.name; }
 class PopupMovement : public PopupTest, public ::testing::WithParamInterface<Movement> {};
 
 // Opening slides the popup from its parking height to y 0, closing slides it back; the
-// finish step then switches off what the popup's rule says.
+// finish step then switches off what the popup's rule says and runs, keeps or forgets the end
+// callback as the popup does.
 TEST_P(PopupMovement, SlidesInAndOutWithItsTimesAndParksWhereItStarted) {
   const Movement& m = GetParam();
   platform::Node* popup = nullptr;
@@ -36,6 +41,7 @@ TEST_P(PopupMovement, SlidesInAndOutWithItsTimesAndParksWhereItStarted) {
   ASSERT_NE(holder, nullptr);
   EXPECT_FLOAT_EQ(popup->localPosition.y, m.parkedY);
 
+  int runs = 0;
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round == 0 ? "first opening" : "second opening");
     auto* dialog = Show(popup);
@@ -45,30 +51,54 @@ TEST_P(PopupMovement, SlidesInAndOutWithItsTimesAndParksWhereItStarted) {
     Past(0);
     EXPECT_NEAR(popup->localPosition.y, 0, 1e-3);
 
+    runs = 0;
+    dialog->_okCallback = [&runs] { ++runs; };
     dialog->Close();
     Before(m.closeSeconds);
     EXPECT_TRUE(popup->activeSelf());
+    EXPECT_EQ(runs, 0) << "the end callback waits for the popup to have gone";
     EXPECT_LT(popup->localPosition.y, m.parkedY);
     Past(0);
     EXPECT_NEAR(popup->localPosition.y, m.parkedY, 1e-2);
     EXPECT_EQ(popup->activeSelf(), !m.popupOffAfterClose);
     EXPECT_EQ(holder->activeSelf(), !m.holderOffAfterClose);
+    const bool runsOnce = m.callback == Callback::RunAndKept || m.callback == Callback::RunOnce;
+    EXPECT_EQ(runs, runsOnce ? 1 : 0);
+    const bool kept = m.callback == Callback::Untouched || m.callback == Callback::RunAndKept;
+    EXPECT_EQ(static_cast<bool>(dialog->_okCallback), kept);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPopup, PopupMovement,
-    ::testing::Values(
-        Movement{"Messanger", Scenes::Popups::BuildPopupMessanger, 0.4f, 0.4f, 2000, true, true},
-        Movement{"Notifi", Scenes::Popups::BuildPopupNotifi, 0.3f, 0.3f, 1500, true, true},
-        Movement{"ExitGame", Scenes::Popups::BuildPopupExitGame, 0.3f, 0.3f, 1500, true, true},
-        Movement{"Menu", Scenes::Popups::BuildPopupMenu, 0.3f, 0.3f, 2000, true, true},
-        Movement{"LeaveGame", Scenes::Popups::BuildPopupLeaveGame, 0.3f, 0.3f, 2000, true, true},
-        Movement{"Setting", Scenes::Popups::BuildPopupSetting, 0.3f, 0.3f, 1500, true, true},
-        Movement{"Help", Scenes::Popups::BuildPopupHelp, 0.3f, 0.3f, 2000, true, true},
-        Movement{"Persional", Scenes::Popups::BuildPopupPersional, 0.3f, 0.3f, 2000, true, true},
-        // The statistics stay alive while hidden: only the backdrop goes off.
-        Movement{"ThongKe", Scenes::Popups::BuildPopupThongKe, 0.3f, 0.5f, 2000, false, false}),
+    ::testing::Values(Movement{"Messanger", Scenes::Popups::BuildPopupMessanger, 0.4f, 0.4f, 2000,
+                               true, true, Callback::RunOnce},
+                      Movement{"Notifi", Scenes::Popups::BuildPopupNotifi, 0.3f, 0.3f, 1500, true,
+                               true, Callback::Untouched},
+                      Movement{"ExitGame", Scenes::Popups::BuildPopupExitGame, 0.3f, 0.3f, 1500,
+                               true, true, Callback::Forgotten},
+                      Movement{"Menu", Scenes::Popups::BuildPopupMenu, 0.3f, 0.3f, 2000, true, true,
+                               Callback::RunAndKept},
+                      // Its own exit callback, not the end callback, is what it runs.
+                      Movement{"LeaveGame", Scenes::Popups::BuildPopupLeaveGame, 0.3f, 0.3f, 2000,
+                               true, true, Callback::Untouched},
+                      Movement{"Setting", Scenes::Popups::BuildPopupSetting, 0.3f, 0.3f, 1500, true,
+                               true, Callback::Untouched},
+                      Movement{"Help", Scenes::Popups::BuildPopupHelp, 0.3f, 0.3f, 2000, true, true,
+                               Callback::Untouched},
+                      Movement{"Persional", Scenes::Popups::BuildPopupPersional, 0.3f, 0.3f, 2000,
+                               true, true, Callback::Untouched},
+                      Movement{"Gift", Scenes::Popups::BuildPopupGift, 0.3f, 0.3f, 2000, true, true,
+                               Callback::Untouched},
+                      Movement{"LuckyWheel", Scenes::Popups::BuildPopupLuckyWheel, 0.3f, 0.3f, 2000,
+                               true, true, Callback::Untouched},
+                      Movement{"Mission", Scenes::Popups::BuildPopupMission, 0.3f, 0.3f, 2000, true,
+                               true, Callback::Untouched},
+                      Movement{"GameResult", Scenes::Popups::BuildPopupGameResult, 0.3f, 0.3f, 2000,
+                               true, true, Callback::RunOnce},
+                      // The statistics stay alive while hidden: only the backdrop goes off.
+                      Movement{"ThongKe", Scenes::Popups::BuildPopupThongKe, 0.3f, 0.5f, 2000,
+                               false, false, Callback::Untouched}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupTest, StatisticsBackdropIsOnOnlyWhileTheStatisticsAreShown) {
