@@ -57,9 +57,11 @@ if command -v man >/dev/null 2>&1; then
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/taixiu.6.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
 fi
+# The page is read once: a grep -q that stops at its first match would cut a pipe from zcat,
+# which pipefail counts as a failure.
+page=$(zcat "$prefix/share/man/man6/taixiu.6.gz" | sed 's/\\-/-/g')
 for option in $("$prefix/$bin/taixiu" --help | grep -oE -- "--[a-z-]+" | sort -u); do
-  zcat "$prefix/share/man/man6/taixiu.6.gz" | sed 's/\\-/-/g' | grep -qF -- "$option" ||
-    fail "the manual page does not name $option"
+  grep -qF -- "$option" <<<"$page" || fail "the manual page does not name $option"
 done
 status=0
 env -u TAIXIU_ASSETS -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \

@@ -27,7 +27,7 @@ dpkg-deb -f "$deb" Package Version Section Depends
 # Info tags are listed and allowed; warnings and errors fail.
 lintian_out=$(lintian -I -E --pedantic "$deb" 2>&1 || true)
 [ -n "$lintian_out" ] && echo "$lintian_out"
-if echo "$lintian_out" | grep -qE "^[EWX]: "; then
+if grep -qE "^[EWX]: " <<<"$lintian_out"; then
   echo "check-package: lintian finds errors or warnings" >&2
   failed=1
 fi
