@@ -16,7 +16,14 @@ ctest --preset debug -j "$jobs" --timeout 600
 # ctest gives every test a process of its own; the whole program in one process, in shuffled
 # orders, shows that no test leans on what another one left behind.
 if [ "${CI:-}" = "true" ]; then
-  build/debug/tests/taixiu_tests --gtest_shuffle --gtest_repeat=2 --gtest_brief=1
+  # The game's own log lines would bury the report: they are kept for a failure only.
+  one=build/debug/one-process.log
+  if ! build/debug/tests/taixiu_tests --gtest_shuffle --gtest_repeat=2 --gtest_brief=1 >"$one" 2>&1; then
+    grep -m 100 -E "^\[  FAILED  \]|Failure|^Note: Randomizing" "$one" >&2 || true
+    echo "test.sh: the tests fail when run in one process in shuffled order ($one)" >&2
+    exit 1
+  fi
+  grep -E "^\[  PASSED  \]|^Note: Randomizing" "$one"
 fi
 if ! nm -D --defined-only build/debug/libmain.so | grep -w SDL_main >/dev/null; then
   echo "test.sh: libmain.so does not export SDL_main" >&2
