@@ -29,6 +29,7 @@
 #include "TaiXiu/Stats/RoadStrip.h"
 #include "TaiXiu/TaiXiuThongKe.h"
 #include "TaiXiu/ThongKe1.h"
+#include "platform/CachedPicture.h"
 #include "platform/Node.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Animator.h"
@@ -382,6 +383,8 @@ void BuildRoad(Node* table, TaiXiu::Game::GameTaiXiu* game) {
   Node* panel = back->node();
   auto* road = panel->AddComponent<TaiXiu::Game::RoadStrip>();
   road->btnOpen = AddButton(panel, back, 0.6f);
+  // The road's many cells change only when a game is added: they are copied as one picture.
+  panel->AddComponent<platform::CachedPicture>();
 
   // The captions on two lines: the streak, then the big, small and triple counts of the last 20
   // games; under them those of the last 100. Each count has its side's mark before it.

@@ -12,6 +12,10 @@
 // 60 frames a second.
 // "TableFrameWithBanner" and "TableFrameUnderAdvert" are "TableFrame" with the house banner
 // loaded, and with the house advert shown over the table, which still runs and draws behind it.
+// "TableStates" measures against the floor as "TableAgainstFloor" does the states a visit reaches:
+// the rush on a fresh table (0), after 100 (1) and 1,000 games (2) with their road, under the
+// house advert (3), and the reveal after the betting window closes (4), with the calls per frame
+// that reach the renderer's drawing.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -35,8 +39,10 @@
 #include "SoftwareEngine.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
+#include "TaiXiu/Stats/RoadStrip.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/NullAudio.h"
 #include "platform/sdl/SdlLibraries.h"
@@ -110,6 +116,20 @@ class BusyTable {
       }
     }
     return true;
+  }
+
+  // Games straight onto the road, as a long visit leaves it.
+  void PlayToRoad(int games) {
+    for (int i = 0; i < games; ++i)
+      game_->roadStrip->Add(platform::Random::Range(1, 6), platform::Random::Range(1, 6),
+                            platform::Random::Range(1, 6));
+  }
+
+  // Runs through a betting window, drawing it, to the moment it closes.
+  bool RunToReveal() {
+    for (int i = 0; i < 60 * 30 && !GameStatic::isStartGame(); ++i) Frame(false);
+    for (int i = 0; i < 60 * 30 && GameStatic::isStartGame(); ++i) Frame(true);
+    return !GameStatic::isStartGame();
   }
 
   platform::sdl::SdlRenderer& renderer() {
@@ -246,6 +266,52 @@ void TableAgainstFloor(benchmark::State& state) {
   }
 }
 
+// Brings a table to the state measured (see "TableStates" above).
+bool Prepare(BusyTable& table, int64_t which) {
+  if (which == 1) table.PlayToRoad(100);
+  if (which == 2) table.PlayToRoad(1000);
+  if (which == 3) table.Put(BusyTable::Cover::Advert);
+  return which == 4 ? table.RunToReveal() : table.StartRush();
+}
+
+void TableStates(benchmark::State& state) {
+  constexpr int kRuns = 5;
+  Stage stage;
+  if (!stage.Ready(state)) return;
+  platform::sdl::SoftwareTarget& target = stage.target;
+  for (auto _ : state) {
+    FrameCost game, floorCost;
+    std::vector<double> items, listed;
+    BareSdlFloor floor(target.renderer(), std::string(TAIXIU_ASSET_DIR) + "/fonts");
+    for (int run = 0; run < kRuns; ++run) {
+      RecordingRenderer* recorder = nullptr;
+      BusyTable twin(target, &recorder);
+      recorder->recording = false;
+      if (!twin.ok() || !Prepare(twin, state.range(0))) {
+        state.SkipWithError("the table did not reach the state measured");
+        return;
+      }
+      recorder->recording = true;
+      for (int f = 0; f < kFramesInFlight; ++f) twin.Frame(true);
+      const std::vector<RecordedFrame> frames = recorder->frames();
+      for (const RecordedFrame& frame : frames) listed.push_back(static_cast<double>(frame.size()));
+      floor.Prepare(frames);
+      BusyTable table(target);
+      Prepare(table, state.range(0));
+      for (int f = 0; f < kFramesInFlight; ++f) {
+        game.Time([&] { table.Frame(true); });
+        items.push_back(static_cast<double>(table.renderer().frameItems()));
+      }
+      for (const RecordedFrame& frame : frames) floorCost.Time([&] { floor.Draw(frame); });
+    }
+    Report(state, "", game.wall, floorCost.wall);
+    Report(state, "cpu_", game.cpu, floorCost.cpu);
+    state.counters["items_per_frame"] = Mean(items);
+    // What the draw list handed on, a kept picture's calls included.
+    state.counters["listed_per_frame"] = Mean(listed);
+  }
+}
+
 void TableBetweenGames(benchmark::State& state) {
   Stage stage;
   if (!stage.Ready(state)) return;
@@ -282,5 +348,6 @@ BENCHMARK(TableFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableFrameWithBanner)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableFrameUnderAdvert)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableAgainstFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableStates)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableBetweenGames)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

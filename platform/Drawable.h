@@ -21,6 +21,11 @@ class Drawable {
   virtual void SetColor(Color color) = 0;
   // Drawn with the node's world transform and the alpha of enclosing groups.
   virtual void Draw(Renderer& renderer, const Affine& world, float groupAlpha) = 0;
+  // Whether, faded by `groupAlpha`, it paints every point of its node's rectangle opaquely, so
+  // that nothing drawn before it there can be seen.
+  virtual bool Opaque(float /*groupAlpha*/) const { return false; }
+  // Whether nothing it draws lies outside its node's rectangle (text may run past its box).
+  virtual bool StaysInRect() const { return false; }
 
  protected:
   ~Drawable() = default;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Audio.h"
+#include "platform/CachedPicture.h"
 #include "platform/Component.h"
 #include "platform/ContactShape.h"
 #include "platform/Drawable.h"
@@ -120,6 +121,7 @@ void Engine::UnregisterNode(Node* node) {
 
 void Engine::ComponentAdded(Node* node, Component* component) {
   if (auto* part = dynamic_cast<Drawable*>(component)) drawList_.Add(node, part);
+  if (auto* picture = dynamic_cast<CachedPicture*>(component)) drawList_.Add(node, picture);
   if (auto* group = dynamic_cast<SubtreeGroup*>(component)) {
     drawList_.Add(node, group);
     if (!node->group_) {
@@ -345,7 +347,7 @@ double Engine::UpdateDueOf(Component& c) {
 
 void Engine::Draw() {
   renderer_->BeginFrame(canvas_, clearColor);
-  drawList_.Draw(*renderer_, sceneRoot_.get(), persistentRoot_.get());
+  drawList_.Draw(*renderer_, canvas_, sceneRoot_.get(), persistentRoot_.get());
   if (Tappable* focus = input_.keyboardFocus())
     DrawList::DrawFocusFrame(*renderer_, *focus->node());
   renderer_->EndFrame();

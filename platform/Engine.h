@@ -123,6 +123,7 @@ class Engine {
   void SetViewport(Vec2 pixels);
   Vec2 viewportPixels() const { return viewport_; }
   Vec2 canvasSize() const { return canvas_; }
+  DrawList& drawList() { return drawList_; }
   float pixelsPerUnit() const { return viewport_.y / canvas_.y; }
   Vec2 PixelToCanvas(Vec2 pixel) const;
   float cameraAspect = 1.6f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Math.h"
@@ -22,6 +23,10 @@ struct SpriteDraw {
   float fillAmount = 1;
   int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top
   bool fillClockwise = true;
+  // In place of a sprite, a picture the renderer kept (see BeginPicture), by the renderer's own
+  // handle, and a number that changes whenever its pixels do.
+  const void* picture = nullptr;
+  uint64_t revision = 0;
 };
 
 struct TextDraw {
@@ -47,6 +52,10 @@ class Renderer {
   virtual void DrawSprite(const SpriteDraw& draw) = 0;
   virtual void DrawText(const TextDraw& draw) = 0;
   virtual void EndFrame() = 0;
+  // The calls up to the matching EndPicture draw the children of the node `key` as one picture,
+  // which a renderer may keep and copy in one call for as long as those calls stay the same.
+  virtual void BeginPicture(const void* /*key*/) {}
+  virtual void EndPicture() {}
   // Decodes an image ahead of its first draw. Called from the loading thread.
   virtual void Preload(const Sprite& /*sprite*/) {}
   // A label with no text yet, as it would be drawn (its text pointer may be null): a renderer

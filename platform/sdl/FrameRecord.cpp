@@ -16,7 +16,8 @@ bool SameRect(const Rect& a, const Rect& b) {
 bool SameSprite(const SpriteDraw& a, const SpriteDraw& b) {
   return a.sprite == b.sprite && SameAffine(a.transform, b.transform) && SameRect(a.rect, b.rect) &&
          a.color == b.color && a.fill == b.fill && a.fillAmount == b.fillAmount &&
-         a.fillOrigin == b.fillOrigin && a.fillClockwise == b.fillClockwise;
+         a.fillOrigin == b.fillOrigin && a.fillClockwise == b.fillClockwise &&
+         a.picture == b.picture && a.revision == b.revision;
 }
 bool SameText(const TextDraw& a, const TextDraw& b) {
   return SameAffine(a.transform, b.transform) && SameRect(a.rect, b.rect) &&
@@ -183,6 +184,17 @@ void FrameRecord::ReplayOutside(const std::vector<SDL_Rect>& areas,
     });
     if (!reaches) Hand(calls_[i], sprite, text);
   }
+}
+
+SDL_Rect FrameRecord::Bounds() const {
+  const SDL_Rect whole{0, 0, output_.x, output_.y};
+  SDL_Rect bounds{0, 0, 0, 0};
+  for (size_t i = 0; i < used_; ++i) {
+    SDL_Rect on;
+    if (!SDL_IntersectRect(&calls_[i].box, &whole, &on)) continue;
+    bounds = bounds.w > 0 ? Union(bounds, on) : on;
+  }
+  return bounds;
 }
 
 void FrameRecord::Hand(const Call& call, const std::function<void(const SpriteDraw&)>& sprite,

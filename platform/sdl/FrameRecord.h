@@ -34,6 +34,8 @@ class FrameRecord {
                      const std::function<void(const SpriteDraw&)>& sprite,
                      const std::function<void(const TextDraw&)>& text) const;
   void Forget() { valid_ = false; }
+  // The output pixels that the calls may reach, within the output.
+  SDL_Rect Bounds() const;
 
   Vec2 canvas() const { return canvas_; }
   Color clear() const { return clear_; }

@@ -72,6 +72,8 @@ void SdlRenderer::UpdateScale() {
 void SdlRenderer::BeginFrame(Vec2 canvasSize, Color clear) {
   canvas_ = canvasSize;
   UpdateScale();
+  frameItems_ = 0;
+  ForgetUnusedPictures();
   if (onlyChanges_) {
     current_.Start(canvasSize, clear, output_);
     return;
@@ -112,6 +114,11 @@ void SdlRenderer::EndFrame() {
 }
 
 void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
+  if (capturing_) {
+    capturing_->next.Add(draw);
+    return;
+  }
+  ++frameItems_;
   if (onlyChanges_)
     current_.Add(draw);
   else
@@ -119,6 +126,11 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
 }
 
 void SdlRenderer::DrawText(const TextDraw& draw) {
+  if (capturing_) {
+    capturing_->next.Add(draw);
+    return;
+  }
+  ++frameItems_;
   if (onlyChanges_)
     current_.Add(draw);
   else
@@ -141,7 +153,12 @@ void SdlRenderer::Clear(Color clear, const SDL_Rect* area) {
 
 Affine SdlRenderer::ToPixels(const Affine& transform) const {
   // Canvas y grows upwards from the centre; pixel rows grow downwards from the top.
-  const Affine canvasToPixels{ppu_, 0, 0, -ppu_, output_.x / 2.f, output_.y / 2.f};
+  const Affine canvasToPixels{ppu_,
+                              0,
+                              0,
+                              -ppu_,
+                              output_.x / 2.f - static_cast<float>(shift_.x),
+                              output_.y / 2.f - static_cast<float>(shift_.y)};
   return canvasToPixels * transform;
 }
 
@@ -168,8 +185,11 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, SDL_Point textureSize, const Af
   if (Upright(m)) {
     SDL_FRect dst{m.tx + m.a * r.x, m.ty + m.d * (r.y + r.h), wPx, hPx};
     if (!texture) {
+      // An opaque fill needs no blending, which costs the software renderer many times a copy.
+      if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(renderer_, &dst);
+      if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       return;
     }
     if (snap) {
@@ -235,6 +255,10 @@ void SdlRenderer::DrawFan(SDL_Texture* texture, const Affine& m, const std::vect
 }
 
 void SdlRenderer::DrawSpriteNow(const SpriteDraw& d) {
+  if (d.picture) {
+    DrawPictureNow(d);
+    return;
+  }
   const Rect r = d.rect;
   if (!(r.w > 0) || !(r.h > 0)) return;
   const Affine m = ToPixels(d.transform);
@@ -312,6 +336,118 @@ void SdlRenderer::DrawSpriteNow(const SpriteDraw& d) {
       return;
     }
   }
+}
+
+void SdlRenderer::BeginPicture(const void* key) {
+  if (!software_ || !keepPictures_ || pictureDepth_++ > 0) return;
+  std::unique_ptr<Picture>& slot = pictures_[key];
+  if (!slot) slot = std::make_unique<Picture>();
+  capturing_ = slot.get();
+  capturing_->unusedFrames = 0;
+  capturing_->next.Start(canvas_, Color{0, 0, 0, 0}, output_);
+}
+
+void SdlRenderer::EndPicture() {
+  if (!capturing_ || --pictureDepth_ > 0) return;
+  Picture& picture = *capturing_;
+  capturing_ = nullptr;
+  if (!picture.next.Same(picture.kept)) {
+    std::swap(picture.next, picture.kept);
+    ++picture.revision;
+    picture.stale = true;
+    picture.box = picture.kept.Bounds();
+  }
+  if (picture.box.w <= 0 || picture.box.h <= 0) return;
+  // One call in the canvas's units, over the pixels the picture covers.
+  SpriteDraw d;
+  d.picture = &picture;
+  d.revision = picture.revision;
+  d.rect = {(static_cast<float>(picture.box.x) - output_.x / 2.f) / ppu_,
+            (output_.y / 2.f - static_cast<float>(picture.box.y + picture.box.h)) / ppu_,
+            static_cast<float>(picture.box.w) / ppu_, static_cast<float>(picture.box.h) / ppu_};
+  d.color = {1, 1, 1, 1};
+  DrawSprite(d);
+}
+
+void SdlRenderer::ForgetUnusedPictures() {
+  // A picture not drawn for two seconds at 60 frames a second lets its textures go.
+  for (auto it = pictures_.begin(); it != pictures_.end();)
+    if (++it->second->unusedFrames > 120)
+      it = pictures_.erase(it);
+    else
+      ++it;
+}
+
+void SdlRenderer::DrawPictureNow(const SpriteDraw& d) {
+  Picture& picture = *static_cast<Picture*>(const_cast<void*>(d.picture));
+  const auto sprite = [this](const SpriteDraw& call) { DrawSpriteNow(call); };
+  const auto text = [this](const TextDraw& call) { DrawTextNow(call); };
+  if (keepOnly_ || !(picture.stale || !picture.texture)) {
+    // The pictures its calls are made of stay in use, ready for when the picture changes.
+    const bool keepOnly = keepOnly_;
+    keepOnly_ = true;
+    picture.kept.Replay(picture.box, sprite, text);
+    keepOnly_ = keepOnly;
+    if (keepOnly) return;
+  } else {
+    RenderPicture(picture);
+  }
+  if (picture.texture) SDL_RenderCopy(renderer_, picture.texture.get(), nullptr, &picture.box);
+}
+
+void SdlRenderer::RenderPicture(Picture& picture) {
+  const int w = picture.box.w, h = picture.box.h;
+  if (!picture.texture || picture.size.x != w || picture.size.y != h) {
+    picture.target.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    picture.texture.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+    picture.size = {w, h};
+    if (!picture.target || !picture.texture) {
+      picture.texture.reset();
+      return;
+    }
+    SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
+  }
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, picture.target.get()) != 0) {
+    picture.texture.reset();
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // An image that has not settled yet is drawn the general way: the picture is drawn again
+  // once it has.
+  const bool settling = settlePending_;
+  settlePending_ = false;
+  shift_ = {picture.box.x, picture.box.y};
+  const SDL_Rect all{picture.box.x, picture.box.y, w, h};
+  picture.kept.Replay(
+      all, [this](const SpriteDraw& call) { DrawSpriteNow(call); },
+      [this](const TextDraw& call) { DrawTextNow(call); });
+  shift_ = {0, 0};
+  picture.stale = settlePending_;
+  settlePending_ = settling || settlePending_;
+  picturePixels_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                         picturePixels_.data(), w * 4) == 0;
+  SDL_SetRenderTarget(renderer_, before);
+  if (!read) {
+    picture.texture.reset();
+    return;
+  }
+  // Blending onto clear pixels leaves colours multiplied by their coverage; the copy onto the
+  // screen multiplies them again, so they are divided back here.
+  for (Uint32& pixel : picturePixels_) {
+    const Uint32 a = pixel >> 24;
+    if (a == 0 || a == 255) continue;
+    const auto channel = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+    pixel = (a << 24) | (channel((pixel >> 16) & 0xff) << 16) |
+            (channel((pixel >> 8) & 0xff) << 8) | channel(pixel & 0xff);
+  }
+  SDL_UpdateTexture(picture.texture.get(), nullptr, picturePixels_.data(), w * 4);
 }
 
 bool SdlRenderer::DrawSettled(const SpriteDraw& d, const Affine& m) {

@@ -5,7 +5,9 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,10 @@ class SdlRenderer : public Renderer {
   void DrawSprite(const SpriteDraw& draw) override;
   void DrawText(const TextDraw& draw) override;
   void EndFrame() override;
+  // With the software renderer a picture's calls are drawn once into a texture of their own,
+  // which is copied in one call for as long as the calls stay the same.
+  void BeginPicture(const void* key) override;
+  void EndPicture() override;
   void Preload(const Sprite& sprite) override;
   void PrepareText(const TextDraw& draw) override;
   Vec2 MeasureText(const std::string& text, float fontSize, bool bold) override;
@@ -45,6 +51,10 @@ class SdlRenderer : public Renderer {
   // Draws the next frame even if it is unchanged (the window was uncovered or resized).
   void RedrawNextFrame() { previous_.Forget(); }
   bool frameChanged() const { return changed_; }
+  // Calls the last frame was made of, a kept picture counting as one.
+  size_t frameItems() const { return frameItems_; }
+  // Off: pictures are drawn call by call, as if they were not kept (to compare pictures with).
+  void SetKeepPictures(bool on) { keepPictures_ = on; }
   // The boxes, in output pixels, that the last changed frame drew again.
   const std::vector<SDL_Rect>& lastDamage() const { return damage_; }
   // Whether an image of the last frame drawn was drawn the general way and may settle soon.
@@ -81,6 +91,21 @@ class SdlRenderer : public Renderer {
   // sample without filtering and leave seams between them.
   bool DrawRadialPixels(const SpriteDraw& draw, const Affine& toPixels);
   void UpdateScale();
+  // A picture's calls, drawn into a texture of their own the first time they are copied.
+  struct Picture {
+    FrameRecord kept;
+    FrameRecord next;
+    uint64_t revision = 0;
+    SDL_Rect box{};  // the output pixels its calls reach
+    TexturePtr target;
+    TexturePtr texture;
+    SDL_Point size{};
+    bool stale = true;
+    int unusedFrames = 0;
+  };
+  void DrawPictureNow(const SpriteDraw& draw);
+  void RenderPicture(Picture& picture);
+  void ForgetUnusedPictures();
 
   SDL_Renderer* renderer_;
   SpriteCache sprites_;
@@ -101,6 +126,13 @@ class SdlRenderer : public Renderer {
   FrameRecord current_;
   FrameRecord previous_;
   std::vector<SDL_Rect> damage_;
+  std::unordered_map<const void*, std::unique_ptr<Picture>> pictures_;
+  Picture* capturing_ = nullptr;
+  int pictureDepth_ = 0;
+  bool keepPictures_ = true;
+  SDL_Point shift_{};  // where the texture being drawn into lies on the output
+  std::vector<Uint32> picturePixels_;
+  size_t frameItems_ = 0;
   std::map<std::pair<int, int>, TexturePtr> radialTextures_;
   std::vector<Uint32> radialPixels_;
   struct RadialGeometry {

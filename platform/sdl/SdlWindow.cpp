@@ -73,6 +73,20 @@ bool GlOnTheProcessor(SDL_Renderer* renderer) {
   return false;
 }
 
+// Whether the machine has a graphics device for GL to draw with. Without one, the only GL driver
+// rasterises on the processor: asking it its name would load it (tens of MiB kept for the whole
+// run) only to draw with SDL's software renderer after all.
+bool NoGraphicsDevice() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && !defined(__ANDROID__)
+  std::error_code error;
+  for (const char* device : {"/dev/nvidia0", "/dev/dri"})
+    if (std::filesystem::exists(device, error)) return false;
+  return true;
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const HostOptions& options) {
@@ -109,10 +123,15 @@ bool SdlWindow::OpenWindow(const HostOptions& options) {
 }
 
 bool SdlWindow::OpenRenderer(bool vsync) {
-  renderer_.reset(SDL_CreateRenderer(
-      window_.get(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
-  if (renderer_ && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
-      GlOnTheProcessor(renderer_.get())) {
+  const bool driverNamed = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!driverNamed && NoGraphicsDevice()) {
+    Log::Debug("No graphics device: drawing with SDL's software renderer");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    renderer_.reset(SDL_CreateRenderer(
+        window_.get(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+  }
+  if (renderer_ && !driverNamed && GlOnTheProcessor(renderer_.get())) {
     Log::Debug("No graphics card: drawing with SDL's software renderer");
     renderer_.reset();
     // The window's pixels go straight to the display, not through GL again.

@@ -20,6 +20,12 @@ class Image : public Graphic, public Fillable {
   // Makes the node as large as the sprite's own size.
   void SetNativeSize();
   void Draw(Renderer& renderer, const Affine& world, float groupAlpha) override;
+  // A solid rectangle of an opaque colour, wholly filled: art may have clear pixels.
+  bool Opaque(float groupAlpha) const override {
+    return !sprite && DrawColor(groupAlpha).a >= 1.f &&
+           (fillMethod == FillMethod::None || fillAmount >= 1.f);
+  }
+  bool StaysInRect() const override { return true; }
 
   Node* node() const override { return Component::node(); }
   float GetFill() const override { return fillAmount; }

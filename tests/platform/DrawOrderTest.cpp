@@ -53,6 +53,8 @@ class DrawOrderTest : public ::testing::Test {
     config.renderer = std::move(renderer);
     UseNullBackends(config);
     engine_ = std::make_unique<Engine>(std::move(config));
+    // The parts here lie on one another for their order to show: none is left out as covered.
+    engine_->drawList().SetDropCovered(false);
   }
 
   static Image* Tagged(Node* node, int tag, float alpha = 1) {
@@ -147,4 +149,54 @@ TEST_F(DrawOrderTest, GroupsFadeTheirWholeSubtreeAndHideItAtZero) {
   // A part switched off hides only itself.
   outerImage->enabled = false;
   EXPECT_EQ(Drawn(), (std::vector<int>{2, 3}));
+}
+
+// What opaque parts drawn later cover entirely is left out, and only that: a window-wide sheet
+// hides everything before it, labels too; an opaque rectangle hides the images wholly inside it.
+TEST_F(DrawOrderTest, PartsCoveredByOpaqueRectanglesDrawnLaterAreLeftOut) {
+  struct Case {
+    const char* what;
+    Vec2 coverSize;
+    float coverAlpha;
+    float coverTurn;  // degrees
+    bool coverHasSprite;
+    std::vector<int> drawn;  // 1: an image inside the cover, 2: a label inside it, 3: an image
+                             // reaching past it, 4: the cover, 5: an image drawn after it
+  };
+  const Sprite art{};
+  const Case cases[] = {
+      {"a window-wide sheet", {4000, 4000}, 1, 0, false, {4, 5}},
+      {"a panel", {300, 300}, 1, 0, false, {2, 3, 4, 5}},
+      {"a translucent sheet", {4000, 4000}, 0.99f, 0, false, {1, 2, 3, 4, 5}},
+      {"a turned panel", {300, 300}, 1, 10, false, {1, 2, 3, 4, 5}},
+      {"art, which may have clear pixels", {4000, 4000}, 1, 0, true, {1, 2, 3, 4, 5}},
+  };
+  for (const Case& c : cases) {
+    engine_->drawList().SetDropCovered(true);
+    engine_->ReplaceScene([&](Node* root) {
+      Node* inside = root->AddChild("Inside");
+      inside->size = {100, 100};
+      Tagged(inside, 1);
+      Node* label = root->AddChild("Label");
+      label->size = {100, 40};
+      auto* text = label->AddComponent<Label>();
+      text->text = "two";
+      text->color = {2 * kTagStep, 0, 0, 1};
+      Node* past = root->AddChild("Past");
+      past->size = {100, 100};
+      past->localPosition = {120, 0, 0};
+      Tagged(past, 3);
+      Node* cover = root->AddChild("Cover");
+      cover->size = c.coverSize;
+      cover->localRotation = c.coverTurn;
+      Image* sheet = Tagged(cover, 4, c.coverAlpha);
+      if (c.coverHasSprite) sheet->sprite = &art;
+      Node* after = root->AddChild("After");
+      after->size = {50, 50};
+      Tagged(after, 5);
+    });
+    EXPECT_EQ(Drawn(), c.drawn) << c.what;
+    engine_->drawList().SetDropCovered(false);
+    EXPECT_EQ(Drawn(), (std::vector<int>{1, 2, 3, 4, 5})) << c.what << ", every part drawn";
+  }
 }
