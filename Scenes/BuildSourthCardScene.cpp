@@ -105,6 +105,7 @@ SourthCard::Game::Player* BuildSeat(Node* seats, Node* anchors, Node* badges, in
   MakeImage(mark, "Back", Gui("white"), {0, 0}, {110, 40}, Color{0.1f, 0.1f, 0.12f, 0.78f});
   player->txtPassMark = MakeLabel(mark, "TxtPass", Text("card_passed_mark"), {0, 0}, {104, 36}, 24,
                                   Color::Hex(0xff8a80), true);
+  player->objPassMark = mark;
   mark->SetActive(false);
   player->txtPlayName = Shrinking(MakeLabel(badges, "PlayName_" + std::to_string(index), "", {0, 0},
                                             {260, 30}, 20, kGold, true, 1.5f));

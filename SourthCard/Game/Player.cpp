@@ -255,7 +255,7 @@ void Player::ShowPrompt(float secondsLeft) {
 }
 
 void Player::Reset() {
-  if (txtPassMark) txtPassMark->node()->SetActive(false);
+  if (objPassMark) objPassMark->SetActive(false);
 }
 
 void Player::HidePlayName() {
@@ -263,7 +263,7 @@ void Player::HidePlayName() {
 }
 
 void Player::ShowPassMark() {
-  if (txtPassMark) txtPassMark->node()->SetActive(IsLeftTurn());
+  if (objPassMark) objPassMark->SetActive(IsLeftTurn());
 }
 
 Vec2 Player::PlaySpot() const {

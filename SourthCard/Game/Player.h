@@ -55,7 +55,8 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
   platform::Node* posCard = nullptr;
   platform::Image* bgCountTime = nullptr;
   platform::Label* txtCountCard = nullptr;  // the count of a computer's hand
-  platform::Label* txtPassMark = nullptr;   // shown while the seat has passed in this trick
+  platform::Label* txtPassMark = nullptr;   // the words of the seat's pass mark
+  platform::Node* objPassMark = nullptr;    // the mark, shown while the seat has passed
   platform::Label* txtPrompt = nullptr;     // the human's "Your turn" and the seconds left
   platform::Label* txtPlayName = nullptr;   // what the seat's last play is, under it
   TableManager* tableManager = nullptr;

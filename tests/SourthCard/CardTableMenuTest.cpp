@@ -2,6 +2,8 @@
 // played by the next game, and its help opens the card rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CardTableFixture.h"
 #include "Popups/PopupHelp.h"
 #include "SourthCard/Game/CardHouseRules.h"
@@ -112,6 +114,29 @@ TEST_F(CardTableMenuTest, TheHelpButtonOpensTheCardRulesInThePlayersLanguage) {
     world->Advance(0.5);
     EXPECT_FALSE(game->popupHelp->activeInHierarchy());
     EXPECT_FALSE(game->popupLeaveGame->activeInHierarchy());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class CardTableSeatsTest : public CardTableFixture {};
+
+TEST_F(CardTableSeatsTest, ComputerSeatsNeverTakeThePlayersAvatarNorOneAnotherSeatShows) {
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    NewWorld(seed);
+    StoreProfile(5000);
+    Open();
+    std::vector<std::string> shown{Seat(0)->PathAvatar()};
+    EXPECT_EQ(shown.front(), Protocol::LoginResult::pathAvatar());
+    for (int k = 1; k < 4; ++k) {
+      const std::string avatar = Seat(k)->PathAvatar();
+      EXPECT_FALSE(avatar.empty());
+      EXPECT_EQ(std::count(shown.begin(), shown.end(), avatar), 0) << "seat " << k << " " << avatar;
+      shown.push_back(avatar);
+    }
   }
 }
 
