@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <tuple>
 
 #include "GameLogic/CardId.h"
 #include "GameLogic/PlayRules.h"
@@ -93,6 +95,26 @@ std::array<bool, kRanks> BombRanks(const ByRank& ranks) {
   return bomb;
 }
 
+// A bomb as it lies in a hand: a four of a kind (low == high) or a longest run of pairs.
+struct BombSpan {
+  int low = 0;
+  int high = 0;
+  bool four = false;
+};
+
+std::vector<BombSpan> BombSpans(const ByRank& ranks) {
+  std::vector<BombSpan> spans;
+  for (int r = CardId::kRankThree; r <= CardId::kRankTwo; ++r)
+    if (At(ranks, r).size() == 4) spans.push_back({r, r, true});
+  for (int low = CardId::kRankThree; low <= CardId::kRankAce;) {
+    int high = low;
+    while (high <= CardId::kRankAce && At(ranks, high).size() >= 2) ++high;
+    if (high - low >= kRunPairsMin) spans.push_back({low, high - 1, false});
+    low = std::max(high, low + 1);
+  }
+  return spans;
+}
+
 std::vector<std::vector<int>> Bombs(const ByRank& ranks) {
   std::vector<std::vector<int>> bombs = SameRank(ranks, 4);
   for (int pairs = kRunPairsMin; pairs <= kRunPairsMax; ++pairs)
@@ -100,18 +122,20 @@ std::vector<std::vector<int>> Bombs(const ByRank& ranks) {
   return bombs;
 }
 
+// How reluctantly a seat makes a play, lowest first.
+enum class Cost { Free, BreaksASet, UsesTwos, Bomb, BombBreakingABomb, BreaksABomb };
+
 struct Judged {
   std::vector<int> cards;
   Combination play;
+  Cost cost = Cost::Free;
+  int damage = 0;
 };
-
-// How reluctantly a seat makes a play, lowest first.
-enum class Cost { Free, BreaksASet, UsesTwos, Bomb, BreaksABomb };
 
 class Chooser {
  public:
   explicit Chooser(const CardBot::Situation& s)
-      : s_(s), ranks_(Group(s.hand)), bombRanks_(BombRanks(ranks_)) {}
+      : s_(s), ranks_(Group(s.hand)), bombRanks_(BombRanks(ranks_)), spans_(BombSpans(ranks_)) {}
 
   std::optional<std::vector<int>> Answer() const {
     const Combination& table = *s_.onTable;
@@ -120,16 +144,16 @@ class Chooser {
     if (cutting || Urgent())
       for (auto& bomb : Bombs(ranks_)) tries.push_back(bomb);
     std::optional<Judged> best;
-    Cost bestCost = Cost::BreaksABomb;
     for (const auto& cards : tries) {
       std::optional<Combination> play = PlayRules::Classify(cards);
       if (!play || !PlayRules::Beats(*play, table, s_.rules) || !Holds(*play)) continue;
       const Cost cost = CostOf(*play);
       if (!Allowed(cost, table)) continue;
-      if (!best || cost < bestCost || (cost == bestCost && play->top < best->play.top)) {
-        best = Judged{cards, *play};
-        bestCost = cost;
-      }
+      // The cheapest play; between bombs that break another, the one that breaks the weakest.
+      Judged judged{cards, *play, cost, cost == Cost::BombBreakingABomb ? Damage(cards) : 0};
+      if (!best || std::tie(judged.cost, judged.damage, judged.play.top) <
+                       std::tie(best->cost, best->damage, best->play.top))
+        best = std::move(judged);
     }
     if (!best) return std::nullopt;
     return best->play.cards;
@@ -145,6 +169,9 @@ class Chooser {
       for (size_t k : {size_t{2}, size_t{3}})
         for (auto& set : SameRank(ranks_, k))
           if (CostOf(*PlayRules::Classify(set)) <= Cost::BreaksASet) return set;
+      // Its highest card, unless that is part of a bomb and another will do.
+      for (auto it = hand.rbegin(); it != hand.rend(); ++it)
+        if (!IsBombRank(CardId::Rank(*it))) return {*it};
       return {hand.back()};
     }
     return lead;
@@ -161,8 +188,34 @@ class Chooser {
            std::find(play.cards.begin(), play.cards.end(), s_.mustPlay) != play.cards.end();
   }
 
+  // The strongest four of a kind or run of pairs of the hand that playing `cards` leaves
+  // broken, part of it gone and the rest staying (BombStrength), or 0 when none is. A bomb
+  // played whole, or cards it can spare, break nothing.
+  int Damage(const std::vector<int>& cards) const {
+    std::array<int, kRanks> taken{};
+    for (int id : cards) ++taken[static_cast<size_t>(CardId::Rank(id))];
+    int damage = 0;
+    for (const BombSpan& span : spans_) {
+      bool touched = false, whole = true, kept = true;
+      for (int r = span.low; r <= span.high; ++r) {
+        const int t = taken[static_cast<size_t>(r)];
+        const int left = static_cast<int>(At(ranks_, r).size()) - t;
+        touched = touched || t > 0;
+        whole = whole && (span.four ? left == 0 : t == 2);
+        kept = kept && (span.four ? t == 0 : left >= 2);
+      }
+      const int pairs = span.high - span.low + 1;
+      const bool played = whole && (span.four || static_cast<int>(cards.size()) == 2 * pairs);
+      if (!touched || kept || played) continue;
+      const TYPE_CARD type = span.four ? TYPE_CARD::QuarterQuarter : PlayRules::PairRunType(pairs);
+      damage = std::max(damage, PlayRules::BombStrength(type));
+    }
+    return damage;
+  }
+
   Cost CostOf(const Combination& play) const {
-    if (PlayRules::BombStrength(play.type) > 0) return Cost::Bomb;
+    if (PlayRules::BombStrength(play.type) > 0)
+      return Damage(play.cards) > 0 ? Cost::BombBreakingABomb : Cost::Bomb;
     for (int id : play.cards)
       if (IsBombRank(CardId::Rank(id))) return Cost::BreaksABomb;
     if (CardId::Rank(play.top) == CardId::kRankTwo) return Cost::UsesTwos;
@@ -180,6 +233,7 @@ class Chooser {
       case Cost::UsesTwos:
         return CardId::Rank(table.top) >= CardId::kRankAce;
       case Cost::Bomb:
+      case Cost::BombBreakingABomb:
         return PlayRules::IsTwos(table) || PlayRules::BombStrength(table.type) > 0;
       case Cost::BreaksABomb:
         return false;
@@ -188,17 +242,27 @@ class Chooser {
     }
   }
 
-  // The lowest combination that holds `lowest`: a straight up from it, else every card of its
-  // rank. A card of a bomb leads that bomb whole, unless it must be played (the opening).
+  // The lowest combination that holds `lowest`: a straight up from it that stops short of the
+  // bombs, else every card of its rank. A card of a bomb leads that bomb whole, the one that
+  // breaks the least of the hand's other bombs, even at the opening.
   std::vector<int> LeadFrom(int lowest) const {
     const int rank = CardId::Rank(lowest);
-    const bool forced = lowest == s_.mustPlay;
-    if (!forced && IsBombRank(rank))
-      for (auto& bomb : Bombs(ranks_))
-        if (std::find(bomb.begin(), bomb.end(), lowest) != bomb.end()) return bomb;
+    if (IsBombRank(rank)) {
+      std::optional<std::vector<int>> least;
+      int leastDamage = 0;
+      for (auto& bomb : Bombs(ranks_)) {
+        if (std::find(bomb.begin(), bomb.end(), lowest) == bomb.end()) continue;
+        const int damage = Damage(bomb);
+        if (!least || damage < leastDamage) {
+          least = bomb;
+          leastDamage = damage;
+        }
+      }
+      if (least) return *least;
+    }
     std::vector<int> straight{lowest};
     for (int r = rank + 1; r <= CardId::kRankAce && !At(ranks_, r).empty(); ++r) {
-      if (!forced && IsBombRank(r)) break;
+      if (IsBombRank(r)) break;
       straight.push_back(At(ranks_, r).front());
     }
     if (straight.size() >= 3) return straight;
@@ -219,6 +283,7 @@ class Chooser {
   const CardBot::Situation& s_;
   ByRank ranks_;
   std::array<bool, kRanks> bombRanks_;
+  std::vector<BombSpan> spans_;
 };
 
 }  // namespace

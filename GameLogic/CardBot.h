@@ -11,7 +11,8 @@ namespace SourthCard::Game {
 // What a computer seat plays: the lowest play that beats the table, or, when it leads, the
 // lowest combination it holds. It keeps its twos for a strong card on the table or the end of
 // the game, breaks neither a four of a kind nor a run of pairs for an ordinary play, and cuts
-// twos and bombs with its bombs.
+// twos and bombs with its bombs; whenever a play that keeps its bombs whole will do (the opening
+// included, and a cut), it takes that one.
 class CardBot {
  public:
   struct Situation {

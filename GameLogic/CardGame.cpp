@@ -126,7 +126,10 @@ CardGame::Refusal CardGame::CheckPlay(int seat, const std::vector<int>& cards) c
   if (!play) return Refusal::kNoCombination;
   if (mustPlay_ >= 0 && std::find(cards.begin(), cards.end(), mustPlay_) == cards.end())
     return Refusal::kMustHoldOpener;
-  if (onTable_ && !PlayRules::Beats(*play, *onTable_)) return Refusal::kDoesNotBeat;
+  if (onTable_ && !PlayRules::Beats(*play, *onTable_, rules_)) {
+    const bool sameKind = play->type == onTable_->type && play->count() == onTable_->count();
+    return sameKind ? Refusal::kDoesNotBeat : Refusal::kWrongKind;
+  }
   return Refusal::kNone;
 }
 

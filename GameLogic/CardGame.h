@@ -29,7 +29,8 @@ class CardGame {
     kNotHeld,         // a card the seat does not hold
     kNoCombination,   // the cards make no play (none, repeated, or no combination)
     kMustHoldOpener,  // the table's first play must hold the three of spades
-    kDoesNotBeat,     // the play does not beat what lies on the table
+    kDoesNotBeat,     // a play of the table's kind that is not higher
+    kWrongKind,       // a play of another kind than the table's, and no cut
     kMustLead,        // the seat leads the trick, so it cannot pass
   };
 

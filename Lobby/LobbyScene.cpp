@@ -8,6 +8,7 @@
 #include "BrivaneCore/FreeCoin/AdmodRewardVideo.h"
 #include "BrivaneCore/Player/Player.h"
 #include "BrivaneCore/Profile/PlayerProfile.h"
+#include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Adapter/AdAccount.h"
 #include "GameCore/Adapter/MyAdvertisement.h"
 #include "GameCore/Adapter/ScreenBanner.h"
@@ -157,11 +158,26 @@ void LobbyScene::OnCardTableClick() {
   LoadTable(GameConfig::CardScene);
 }
 
+namespace {
+// The card table's refusal says what it takes to sit down.
+std::string RefusalText(const std::string& sceneName) {
+  std::string text = Helper::GetText("enought_not_enter_table");
+  std::string entry = Helper::GetText("card_entry_gold");
+  if (const size_t at = entry.find("{0}");
+      sceneName == GameConfig::CardScene && at != std::string::npos)
+    text +=
+        " " +
+        entry.replace(
+            at, 3, Brivane::Utility::BrivaneUtility::ConvertMoney(GameStatic::goldEnterTable())) +
+        ".";
+  return text;
+}
+}  // namespace
+
 void LobbyScene::LoadTable(const std::string& sceneName) {
   if (LoginResult::gold() < GameStatic::goldEnterTable()) {
     if (SceneBase* scene = SceneBase::Instance())
-      scene->ShowNotifiPopup(Helper::GetText("notifi"), Helper::GetText("enought_not_enter_table"),
-                             true, true);
+      scene->ShowNotifiPopup(Helper::GetText("notifi"), RefusalText(sceneName), true, true);
     return;
   }
   // A key press on a tile under the overlay must not start a second load.

@@ -7,10 +7,12 @@
 #include "GameCore/Model/Helper.h"
 #include "Lobby/LobbyManager.h"
 #include "Lobby/LobbyScene.h"
+#include "Lobby/LobbyTableConfig.h"
 #include "Popups/HouseBanner.h"
 #include "Scenes/BuildSplashScene.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/ScreenKit.h"
+#include "SourthCard/Game/CardTexts.h"
 #include "TaiXiu/Table/TableTaiXiu.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -280,8 +282,10 @@ void BuildCardEntry(Node* area, SourthCard::Lobby::LobbyScene* lobby) {
   const float textX = -22, textWidth = size.x / 2 - textX - 8;
   Shrinking(Text(entry, "Text", Helper::GetText("card_table"), {textX + textWidth / 2, 10},
                  {textWidth, 28}, 21, kGold, true, HAlign::Left));
-  Shrinking(Text(entry, "Hint", Helper::GetText("card_table_hint"), {textX + textWidth / 2, -14},
-                 {textWidth, 18}, 13, kCream, false, HAlign::Left));
+  Shrinking(Text(entry, "Hint",
+                 SourthCard::Game::CardTexts::EntryGold(
+                     SourthCard::Lobby::LobbyTableConfig::TienLen::Table1::goldIntoTable),
+                 {textX + textWidth / 2, -14}, {textWidth, 18}, 13, kCream, false, HAlign::Left));
   lobby->btnCardTable = entry;
 }
 

@@ -55,8 +55,9 @@ constexpr Vec2 kBadgeAt{24, 34};
 constexpr float kBadgeSize = 38;
 const Color kTurn = Color::Hex(0x5dff9d);
 constexpr float kRingSize = 130;
-// The human's prompt, between the play buttons.
-constexpr Vec2 kPromptAt{0, -112};
+// The human's prompt, over their seat and clear of the play buttons.
+constexpr Vec2 kPromptAt{-490, -164};
+constexpr Vec2 kPromptSize{220, 36};
 
 // The play buttons, over the hand and clear of a raised card.
 constexpr float kButtonsY = -112;
@@ -104,13 +105,14 @@ SourthCard::Game::Player* BuildSeat(Node* seats, Node* anchors, Node* badges, in
   MakeImage(mark, "Back", Gui("white"), {0, 0}, {110, 40}, Color{0.1f, 0.1f, 0.12f, 0.78f});
   player->txtPassMark = MakeLabel(mark, "TxtPass", Text("card_passed_mark"), {0, 0}, {104, 36}, 24,
                                   Color::Hex(0xff8a80), true);
+  player->objPassMark = mark;
   mark->SetActive(false);
   player->txtPlayName = Shrinking(MakeLabel(badges, "PlayName_" + std::to_string(index), "", {0, 0},
                                             {260, 30}, 20, kGold, true, 1.5f));
   player->txtPlayName->node()->SetActive(false);
   if (me) {
-    player->txtPrompt =
-        MakeLabel(badges, "TxtYourTurn", "", kPromptAt, {360, 40}, 28, kTurn, true, 2.f);
+    player->txtPrompt = Shrinking(
+        MakeLabel(badges, "TxtYourTurn", "", kPromptAt, kPromptSize, 26, kTurn, true, 2.f));
     player->txtPrompt->node()->SetActive(false);
   }
   return player;
@@ -207,13 +209,15 @@ void BuildSourthCardScene(Node* root) {
   auto* game = controllerNode->AddComponent<SourthCard::Game::GameManager>();
   game->btnPause = CornerButton(hud, "BtnPause", "icon_back", -1, 44);
   game->btnSetting = CornerButton(hud, "BtnSetting", "icon_settings", 1, -44);
+  game->btnHelp = CornerButton(hud, "BtnHelp", "icon_help", 1, -118);
 
   Node* popups = MakeNode(root, "Popups", {0, 0}, kDesignArea);
   manager->popupMessanger = Popups::BuildPopupMessanger(popups);
   // Messages come up between the top seat and the cards on the table, not over them.
   manager->popupMessanger->parent()->localPosition.y = kMessageY;
   manager->popupResult = Popups::BuildPopupGameResult(popups);
-  game->popupSetting = Popups::BuildPopupSetting(popups);
+  game->popupSetting = Popups::BuildPopupCardSetting(popups);
+  game->popupHelp = Popups::BuildPopupCardHelp(popups);
   game->popupLeaveGame = Popups::BuildPopupLeaveGame(popups);
   // Shown while the lobby loads.
   Node* progress = nullptr;

@@ -3,6 +3,7 @@
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
 #include "Scenes/ScreenKit.h"
+#include "SourthCard/Game/CardTexts.h"
 #include "TaiXiu/Games/DoorReturns.h"
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
@@ -55,6 +56,28 @@ platform::Node* BuildPopupHelp(platform::Node* parent) {
            {Helper::GetText("help_tab_rules"), Helper::GetText("help_tab_table"),
             Helper::GetText("help_tab_returns")},
            {rules, table, returns});
+  help->btnQuit = MakeCloseButton(popup);
+  return Park(popup, Brivane::Popups::PopupHelp::kParkedY);
+}
+
+platform::Node* BuildPopupCardHelp(platform::Node* parent) {
+  Helper::Init();
+  using SourthCard::Game::CardTexts;
+  constexpr int kSeats = 4;
+  platform::Node* popup = MakeFramedPopup(parent, "PopupCardHelp", 1000);
+  auto* help = popup->AddComponent<Brivane::Popups::PopupHelp>();
+  // The card table's own title, which the popup leaves as it is.
+  MakeTitle(popup)->text = Helper::GetText("card_help_title");
+  platform::Node* rules = popup->AddChild("Rules");
+  help->txtContentVN = MakeRules(popup, rules, "TxtRulesVN", CardTexts::Rules("vi"));
+  help->txtContentEn = MakeRules(popup, rules, "TxtRulesEn", CardTexts::Rules("en"));
+  platform::Node* payments = popup->AddChild("Payments");
+  help->txtTableVN = MakeRules(popup, payments, "TxtPaymentsVN", CardTexts::Payments("vi", kSeats));
+  help->txtTableEn = MakeRules(popup, payments, "TxtPaymentsEn", CardTexts::Payments("en", kSeats));
+  MakeTabs(popup, "Pages", ContentBottom(popup) + kTabsHeight / 2 + 4, {190, kTabsHeight},
+           {"BtnRules", "BtnPayments"},
+           {Helper::GetText("card_help_tab_rules"), Helper::GetText("card_help_tab_payments")},
+           {rules, payments});
   help->btnQuit = MakeCloseButton(popup);
   return Park(popup, Brivane::Popups::PopupHelp::kParkedY);
 }

@@ -3,6 +3,7 @@
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
 #include "Scenes/ScreenKit.h"
+#include "SourthCard/Game/HouseRulesSwitches.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,17 +36,20 @@ platform::Button* MakeSwitchRow(platform::Node* frame, const std::string& name,
   MakeImage(knob, "Disc", Gui("circle"), {0, 2}, {kKnob, kKnob}, platform::Color::Hex(0xfdf8ea));
   return button;
 }
-}  // namespace
 
-platform::Node* BuildPopupSetting(platform::Node* parent) {
+// The popup with its sound and music switches and, for the card table, its house rules below
+// them.
+platform::Node* BuildSetting(platform::Node* parent, const std::string& name, float width,
+                             bool houseRules) {
   Helper::Init();
-  platform::Node* popup = MakeFramedPopup(parent, "PopupSetting", 640);
+  platform::Node* popup = MakeFramedPopup(parent, name, width);
   auto* setting = popup->AddComponent<SourthCard::Popups::PopupSetting>();
   setting->txtTitler = MakeTitle(popup);
   setting->txtTitler->text = Helper::GetText("setting");
 
+  const int rows = houseRules ? 2 + SourthCard::Game::HouseRulesSwitches::kRules : 2;
   const float top = ContentTop(popup);
-  const float rowGap = (top - (AnswersY(popup) + 40)) / 3;
+  const float rowGap = (top - (AnswersY(popup) + 40)) / static_cast<float>(rows + 1);
   setting->btnSound = MakeSwitchRow(popup, "BtnSound", "icon_sound", top - rowGap,
                                     setting->txtSound, setting->knobSound);
   setting->btnMusic = MakeSwitchRow(popup, "BtnMusic", "icon_music", top - 2 * rowGap,
@@ -58,7 +62,34 @@ platform::Node* BuildPopupSetting(platform::Node* parent) {
       MakeAnswers(popup, "BtnOk", "BtnCancel", Helper::GetText("ok"), Helper::GetText("cancel"));
   setting->btnOk = answers.yes;
   setting->btnCancel = answers.no;
+  if (houseRules) {
+    using SourthCard::Game::HouseRulesSwitches;
+    auto* switches = popup->AddComponent<HouseRulesSwitches>();
+    const char* names[] = {"BtnInstantWins", "BtnPenalties", "BtnFivePairs"};
+    const char* captions[] = {"card_rule_instant", "card_rule_penalties", "card_rule_five_pairs"};
+    const char* icons[] = {"icon_gift", "icon_chart", "icon_help"};
+    for (int rule = 0; rule < HouseRulesSwitches::kRules; ++rule) {
+      const auto k = static_cast<size_t>(rule);
+      platform::Label* caption = nullptr;
+      switches->btnRules[k] =
+          MakeSwitchRow(popup, names[k], icons[k], top - static_cast<float>(rule + 3) * rowGap,
+                        caption, switches->knobRules[k]);
+      Shrinking(caption)->text = Helper::GetText(captions[k]);
+    }
+    switches->listSprSetting = setting->listSprSetting;
+    switches->btnOk = answers.yes;
+    switches->btnCancel = answers.no;
+  }
   return Park(popup, SourthCard::Popups::PopupSetting::kParkedY);
+}
+}  // namespace
+
+platform::Node* BuildPopupSetting(platform::Node* parent) {
+  return BuildSetting(parent, "PopupSetting", 640, false);
+}
+
+platform::Node* BuildPopupCardSetting(platform::Node* parent) {
+  return BuildSetting(parent, "PopupSetting", 820, true);
 }
 
 }  // namespace Scenes::Popups

@@ -38,8 +38,14 @@ platform::Node* BuildPopupLeaveGame(platform::Node* parent);
 platform::Node* BuildPopupNavigator(platform::Node* parent);
 // PopupSetting, parked at y 1500.
 platform::Node* BuildPopupSetting(platform::Node* parent);
+// The card table's PopupSetting, parked at y 1500, with its three house-rule switches under the
+// sound and music.
+platform::Node* BuildPopupCardSetting(platform::Node* parent);
 // PopupHelp, parked at y 2000, with the rules in Vietnamese and in English.
 platform::Node* BuildPopupHelp(platform::Node* parent);
+// The card table's PopupHelp, parked at y 2000: its rules and its payments, built from the
+// tables the game plays by, in Vietnamese and in English.
+platform::Node* BuildPopupCardHelp(platform::Node* parent);
 // PopupPersional, parked at y 2000; its name field takes at most 20 characters.
 platform::Node* BuildPopupPersional(platform::Node* parent);
 // PopupGift, parked at y 2000: the gift box, the clock of time online, the gold and the claim

@@ -105,6 +105,11 @@ std::string CardTexts::Charges(const GameResult& result, int seat) {
   return text;
 }
 
+std::string CardTexts::EntryGold(int64_t gold) {
+  return Filled(Helper::GetText("card_entry_gold"),
+                Brivane::Utility::BrivaneUtility::ConvertMoney(gold));
+}
+
 std::string CardTexts::Rules(const std::string& lang) {
   std::string text = Helper::GetText(lang, "card_help_rules");
   text += "\n" + Helper::GetText(lang, "card_help_cuts");

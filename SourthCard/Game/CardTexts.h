@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "GameLogic/Charge.h"
@@ -21,6 +22,8 @@ class CardTexts {
   static std::string ChargeName(Charge charge, const std::string& lang);
   // The seat's payments beyond its place, one after another: penalties, cuts, an instant win.
   static std::string Charges(const GameResult& result, int seat);
+  // What a table asks to sit down, "Entry: 600 gold", in the player's language.
+  static std::string EntryGold(int64_t gold);
   // The help's page of the card rules, and its page of payments with every price, in `lang`.
   static std::string Rules(const std::string& lang);
   static std::string Payments(const std::string& lang, int seats);

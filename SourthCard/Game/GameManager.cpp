@@ -35,6 +35,7 @@ void GameManager::Init() {
   Helper::Init();
   Core::Model::EventListener::AddEvent(btnPause, [this] { OnPauseClick(); });
   Core::Model::EventListener::AddEvent(btnSetting, [this] { OnSettingClick(); });
+  Core::Model::EventListener::AddEvent(btnHelp, [this] { OnHelpClick(); });
 }
 
 void GameManager::Update(float) {
@@ -56,10 +57,11 @@ void GameManager::ExitEvent() {
     leave->Close();
     return;
   }
-  if (popupSetting && popupSetting->activeInHierarchy()) {
-    if (auto* setting = popupSetting->GetComponent<Core::Dialog::DialogHandler>()) setting->Close();
-    return;
-  }
+  for (platform::Node* open : {popupSetting, popupHelp})
+    if (open && open->activeInHierarchy()) {
+      if (auto* popup = open->GetComponent<Core::Dialog::DialogHandler>()) popup->Close();
+      return;
+    }
   if (!leave) return;
   leave->Show([this, leave] {
     leave->_callbackExit = [this] { LoadScene(); };
@@ -78,6 +80,11 @@ void GameManager::ExitEvent() {
 void GameManager::OnSettingClick() {
   if (!popupSetting) return;
   if (auto* setting = popupSetting->GetComponent<Core::Dialog::DialogHandler>()) setting->Show();
+}
+
+void GameManager::OnHelpClick() {
+  if (!popupHelp) return;
+  if (auto* help = popupHelp->GetComponent<Core::Dialog::DialogHandler>()) help->Show();
 }
 
 void GameManager::LoadScene() {

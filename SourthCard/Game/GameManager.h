@@ -11,13 +11,16 @@ class Node;
 namespace SourthCard::Game {
 
 // The card table screen's controller: the back key and the pause button offer to leave, the
-// settings button opens the settings, and leaving goes back to the lobby.
+// settings button opens the settings, the help button the card rules, and leaving goes back to
+// the lobby.
 class GameManager : public ::Core::View::SceneBase {
  public:
   platform::Node* popupLeaveGame = nullptr;
   platform::Node* popupSetting = nullptr;
+  platform::Node* popupHelp = nullptr;
   platform::Node* popupLoading = nullptr;
   platform::Button* btnSetting = nullptr;
+  platform::Button* btnHelp = nullptr;
   platform::Button* btnPause = nullptr;
 
   static GameManager*& Instance() { return platform::RunState::Current().Instance<GameManager>(); }
@@ -28,12 +31,13 @@ class GameManager : public ::Core::View::SceneBase {
   void OnDestroy() override;
 
   void Init();
-  // Closes the leave or the settings popup, or else offers to leave.
+  // Closes the leave, the settings or the help popup, or else offers to leave.
   void ExitEvent() override;
   // Back to the lobby, the bar following the load; the sound stays as it is.
   void LoadScene() override;
   void OnPauseClick();
   void OnSettingClick();
+  void OnHelpClick();
 
  private:
   bool leaving_ = false;

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <optional>
 
+#include "BrivaneCore/Profile/PlayerInfoConfig.h"
 #include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Manager/LoadSpriteManager.h"
 #include "GameCore/Model/Helper.h"
 #include "GameLogic/Algorithm.h"
 #include "GameLogic/CardBot.h"
 #include "GameLogic/PlayRules.h"
+#include "Protocol/LoginResult.h"
 #include "SourthCard/Game/Card.h"
 #include "SourthCard/Game/CardTexts.h"
 #include "SourthCard/Game/TableManager.h"
@@ -69,6 +71,21 @@ void Player::Lose(int64_t money_lose) {
   TakeGold(std::min(Gold(), -money_lose));
   UpdateViewGold();
   ShowNotify(Brivane::Utility::BrivaneUtility::ConvertMoney(money_lose));
+}
+
+void Player::Join() {
+  Brivane::Core::Player::Player::Join();
+  std::vector<std::string> taken{Protocol::LoginResult::pathAvatar()};
+  if (tableManager)
+    for (int k = 0; k < tableManager->countPlayer; ++k)
+      if (const Player* other = tableManager->Seat(k); other && other != this)
+        taken.push_back(other->PathAvatar());
+  std::vector<std::string> free;
+  for (const std::string& avatar : Brivane::Core::Profile::PlayerInfoConfig::PlayerListAvatar)
+    if (std::find(taken.begin(), taken.end(), avatar) == taken.end()) free.push_back(avatar);
+  if (free.empty()) return;
+  SetAvatar(
+      free[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(free.size()) - 1))]);
 }
 
 // --- The hand -------------------------------------------------------------------------------
@@ -152,6 +169,7 @@ void Player::UpdateCountCard() {
 void Player::ClearHand() {
   StopTurn();
   Reset();
+  HidePlayName();
   listCard.clear();
   listCardPlay.clear();
   UpdateCountCard();
@@ -237,12 +255,15 @@ void Player::ShowPrompt(float secondsLeft) {
 }
 
 void Player::Reset() {
-  if (txtPassMark) txtPassMark->node()->SetActive(false);
+  if (objPassMark) objPassMark->SetActive(false);
+}
+
+void Player::HidePlayName() {
   if (txtPlayName) txtPlayName->node()->SetActive(false);
 }
 
 void Player::ShowPassMark() {
-  if (txtPassMark) txtPassMark->node()->SetActive(IsLeftTurn());
+  if (objPassMark) objPassMark->SetActive(IsLeftTurn());
 }
 
 Vec2 Player::PlaySpot() const {
@@ -400,8 +421,13 @@ void Player::ChuyenLuot() {
 }
 
 void Player::Say(const std::string& key) {
-  if (isMe && !autoPlay && tableManager)
-    tableManager->ShowMessage(::Core::Model::Helper::GetText(key));
+  if (!isMe || autoPlay || !tableManager) return;
+  std::string text = ::Core::Model::Helper::GetText(key);
+  // A notice about the kind of play names the kind on the table.
+  const std::optional<Combination> onTable = tableManager->OnTable();
+  if (const size_t at = text.find("{0}"); onTable && at != std::string::npos)
+    text.replace(at, 3, CardTexts::KindName(onTable->type, onTable->count()));
+  tableManager->ShowMessage(text);
 }
 
 }  // namespace SourthCard::Game

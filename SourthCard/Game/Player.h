@@ -55,7 +55,8 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
   platform::Node* posCard = nullptr;
   platform::Image* bgCountTime = nullptr;
   platform::Label* txtCountCard = nullptr;  // the count of a computer's hand
-  platform::Label* txtPassMark = nullptr;   // shown while the seat has passed in this trick
+  platform::Label* txtPassMark = nullptr;   // the words of the seat's pass mark
+  platform::Node* objPassMark = nullptr;    // the mark, shown while the seat has passed
   platform::Label* txtPrompt = nullptr;     // the human's "Your turn" and the seconds left
   platform::Label* txtPlayName = nullptr;   // what the seat's last play is, under it
   TableManager* tableManager = nullptr;
@@ -68,7 +69,7 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
   int GetId() const override { return id; }
   void PlayCard() override;
   void ChanBai(const std::vector<int>& listCardId, TYPE_CARD type, bool isLefturn) override;
-  // A new trick: the seat's pass mark and its last play's name go.
+  // A new trick: the seat's pass mark goes.
   void Reset() override;
   bool IsLeftTurn() const override;
   platform::Vec2 GetTarget() const override;
@@ -102,6 +103,11 @@ class Player : public Brivane::Core::Player::Player, public IPlayer {
   void ShowHand();
   // Shows whether the seat has passed in this trick.
   void ShowPassMark();
+  // The name of the seat's last play goes with its cards, when they leave the table.
+  void HidePlayName();
+  // A computer player sits down with a name, gold and an avatar of its own: never the human
+  // player's avatar, nor one another seat shows.
+  void Join() override;
   // Where the seat's plays lie on the table, in front of it.
   platform::Vec2 PlaySpot() const;
 

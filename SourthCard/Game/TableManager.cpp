@@ -54,6 +54,8 @@ std::string NoticeOf(CardGame::Refusal refusal) {
       return "card_first_3bich";
     case CardGame::Refusal::kDoesNotBeat:
       return "card_not_beat";
+    case CardGame::Refusal::kWrongKind:
+      return "card_wrong_kind";
     case CardGame::Refusal::kMustLead:
       return "card_must_lead";
   }
@@ -362,6 +364,8 @@ void TableManager::CoverPlayed() {
 void TableManager::ClearTable() {
   for (Card* card : listCardPlayed) card->node()->SetActive(false);
   listCardPlayed.clear();
+  for (int k = 0; k < countPlayer; ++k)
+    if (Player* seat = Seat(k)) seat->HidePlayName();
 }
 
 void TableManager::ChanQuanBai(const std::vector<int>& listCardId, int indexPlayed, TYPE_CARD type,

@@ -99,6 +99,26 @@ TEST(CardBot, KeepsTwosAndBombsForWhenTheyMatter) {
   for (const Case& c : cases) Check(c);
 }
 
+TEST(CardBot, BreaksNoFourOfAKindOrRunOfPairsWhenAPlayThatKeepsThemWillDo) {
+  const Case cases[] = {
+      {"the opening leads the four of threes whole", "3S 3C 3D 3H 4S 5D 9C", "", "3S 3C 3D 3H", 13,
+       "3S"},
+      {"the opening's straight stops short of a four", "3S 4S 4C 4D 4H 5D 9C", "", "3S", 13, "3S"},
+      {"the opening leads its run of pairs whole", "3S 3C 4D 4H 5S 5H 9C", "", "3S 3C 4D 4H 5S 5H",
+       13, "3S"},
+      {"the four alone cuts a two rather than three pairs made from it",
+       "5S 5C 6S 6C 7S 7C 7D 7H 10D", "2S", "7S 7C 7D 7H"},
+      {"three pairs apart from the four cut a two", "3S 3C 4D 4H 5S 5H 9S 9C 9D 9H", "2S",
+       "3S 3C 4D 4H 5S 5H"},
+      {"a whole run of four pairs rather than three of them", "6S 6C 7S 7C 8S 8C 9S 9C JD", "2H",
+       "6S 6C 7S 7C 8S 8C 9S 9C"},
+      {"a rival with one card: the highest single outside a bomb", "4S 9D AS AC AD AH", "", "9D",
+       1},
+      {"near the end a loose card before a card of the four", "8S 8C 8D 8H JS", "7S", "JS", 2},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
 // Random hands and tables: whatever the seat chooses is its own cards, a play, beats the table
 // and holds the card it must; a seat that leads never passes.
 TEST(CardBot, NeverChoosesAnIllegalPlay) {

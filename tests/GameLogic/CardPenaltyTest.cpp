@@ -447,6 +447,74 @@ TEST(CardGame, ACutIsPaidAtOnceAndAChainGoesToTheLastCutter) {
   }
 }
 
+TEST(CardGame, APlayOfAnotherKindIsRefusedAsSuchAndTheHouseDecidesWhatCutsThreeTwos) {
+  struct Move {
+    int seat;
+    const char* cards;  // nullptr to pass
+  };
+  struct Case {
+    const char* why;
+    std::vector<std::pair<int, const char*>> give;
+    std::vector<Move> before;
+    Move move;
+    HouseRules rules;
+    Refusal expected;
+  };
+  const HouseRules common{false, true, true};
+  const HouseRules noFivePairs{false, true, false};
+  const std::vector<std::pair<int, const char*>> twosAndPairs{{0, "3S 2S 2C 2D"},
+                                                              {1, "4C 4D 5C 5D 6C 6D 7C 7D 8C 8D"}};
+  const std::vector<Move> threeTwosLed{
+      {0, "3S"}, {1, nullptr}, {2, nullptr}, {3, nullptr}, {0, "2S 2C 2D"}};
+  const Case cases[] = {
+      {"a pair on a straight",
+       {{1, "6C 6D"}},
+       {{0, "3S 4S 5S"}},
+       {1, "6C 6D"},
+       common,
+       Refusal::kWrongKind},
+      {"a lower pair on a pair",
+       {{0, "3S 8S 8C"}, {1, "6C 6D"}},
+       {{0, "3S"}, {1, nullptr}, {2, nullptr}, {3, nullptr}, {0, "8S 8C"}},
+       {1, "6C 6D"},
+       common,
+       Refusal::kDoesNotBeat},
+      {"three pairs on a pair of twos",
+       {{0, "3S 2S 2C"}, {1, "4C 4D 5C 5D 6C 6D"}},
+       {{0, "3S"}, {1, nullptr}, {2, nullptr}, {3, nullptr}, {0, "2S 2C"}},
+       {1, "4C 4D 5C 5D 6C 6D"},
+       common,
+       Refusal::kWrongKind},
+      {"five pairs cut three twos at a house that allows it",
+       twosAndPairs,
+       threeTwosLed,
+       {1, "4C 4D 5C 5D 6C 6D 7C 7D 8C 8D"},
+       common,
+       Refusal::kNone},
+      {"five pairs do not cut three twos at a house that does not",
+       twosAndPairs,
+       threeTwosLed,
+       {1, "4C 4D 5C 5D 6C 6D 7C 7D 8C 8D"},
+       noFivePairs,
+       Refusal::kWrongKind},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Hands hands = QuietDeal();
+    for (const auto& [seat, cards] : c.give) Give(hands, seat, cards);
+    CardGame game(4, c.rules);
+    ASSERT_TRUE(game.Deal(DeckDealing(hands)));
+    ASSERT_EQ(game.Begin(), 0);
+    for (const Move& m : c.before) {
+      const Refusal taken = m.cards ? game.Play(m.seat, Gs(m.cards)) : game.Pass(m.seat);
+      ASSERT_EQ(taken, Refusal::kNone) << "seat " << m.seat << " " << (m.cards ? m.cards : "pass")
+                                       << " holding " << Names(game.Hand(m.seat));
+    }
+    EXPECT_EQ(game.CheckPlay(c.move.seat, Gs(c.move.cards)), c.expected);
+    EXPECT_EQ(game.Play(c.move.seat, Gs(c.move.cards)), c.expected);
+  }
+}
+
 TEST(CardGame, ASeatThatLeavesPaysEveryOtherSeat) {
   CardGame game(4, HouseRules{false, true, true});
   ASSERT_TRUE(game.Deal(DeckDealing(QuietDeal())));

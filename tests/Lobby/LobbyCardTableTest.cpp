@@ -90,8 +90,11 @@ TEST_F(LobbyCardTableTest, TheCardTableAsksForItsEntryGold) {
   ASSERT_TRUE(Tap(Entry()));
   Settle();
   EXPECT_TRUE(Shown(Lobby()->popupNotifi));
+  // It says how much the table asks: "Entry: 600 gold".
+  std::string entry = Core::Model::Helper::GetText("card_entry_gold");
+  entry.replace(entry.find("{0}"), 3, std::to_string(CardTable::goldIntoTable));
   EXPECT_EQ(world.TextOf("PopupNotifiHolder/PopupNotifi/Frame/TxtContent"),
-            Core::Model::Helper::GetText("enought_not_enter_table"));
+            Core::Model::Helper::GetText("enought_not_enter_table") + " " + entry + ".");
   world.Advance(4);
   EXPECT_EQ(ActiveScene(), GameConfig::LobbyScene);
 }

@@ -5,6 +5,7 @@
 #include "GameLogic/CardBot.h"
 #include "GameLogic/PlayRules.h"
 #include "SourthCard/CardTableFixture.h"
+#include "SourthCard/Game/CardTexts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -116,6 +117,41 @@ TEST_F(CardTableHumanTest, APlayThatDoesNotBeatTheTableIsRefused) {
     return;
   }
   FAIL() << "no seed gave the human a play too weak for the table";
+}
+
+TEST_F(CardTableHumanTest, APlayOfAnotherKindIsRefusedNamingTheKindOnTheTable) {
+  for (const char* lang : {"en", "vi"}) {
+    SCOPED_TRACE(lang);
+    bool shown = false;
+    for (uint64_t seed = 1; seed < 60 && !shown; ++seed) {
+      NewWorld(seed);
+      Core::Model::LaunchOptions::lang() = lang;
+      StoreProfile(5000);
+      events.clear();
+      Open();
+      DealAndStart();
+      if (!RunUntil([this] { return table->IsTurnOf(0) && table->OnTable().has_value(); }, 60))
+        continue;
+      // A pair on anything else, or a single on what is no single: never a cut.
+      const auto onTable = *table->OnTable();
+      const bool single = onTable.type == SourthCard::Game::TYPE_CARD::Single;
+      const auto other = CardBot::PlaysOf(
+          Seat(0)->HandIds(),
+          single ? SourthCard::Game::TYPE_CARD::Pair : SourthCard::Game::TYPE_CARD::Single,
+          single ? 2 : 1);
+      if (other.empty()) continue;
+      for (int id : other.front()) ASSERT_TRUE(TapCard(MyCard(id)));
+      const size_t before = events.size();
+      ASSERT_TRUE(world->Tap("Hud/BtnPlayCard"));
+      std::string expected = Text("card_wrong_kind");
+      expected.replace(expected.find("{0}"), 3,
+                       SourthCard::Game::CardTexts::KindName(onTable.type, onTable.count()));
+      EXPECT_EQ(Message(), expected);
+      EXPECT_EQ(events.size(), before) << "nothing was played";
+      shown = true;
+    }
+    EXPECT_TRUE(shown) << "no seed gave the human a play of another kind";
+  }
 }
 
 TEST_F(CardTableHumanTest, TheFirstPlayHoldsTheThreeOfSpadesAndTheLeaderCannotPass) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -83,7 +84,12 @@ TEST_F(CardTableRenderTest, MidGameTheHandTheStacksTheTableAndTheTurnShow) {
   const Card* lowered = me->listCard[8];
   const float above = raised->node()->localPosition.y - lowered->node()->localPosition.y;
   EXPECT_FLOAT_EQ(above, Card::kRaise);
-  EXPECT_GT(Luma(On(raised, {-40, 60})), 0.75f);
+  // Its top edge shows over the cards beside it: some point of it is the face's white, whatever
+  // index or pip the card carries there.
+  float brightest = 0;
+  for (const Vec2 at : {Vec2{-40, 60}, Vec2{-16, 63}, Vec2{-28, 66}})
+    brightest = std::max(brightest, Luma(On(raised, at)));
+  EXPECT_GT(brightest, 0.75f);
   EXPECT_LT(
       Luma(world->PixelAt(lowered->node()->WorldMatrix().Apply({-40, 60}) + Vec2{0, Card::kRaise})),
       0.5f)
