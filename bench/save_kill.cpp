@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
   const unsigned seed =
       argc > 3 ? static_cast<unsigned>(std::stoul(argv[3])) : std::random_device{}();
   const int maxMillis = argc > 4 ? std::stoi(argv[4]) : 4000;
+  // Each line as it happens, so that a run stopped early still tells what it saw.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> delay(0, maxMillis);
   const fs::path folder = MakeFolder("taixiu-kill-XXXXXX");
@@ -139,11 +142,13 @@ int main(int argc, char** argv) {
     posix_spawn_file_actions_adddup2(&actions, devNull, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, devNull, STDERR_FILENO);
     pid_t pid = -1;
-    if (posix_spawn(&pid, game.c_str(), &actions, nullptr, argvChild.data(), environ) != 0) {
-      std::fprintf(stderr, "cannot start %s\n", game.c_str());
+    const int started =
+        posix_spawn(&pid, game.c_str(), &actions, nullptr, argvChild.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) {
+      std::fprintf(stderr, "cannot start %s: %s\n", game.c_str(), std::strerror(started));
       return 1;
     }
-    posix_spawn_file_actions_destroy(&actions);
     // A game at the dice table takes about five times as long as one at the card table.
     const int wait = delay(random) * (k % 2 ? 5 : 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(wait));
