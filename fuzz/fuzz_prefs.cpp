@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the preference file reader and its salvager, and to the service as a
-// key and a text.
+// Feeds arbitrary bytes to the preference file reader and its salvager, to the service as a key
+// and a text, and to the reading of the dice history's two halves.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "TaiXiu/Stats/DiceTally.h"
 #include "platform/FilePrefsStore.h"
 #include "platform/MemoryPrefsStore.h"
 #include "platform/Prefs.h"
@@ -43,6 +44,29 @@ void RequireRoundTrip(const platform::PrefMap& values) {
   Require(again.check == platform::PrefsFileFormat::Checksum(values));
 }
 
+// A half of the dice history that reads writes back to a text that reads to the same counts,
+// and faces always count whole games.
+void RequireDiceHalvesRoundTrip(const std::string& faces, const std::string& totals) {
+  using TaiXiu::Game::DiceTally;
+  const auto f = DiceTally::ParseFaces(faces);
+  const auto t = DiceTally::ParseTotals(totals);
+  const DiceTally tally =
+      DiceTally::FromHalves(f.value_or(DiceTally::Faces{}), t.value_or(DiceTally::Totals{}));
+  Require(DiceTally::ParseFaces(tally.FacesText()) == tally.faces());
+  Require(DiceTally::ParseTotals(tally.TotalsText()) == tally.totals());
+  Require(tally.Games() * 3 == tally.FaceCount(1) + tally.FaceCount(2) + tally.FaceCount(3) +
+                                   tally.FaceCount(4) + tally.FaceCount(5) + tally.FaceCount(6));
+  // The pair reads whole exactly when both halves read and count the same games.
+  Require(DiceTally::Parse(faces, totals).has_value() ==
+          (f && t && tally.Games() == tally.TotalGames()));
+}
+
+std::string TextOf(const platform::PrefMap& values, const char* key) {
+  const auto it = values.find(key);
+  const std::string* text = it == values.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return text ? *text : std::string();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -68,6 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(salvaged.values.empty() && !salvaged.problem.empty());
     Require(!parsed.usable || parsed.values.empty());
   }
+
+  // The dice history as a loaded or salvaged file holds it, and the bytes themselves as its halves.
+  for (const platform::PrefMap* values : {&parsed.values, &salvaged.values})
+    RequireDiceHalvesRoundTrip(TextOf(*values, "dice_faces0"), TextOf(*values, "dice_totals0"));
+  RequireDiceHalvesRoundTrip(std::string(bytes.substr(0, size / 2)),
+                             std::string(bytes.substr(size / 2)));
 
   // A text taken for UTF-16 always reads as UTF-8, whatever its units.
   if (const auto decoded = platform::PrefsFileFormat::FromUtf16(bytes))

@@ -57,6 +57,10 @@ bool DiceTally::Add(int d1, int d2, int d3) {
 }
 
 int64_t DiceTally::Games() const {
+  return std::accumulate(faces_.begin(), faces_.end(), int64_t{0}) / 3;
+}
+
+int64_t DiceTally::TotalGames() const {
   return std::accumulate(totals_.begin(), totals_.end(), int64_t{0});
 }
 
@@ -81,7 +85,7 @@ int DiceTally::ThrowsOfTotal(int total) {
 double DiceTally::ExpectedFace() const { return static_cast<double>(Games()) * 3 / kFaces; }
 
 double DiceTally::ExpectedTotal(int total) const {
-  return static_cast<double>(Games()) * ThrowsOfTotal(total) / 216.0;
+  return static_cast<double>(TotalGames()) * ThrowsOfTotal(total) / 216.0;
 }
 
 double DiceTally::FaceChiSquare() const {
@@ -103,15 +107,31 @@ std::string DiceTally::FacesText() const { return Join(faces_); }
 
 std::string DiceTally::TotalsText() const { return Join(totals_); }
 
-std::optional<DiceTally> DiceTally::Parse(const std::string& faces, const std::string& totals) {
-  const auto f = Split<kFaces>(faces);
-  const auto t = Split<kTotals>(totals);
-  if (!f || !t) return std::nullopt;
+std::optional<DiceTally::Faces> DiceTally::ParseFaces(const std::string& text) {
+  const auto faces = Split<kFaces>(text);
+  if (!faces || std::accumulate(faces->begin(), faces->end(), int64_t{0}) % 3 != 0)
+    return std::nullopt;
+  return faces;
+}
+
+std::optional<DiceTally::Totals> DiceTally::ParseTotals(const std::string& text) {
+  return Split<kTotals>(text);
+}
+
+DiceTally DiceTally::FromHalves(const Faces& faces, const Totals& totals) {
   DiceTally tally;
-  tally.faces_ = *f;
-  tally.totals_ = *t;
-  const int64_t dice = std::accumulate(f->begin(), f->end(), int64_t{0});
-  if (dice != 3 * tally.Games()) return std::nullopt;
+  tally.faces_ = faces;
+  tally.totals_ = totals;
+  return tally;
+}
+
+std::optional<DiceTally> DiceTally::Parse(const std::string& faces, const std::string& totals,
+                                          int64_t facesAhead) {
+  const auto f = ParseFaces(faces);
+  const auto t = ParseTotals(totals);
+  if (!f || !t) return std::nullopt;
+  DiceTally tally = FromHalves(*f, *t);
+  if (tally.Games() != tally.TotalGames() + facesAhead) return std::nullopt;
   return tally;
 }
 

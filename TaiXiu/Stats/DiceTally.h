@@ -26,7 +26,10 @@ class DiceTally {
 
   // One game's three dice, each 1 to 6; false, with nothing counted, for a face off the die.
   bool Add(int d1, int d2, int d3);
+  // The games the faces count, which the verdict judges. The totals count as many, unless one
+  // half was damaged and started again from zero while the other was kept.
   int64_t Games() const;
+  int64_t TotalGames() const;
   int64_t FaceCount(int face) const;
   int64_t TotalCount(int total) const;
   const Faces& faces() const { return faces_; }
@@ -50,8 +53,14 @@ class DiceTally {
   std::string TotalsText() const;
   // The tally the two stored texts make, or nothing when either is damaged: not `kFaces` and
   // `kTotals` plain decimal counts, a count out of range, or faces that do not add up to three
-  // dice for every game counted in the totals.
-  static std::optional<DiceTally> Parse(const std::string& faces, const std::string& totals);
+  // dice for every game counted in the totals and `facesAhead` more.
+  static std::optional<DiceTally> Parse(const std::string& faces, const std::string& totals,
+                                        int64_t facesAhead = 0);
+  // Each half on its own: the counts, or nothing when damaged (faces must be whole games).
+  static std::optional<Faces> ParseFaces(const std::string& text);
+  static std::optional<Totals> ParseTotals(const std::string& text);
+  // A tally of two halves that may count different games.
+  static DiceTally FromHalves(const Faces& faces, const Totals& totals);
 
  private:
   Faces faces_{};

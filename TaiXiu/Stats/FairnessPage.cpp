@@ -69,14 +69,19 @@ void FairnessPage::Refresh() {
     Draw(totalBars[static_cast<size_t>(t - DiceTally::kLowestTotal)], tally.TotalCount(t),
          tally.ExpectedTotal(t), totalScale);
 
-  if (txtGames)
-    txtGames->text =
-        Utils::ReplaceAll(Helper::GetText("fair_games"), "{n}", std::to_string(tally.Games()));
+  if (txtGames) txtGames->text = GamesText(tally);
   if (txtFigure) txtFigure->text = FigureText(tally);
   if (txtVerdict) {
     txtVerdict->text = VerdictText(tally);
     txtVerdict->color = tally.Unusual() ? kUnusual : kUsual;
   }
+}
+
+std::string FairnessPage::GamesText(const DiceTally& tally) {
+  const bool apart = tally.TotalGames() != tally.Games();
+  std::string text = Helper::GetText(apart ? "fair_games_apart" : "fair_games");
+  text = Utils::ReplaceAll(text, "{n}", std::to_string(tally.Games()));
+  return Utils::ReplaceAll(text, "{t}", std::to_string(tally.TotalGames()));
 }
 
 std::string FairnessPage::FigureText(const DiceTally& tally) {

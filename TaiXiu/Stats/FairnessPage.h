@@ -47,7 +47,10 @@ class FairnessPage : public platform::Component {
   // Draws the chosen games again.
   void Refresh();
   bool allTime() const;
-  // The chi-square line and the verdict for a tally, in the language in use.
+  // How many games the tally counts, with the totals' own count when a damaged half of the
+  // stored counts started again from zero; the chi-square line and the verdict, which judge the
+  // faces on their own count; all in the language in use.
+  static std::string GamesText(const DiceTally& tally);
   static std::string FigureText(const DiceTally& tally);
   static std::string VerdictText(const DiceTally& tally);
 };
