@@ -58,7 +58,7 @@ if command -v man >/dev/null 2>&1; then
   [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
 fi
 for option in $("$prefix/$bin/taixiu" --help | grep -oE -- "--[a-z-]+" | sort -u); do
-  zcat "$prefix/share/man/man6/taixiu.6.gz" | sed 's/\\-/-/g' | grep -qF -- "$option" ||
+  zcat "$prefix/share/man/man6/taixiu.6.gz" | sed 's/\\-/-/g' | grep -F -- "$option" >/dev/null ||
     fail "the manual page does not name $option"
 done
 status=0

@@ -6,6 +6,8 @@
 #   scripts/web.sh            install what is missing, build the libraries if needed, build the game
 #   scripts/web.sh --serve    the same, then serve build/web/ on localhost and print the address
 #   scripts/web.sh --deps     only the libraries
+#   scripts/web.sh --test     the same as with no option, then the browser test in headless Chromium
+#   scripts/web.sh --cached   only tells (exit 0 or 1) whether the libraries are built and current
 # TAIXIU_WEB_CACHE sets the cache folder (default ~/.cache/taixiu/web-deps); TAIXIU_WEB_PORT the
 # port --serve uses (default 8080).
 set -euo pipefail
@@ -13,11 +15,15 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 serve=false
 deps_only=false
+run_test=false
+cached_only=false
 for arg in "$@"; do
   case "$arg" in
     --serve) serve=true ;;
     --deps) deps_only=true ;;
-    *) echo "web.sh: unknown option $arg (known: --serve, --deps)" >&2; exit 2 ;;
+    --test) run_test=true ;;
+    --cached) cached_only=true ;;
+    *) echo "web.sh: unknown option $arg (known: --serve, --deps, --test, --cached)" >&2; exit 2 ;;
   esac
 done
 
@@ -25,6 +31,7 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 packages=(emscripten dpkg-dev cmake ninja-build pkg-config nlohmann-json3-dev fonts-dejavu-core
           python3 gzip)
+$run_test && packages+=(chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -124,6 +131,11 @@ build_deps() {
 }
 # recipe:end
 
+if $cached_only; then
+  [ "$(cat "$cache/key" 2>/dev/null)" = "$key" ] && exit 0
+  echo "web.sh: the libraries for the web are not built in $cache (scripts/web.sh --deps)"
+  exit 1
+fi
 if [ "$(cat "$cache/key" 2>/dev/null)" != "$key" ]; then
   echo "Building the libraries for the web into $cache"
   start=$(date +%s)
@@ -139,6 +151,11 @@ emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAIXIU_TES
   -DTAIXIU_BENCH=OFF -DTAIXIU_WEB_PREFIX="$prefix" >/dev/null
 cmake --build build/web -j "$(nproc)"
 echo "The web build is in $root/build/web/ (index.html)"
+
+if $run_test; then
+  (cd web/test && npm ci --no-audit --no-fund --loglevel=error)
+  node --test web/test/
+fi
 
 if $serve; then
   port=${TAIXIU_WEB_PORT:-8080}
