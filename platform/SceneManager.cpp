@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
+#include "platform/Threads.h"
 
 namespace platform {
 
@@ -42,8 +43,10 @@ size_t SceneLoader::PreloadSprites(const std::vector<std::string>& sheets, Resou
     }
   };
   const unsigned helpers =
-      std::min({kMostPreloadThreads, std::max(1u, std::thread::hardware_concurrency()),
-                static_cast<unsigned>(sprites.size())});
+      !kThreadsAvailable
+          ? 1u
+          : std::min({kMostPreloadThreads, std::max(1u, std::thread::hardware_concurrency()),
+                      static_cast<unsigned>(sprites.size())});
   std::vector<std::thread> threads;
   for (unsigned k = 1; k < helpers; ++k) threads.emplace_back(work);
   work();
@@ -53,7 +56,8 @@ size_t SceneLoader::PreloadSprites(const std::vector<std::string>& sheets, Resou
 
 void SceneLoader::Prefetch(const std::string& name) {
   auto it = scenes_.find(name);
-  if (!prefetchAllowed_ || it == scenes_.end() || prefetch_.joinable()) return;
+  if (!kThreadsAvailable || !prefetchAllowed_ || it == scenes_.end() || prefetch_.joinable())
+    return;
   ResourceCache* resources = &engine_.resources();
   Renderer* renderer = &engine_.renderer();
   prefetch_ = std::thread([sheets = it->second.sheets, resources, renderer] {
@@ -105,30 +109,35 @@ std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(const std::string& n
   Renderer* renderer = &engine_.renderer();
   AudioBackend* audio = &engine_.audio();
   // A prefetch still at work is waited for there, and its pictures are then found made.
-  worker_ = std::thread(
-      [op, sheets, sounds, resources, renderer, audio, prefetch = std::move(prefetch_)]() mutable {
-        if (prefetch.joinable()) prefetch.join();
-        std::vector<const AudioClip*> clips;
-        for (auto& name : sounds)
-          if (auto* clip = resources->LoadAudio(name)) clips.push_back(clip);
-        // Each picture and each sound moves the bar on as far; the pictures come first.
-        auto show = [&op](size_t done, size_t total) {
-          const float share = 0.9f * static_cast<float>(done) / static_cast<float>(total);
-          // Pictures finish out of order: the bar only ever moves forward.
-          for (float seen = op->progress_.load();
-               seen < share && !op->progress_.compare_exchange_weak(seen, share);) {
-          }
-        };
-        const size_t pictures =
-            PreloadSprites(sheets, *resources, *renderer,
-                           [&](size_t done, size_t total) { show(done, total + clips.size()); });
-        for (size_t k = 0; k < clips.size(); ++k) {
-          audio->Preload(*clips[k]);
-          show(pictures + k + 1, pictures + clips.size());
-        }
-        op->progress_ = 0.9f;
-        op->decoded_ = true;
-      });
+  auto decode = [op, sheets, sounds, resources, renderer, audio,
+                 prefetch = std::move(prefetch_)]() mutable {
+    if (prefetch.joinable()) prefetch.join();
+    std::vector<const AudioClip*> clips;
+    for (auto& name : sounds)
+      if (auto* clip = resources->LoadAudio(name)) clips.push_back(clip);
+    // Each picture and each sound moves the bar on as far; the pictures come first.
+    auto show = [&op](size_t done, size_t total) {
+      const float share = 0.9f * static_cast<float>(done) / static_cast<float>(total);
+      // Pictures finish out of order: the bar only ever moves forward.
+      for (float seen = op->progress_.load();
+           seen < share && !op->progress_.compare_exchange_weak(seen, share);) {
+      }
+    };
+    const size_t pictures =
+        PreloadSprites(sheets, *resources, *renderer,
+                       [&](size_t done, size_t total) { show(done, total + clips.size()); });
+    for (size_t k = 0; k < clips.size(); ++k) {
+      audio->Preload(*clips[k]);
+      show(pictures + k + 1, pictures + clips.size());
+    }
+    op->progress_ = 0.9f;
+    op->decoded_ = true;
+  };
+  // Without threads the decoding is this frame's work; the switch still waits for a later frame.
+  if constexpr (kThreadsAvailable)
+    worker_ = std::thread(std::move(decode));
+  else
+    decode();
   return op;
 }
 

@@ -36,6 +36,15 @@ if [ "${CI:-}" = "true" ]; then
   cmake --build --preset release -j "$jobs"
   packaging/check-package.sh
 fi
+# The browser build and its test in headless Chromium, where the libraries built for the web are
+# already cached (scripts/web.sh --deps builds them once, in about 3 minutes).
+if [ "${CI:-}" = "true" ]; then
+  if scripts/web.sh --cached; then
+    scripts/web.sh --test
+  else
+    echo "test.sh: the browser test is not run"
+  fi
+fi
 if [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 fi

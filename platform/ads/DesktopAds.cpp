@@ -6,6 +6,7 @@
 
 #include "platform/MainThreadDispatcher.h"
 #include "platform/RunState.h"
+#include "platform/Threads.h"
 #include "platform/ads/Ads.h"
 #include "platform/ads/DesktopActivity.h"
 #include "platform/ads/DesktopMobileAds.h"
@@ -40,7 +41,8 @@ void DesktopAds::SetBannerPresenter(std::shared_ptr<BannerPresenter> presenter) 
 }
 
 void DesktopAds::Deliver(bool offThread, std::function<void()> callbacks) {
-  if (!offThread) {
+  // Without threads of its own the page hears every advert's answer on its main thread.
+  if (!offThread || !kThreadsAvailable) {
     MainThreadDispatcher::Enqueue(std::move(callbacks));
     return;
   }

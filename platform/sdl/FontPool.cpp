@@ -1,5 +1,7 @@
 #include "platform/sdl/FontPool.h"
 
+#include "platform/Threads.h"
+
 #include <SDL_thread.h>
 
 #include <utility>
@@ -48,7 +50,7 @@ PooledFont FontPool::Open(int pixelSize, bool bold, int outline) {
       font = std::move(reserve_[bold].back());
       reserve_[bold].pop_back();
     }
-    if (!worker_.joinable())
+    if (kThreadsAvailable && !worker_.joinable())
       worker_ = std::thread([this] {
         Refill();
         // SDL keeps an error text for each thread that met one; this one is not SDL's own.

@@ -24,23 +24,51 @@ SdlFrameLoop::SdlFrameLoop(const HostOptions& options, SdlWindow& window, Engine
       frameBudget_(window.FrameBudget(options.fps)) {}
 
 int SdlFrameLoop::Run() {
+  Begin();
+  while (Step()) {
+  }
+  return End();
+}
+
+void SdlFrameLoop::Begin() {
   // SDL starts with text input on; it runs only while a field has focus.
   SDL_StopTextInput();
   last_ = Clock::now();
-  while (!quit_ && !engine_.quitRequested() && !QuitSignal::Received()) {
-    if (presence_.asleep()) {
-      // Nothing is drawn and the clock stands still until the window is back.
-      SDL_Event e;
-      if (SDL_WaitEventTimeout(&e, 250)) Handle(e);
-      while (SDL_PollEvent(&e)) Handle(e);
-      last_ = Clock::now();
-      continue;
-    }
-    if (!Frame()) break;
+#ifdef __EMSCRIPTEN__
+  SDL_AddEventWatch(&SdlFrameLoop::WatchPage, this);
+#endif
+}
+
+bool SdlFrameLoop::Step() {
+  if (quit_ || engine_.quitRequested() || QuitSignal::Received()) return false;
+  if (presence_.asleep()) {
+    // Nothing is drawn and the clock stands still until the window is back.
+    SDL_Event e;
+#ifndef __EMSCRIPTEN__
+    if (SDL_WaitEventTimeout(&e, 250)) Handle(e);
+#endif
+    while (SDL_PollEvent(&e)) Handle(e);
+    last_ = Clock::now();
+    return true;
   }
+  return Frame();
+}
+
+int SdlFrameLoop::End() {
+#ifdef __EMSCRIPTEN__
+  SDL_DelEventWatch(&SdlFrameLoop::WatchPage, this);
+#endif
   engine_.NotifyQuit();
   return exitCode_;
 }
+
+#ifdef __EMSCRIPTEN__
+int SdlFrameLoop::WatchPage(void* loop, SDL_Event* e) {
+  if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN)
+    static_cast<SdlFrameLoop*>(loop)->engine_.SetPaused(true);
+  return 0;
+}
+#endif
 
 bool SdlFrameLoop::Frame() {
   const auto frameStart = Clock::now();
@@ -63,7 +91,10 @@ bool SdlFrameLoop::Frame() {
   ++drawn_;
   if (options_.frames > 0 && drawn_ >= options_.frames) return false;
   if (shots_.any() && shots_.finished()) return false;
+    // A page's frames come from the browser at the display's rate; waiting here would block it.
+#ifndef __EMSCRIPTEN__
   std::this_thread::sleep_until(frameStart + frameBudget_);
+#endif
   return true;
 }
 

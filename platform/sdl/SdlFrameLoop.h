@@ -23,6 +23,11 @@ class SdlFrameLoop {
   // Runs until the game or the player quits, or the frames or screenshots asked for are done;
   // returns 1 when a screenshot could not be written, else 0.
   int Run();
+  // Run in parts, for a browser page, whose frames the browser calls: Begin once, then Step
+  // every frame until it is false, then End for the exit code.
+  void Begin();
+  bool Step();
+  int End();
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -36,6 +41,11 @@ class SdlFrameLoop {
   };
 
   void Handle(const SDL_Event& e);
+#ifdef __EMSCRIPTEN__
+  // A page being hidden gets no frames until it is back, and may be closed meanwhile: the game
+  // pauses, and so saves, while the browser still tells it so.
+  static int WatchPage(void* loop, SDL_Event* e);
+#endif
   void HandleWindow(const SDL_WindowEvent& e);
   // One frame on the clock: events, a tick, the drawing; false when the run is to end.
   bool Frame();
