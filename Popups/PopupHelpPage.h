@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ class PopupHelpPage : public platform::Component,
   platform::Node* node() const override { return Component::node(); }
   void OnEnable() override;
   void Update(float dt) override;
+  // What it follows (taps, keys, the settlement) comes in frames that run anyway.
+  std::optional<double> UpdateDue(double) const override {
+    return std::numeric_limits<double>::infinity();
+  }
 
   // Moves the view by `lines` (positive: further down the text), within the text.
   void ScrollBy(int lines);

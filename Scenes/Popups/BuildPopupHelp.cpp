@@ -72,6 +72,10 @@ platform::Node* BuildPopupHelp(platform::Node* parent) {
             Helper::GetText("help_tab_returns")},
            {rules, table, returns});
   help->btnQuit = MakeCloseButton(popup);
+  // At the table only: plays its first-table guide again.
+  help->btnGuide =
+      MakeButton(popup, "BtnGuide", "btn_green", {-popup->size.x / 2 + 130, ContentTop(popup) + 32},
+                 {200, 38}, Helper::GetText("help_replay_guide"));
   return Park(popup, Brivane::Popups::PopupHelp::kParkedY);
 }
 

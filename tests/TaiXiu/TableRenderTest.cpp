@@ -18,6 +18,7 @@
 #include "Protocol/LoginResult.h"
 #include "Scenes/BuildDiskShakeScene.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
+#include "TaiXiu/Games/TableGuide.h"
 #include "TaiXiu/Object/DoorBet.h"
 #include "TaiXiu/Object/DoorUtil.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
@@ -626,6 +627,55 @@ TEST_F(TableRenderTest, EachChartLegendShowsASwatchOfItsSeriesColourBeforeItsNam
       EXPECT_LT(ColorDistance(world->PixelAt({s.x + s.w * 0.1f, s.y + s.h / 2}), colour), 0.1f)
           << "no line through the point";
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each step of the first-table guide as drawn, in both languages on a wide and a small screen:
+// its gold frame around the part it is about, and its bubble on screen with its text inside.
+TEST_F(TableRenderTest, EachStepOfTheTableGuideFramesItsPartAndItsTextFitsItsBubble) {
+  struct Case {
+    int width, height;
+    std::string lang;
+  };
+  for (const Case& c :
+       {Case{1280, 720, "en"}, Case{1280, 720, "vi"}, Case{800, 480, "en"}, Case{800, 480, "vi"}}) {
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    SCOPED_TRACE(size + " " + c.lang);
+    Open(c.width, c.height, c.lang);
+    RunUntil([] { return false; }, 0.2);
+    auto* guide = world->engine().Find("Guide")->GetComponent<TaiXiu::Game::TableGuide>();
+    ASSERT_NE(guide, nullptr);
+    guide->Begin();
+    for (int step = 0; step < TaiXiu::Game::TableGuide::kSteps; ++step) {
+      SCOPED_TRACE(step);
+      ASSERT_EQ(static_cast<int>(guide->step()), step);
+      RunUntil([] { return false; }, 0.1);
+      world->Settle();
+      world->Save("table_guide_" + std::to_string(step + 1) + "_" + size + "_" + c.lang + ".png");
+      const Rect bubble = WorldRect(guide->bubble), ring = WorldRect(guide->ring);
+      const Vec2 canvas = world->engine().canvasSize();
+      EXPECT_GE(bubble.x, -canvas.x / 2);
+      EXPECT_LE(bubble.x + bubble.w, canvas.x / 2);
+      EXPECT_GE(bubble.y, -canvas.y / 2);
+      EXPECT_LE(bubble.y + bubble.h, canvas.y / 2);
+      EXPECT_LT(ColorDistance(world->PixelAt({ring.x + ring.w / 2, ring.y + ring.h}),
+                              Color::Hex(0xf7d670)),
+                0.15f)
+          << "no frame at the top of the part";
+      // The body's glyphs inside its box.
+      const Rect body = WorldRect(guide->txtBody->node());
+      int inside = 0;
+      for (float x = body.x; x <= body.x + body.w; x += 1.5f)
+        for (float y = body.y; y <= body.y + body.h; y += 1.5f)
+          inside += ColorDistance(world->PixelAt({x, y}), Color::Hex(0xf4ead0)) < 0.3f;
+      EXPECT_GT(inside, 20) << "no text in the bubble";
+      guide->Next();
+    }
+    EXPECT_FALSE(guide->showing());
   }
 }
 
