@@ -16,6 +16,10 @@ using ::Core::Model::SoundManager;
 void PopupHelp::Awake() {
   DialogHandler::Awake();
   if (btnQuit) EventListener::AddEvent(btnQuit, [this] { OnQuitClick(); });
+  if (btnGuide) {
+    btnGuide->node()->SetActive(static_cast<bool>(replayGuide));
+    EventListener::AddEvent(btnGuide, [this] { OnGuideClick(); });
+  }
   Helper::Init();
   if (txtTitler) txtTitler->text = Helper::GetText("help_titler");
   const bool vietnamese = Helper::lang() == "vi";
@@ -36,6 +40,12 @@ void PopupHelp::Close() {
 void PopupHelp::OnQuitClick() {
   SoundManager::PlaySound(btnQuit ? btnQuit->audio : nullptr);
   Close();
+}
+
+void PopupHelp::OnGuideClick() {
+  SoundManager::PlaySound(btnGuide ? btnGuide->audio : nullptr);
+  Close();
+  if (replayGuide) replayGuide();
 }
 
 void PopupHelp::Finish() { FinishDialog(); }

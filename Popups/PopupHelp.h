@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "GameCore/Dialog/DialogHandler.h"
 
 namespace platform {
@@ -25,12 +27,16 @@ class PopupHelp : public ::Core::Dialog::DialogHandler {
   platform::Label* txtReturnsVN = nullptr;
   platform::Label* txtReturnsEn = nullptr;
   platform::Button* btnQuit = nullptr;
+  // Plays the table's guide again; shown only where a screen hands over `replayGuide`.
+  platform::Button* btnGuide = nullptr;
+  std::function<void()> replayGuide;
 
   PopupHelp() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
   void Open() override;
   void Close() override;
   void OnQuitClick();
+  void OnGuideClick();
   void Finish();
 };
 

@@ -12,12 +12,15 @@
 #include "GameCore/Util/Utils.h"
 #include "Lobby/LobbyTableConfig.h"
 #include "Popups/HouseAdPresenter.h"
+#include "Popups/PopupHelp.h"
 #include "Popups/PopupNavigator.h"
 #include "Scenes/Popups/PopupBuilders.h"
+#include "Scenes/Popups/PopupLayout.h"
 #include "Scenes/ScreenKit.h"
 #include "TaiXiu/Chips/AllButtonChips.h"
 #include "TaiXiu/Chips/BetControls.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
+#include "TaiXiu/Games/TableGuide.h"
 #include "TaiXiu/Object/BatDia.h"
 #include "TaiXiu/Object/DoorBet.h"
 #include "TaiXiu/Object/DoorUtil.h"
@@ -546,6 +549,42 @@ void BuildLegend(Node* table) {
   }
 }
 
+// The first-table guide over the table and under every popup: a gold frame around the part a
+// step is about and a bubble with its text, Next and Skip.
+TaiXiu::Game::TableGuide* BuildGuide(Node* root, Node* table, Node* hud,
+                                     TaiXiu::Game::GameTaiXiu* game) {
+  Node* node = MakeNode(root, "Guide", {0, 0}, kDesignArea);
+  auto* guide = node->AddComponent<TaiXiu::Game::TableGuide>();
+  guide->game = game;
+  guide->ring = MakeNode(node, "Ring", {0, 0}, {10, 10});
+  for (const char* side : {"Top", "Bottom", "Left", "Right"})
+    MakeImage(guide->ring, side, Gui("white"), {0, 0}, {4, 4}, kGold);
+  constexpr Vec2 kBubble{470, 150};
+  guide->bubble = MakeNode(node, "Bubble", {0, 0}, kBubble);
+  MakeImage(guide->bubble, "Edge", Gui("white"), {0, 0}, {kBubble.x + 4, kBubble.y + 4}, kGold);
+  MakeImage(guide->bubble, "Back", Gui("white"), {0, 0}, kBubble, Color{0.03f, 0.11f, 0.1f, 0.96f});
+  guide->txtStep =
+      MakeLabel(guide->bubble, "TxtStep", "", {-kBubble.x / 2 + 90, kBubble.y / 2 - 16}, {160, 20},
+                15, kGold, true, 0, HAlign::Left);
+  guide->txtBody = MakeLabel(guide->bubble, "TxtBody", "", {0, 8}, {kBubble.x - 28, 76}, 18, kCream,
+                             false, 0, HAlign::Left);
+  guide->txtBody->wrap = true;
+  guide->btnNext = Scenes::Popups::Layout::MakeButton(guide->bubble, "BtnNext", "btn_green",
+                                                      {kBubble.x / 2 - 70, -kBubble.y / 2 + 24},
+                                                      {110, 36}, Text("guide_next"));
+  guide->btnSkip = Scenes::Popups::Layout::MakeButton(guide->bubble, "BtnSkip", "btn_grey",
+                                                      {-kBubble.x / 2 + 70, -kBubble.y / 2 + 24},
+                                                      {110, 36}, Text("guide_skip"));
+  // The controls flank the chip row: one frame around them all.
+  Node* controls = MakeNode(hud, "GuideControls", {0, kSelectorY},
+                            {2 * kControlFar + kControlSize.x, kControlSize.y + 30});
+  guide->targets = {
+      hud->Find("Clock"), hud->Find("ChipSelector"), table->Find("BoardLayer/BoardFrame"),
+      controls,           table->Find("Road"),       table->Find("BoardLayer/BoardFrame")};
+  guide->bubbleAt = {Vec2{-130, 240}, Vec2{0, -165},  Vec2{0, 255},
+                     Vec2{0, -165},   Vec2{200, 230}, Vec2{0, 255}};
+  return guide;
+}
 }  // namespace
 
 void BuildDiskShakeScene(Node* root) {
@@ -634,6 +673,7 @@ void BuildDiskShakeScene(Node* root) {
   // The house banner just right of the menu button, its top in line with the button's; over
   // the table and under every popup.
   Scenes::Popups::BuildHouseBanner(root, kMenuRight + kBannerGap, kMenuTop);
+  TaiXiu::Game::TableGuide* guide = BuildGuide(root, table, hud, game);
 
   Node* popups = MakeNode(root, "Popups", {0, 0}, kDesignArea);
   game->popups.popupMessanger = Scenes::Popups::BuildPopupMessanger(popups);
@@ -646,6 +686,9 @@ void BuildDiskShakeScene(Node* root) {
   game->popups.popupHelp = Scenes::Popups::BuildPopupHelp(popups);
   game->popups.popupNavigator->GetComponent<Brivane::Popups::PopupNavigator>()->popupHelp =
       game->popups.popupHelp->GetComponent<Core::Dialog::DialogHandler>();
+  game->popups.popupHelp->GetComponent<Brivane::Popups::PopupHelp>()->replayGuide = [guide] {
+    guide->Begin();
+  };
   game->popups.popupMenu = Scenes::Popups::BuildPopupMenu(popups);
   game->popups.popExitGame = Scenes::Popups::BuildPopupExitGame(popups);
   game->popups.popupNotifi = Scenes::Popups::BuildPopupNotifi(popups);

@@ -23,10 +23,10 @@ void TaiXiuThongKe::Awake() {
   if (seals) seals->games = &sealed_;
   Helper::Init();
   if (txtTitler) txtTitler->text = Helper::GetText("thong_ke_titler");
-  if (txtTotal) txtTotal->text = "__" + Helper::GetText("total");
+  if (txtTotal) txtTotal->text = Helper::GetText("total");
   platform::Label* dice[] = {txtXucxac1, txtXucxac2, txtXucxac3};
   for (int i = 0; i < 3; ++i)
-    if (dice[i]) dice[i]->text = "__" + Helper::GetText("dice") + " " + std::to_string(i + 1);
+    if (dice[i]) dice[i]->text = Helper::GetText("dice") + " " + std::to_string(i + 1);
 }
 
 void TaiXiuThongKe::OnDestroy() {

@@ -36,6 +36,7 @@ bool StartFirstScreen(platform::Engine& engine, const app::AppOptions& options) 
   LaunchOptions::tier() = options.tier;
   LaunchOptions::autoplay() = options.autoplay;
   LaunchOptions::headless() = options.headless;
+  LaunchOptions::firstTableGuide() = !options.autoplay;
   LaunchOptions::secretsFromSystem() = !options.seed.has_value();
   if (auto ads = platform::ads::DesktopAdsConfig::Named(options.ads))
     platform::ads::DesktopAds::Current().config() = *ads;

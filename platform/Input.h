@@ -28,6 +28,9 @@ enum class Key {
   C,
   R,
   D,
+  // Scrolling a page of text.
+  PageUp,
+  PageDown,
   F11,
   Count
 };
@@ -36,7 +39,8 @@ enum class Key {
 struct InputEvent {
   // SecondaryTap: a right click at `point`, which a held press (a long press on touch) also
   // becomes. PointerCancel: the press ends without a tap (the window lost the pointer or its
-  // focus).
+  // focus). Wheel: the wheel over `point` turned by `wheel` steps, positive away from the player
+  // (towards the top of a page).
   enum class Type {
     PointerDown,
     PointerMove,
@@ -45,13 +49,15 @@ struct InputEvent {
     SecondaryTap,
     Key,
     Text,
-    Composition
+    Composition,
+    Wheel
   };
   Type type = Type::Key;
   Vec2 point;  // canvas units
   Key key = Key::Back;
   bool shift = false;
   std::string text;
+  float wheel = 0;
 };
 
 // Keys pressed in this frame, as the game's per-frame code reads them.

@@ -8,6 +8,7 @@
 #include "platform/Drawable.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/Scrollable.h"
 #include "platform/SubtreeGroup.h"
 #include "platform/Tappable.h"
 #include "platform/TextInputTarget.h"
@@ -70,13 +71,23 @@ Tappable* InputRouter::keyboardFocus() const {
   return n->GetComponent<Tappable>();
 }
 
-Tappable* InputRouter::HitTest(Vec2 canvasPoint) const {
+Node* InputRouter::TopmostAt(Vec2 canvasPoint) const {
   Node* topmost = nullptr;
   CollectHits(engine_.sceneRoot(), canvasPoint, topmost);
   CollectHits(engine_.persistentRoot(), canvasPoint, topmost);
+  return topmost;
+}
+
+Tappable* InputRouter::HitTest(Vec2 canvasPoint) const {
   // The tap goes to the nearest tappable at or above what was hit.
-  for (Node* n = topmost; n; n = n->parent())
+  for (Node* n = TopmostAt(canvasPoint); n; n = n->parent())
     if (auto* t = n->GetComponent<Tappable>()) return t;
+  return nullptr;
+}
+
+Scrollable* InputRouter::ScrollTargetAt(Vec2 canvasPoint) const {
+  for (Node* n = TopmostAt(canvasPoint); n; n = n->parent())
+    if (auto* s = n->GetComponent<Scrollable>()) return s;
   return nullptr;
 }
 
@@ -145,6 +156,9 @@ void InputRouter::Process() {
         break;
       case InputEvent::Type::Composition:
         if (focusedField_) focusedField_->SetComposition(e.text);
+        break;
+      case InputEvent::Type::Wheel:
+        if (Scrollable* s = ScrollTargetAt(e.point)) s->OnScroll(e.wheel);
         break;
     }
   }

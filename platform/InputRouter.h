@@ -12,6 +12,7 @@ namespace platform {
 
 class Engine;
 class Node;
+class Scrollable;
 class Tappable;
 class TextInputTarget;
 
@@ -20,7 +21,8 @@ class TextInputTarget;
 // tappables a tap could reach, and Enter or Space to that focus. A right click, or a press held
 // still on something that takes one, is a secondary tap. While an InputShield is up, nothing is
 // handed on and a press being held is let go without a tap. A pointer press or a right click ends
-// the keyboard focus, as the pointer and the keyboard take turns.
+// the keyboard focus, as the pointer and the keyboard take turns. The mouse wheel goes to the
+// scrollable under the pointer.
 class InputRouter {
  public:
   // How long a press is held still before it becomes a secondary tap, and how far it may wander.
@@ -49,6 +51,8 @@ class InputRouter {
   Tappable* keyboardFocus() const;
   // The topmost tappable under a canvas point, or nullptr if something else covers it.
   Tappable* HitTest(Vec2 canvasPoint) const;
+  // The nearest scrollable at or above what is topmost under a canvas point, or nullptr.
+  Scrollable* ScrollTargetAt(Vec2 canvasPoint) const;
 
  private:
   void HandleKey(const InputEvent& e);
@@ -57,6 +61,7 @@ class InputRouter {
   // Lets go of the pressed tappable without a tap.
   void CancelPress();
   void MoveKeyboardFocus(Key key, bool backwards);
+  Node* TopmostAt(Vec2 canvasPoint) const;
   void CollectTappables(Node* node, std::vector<Tappable*>& out) const;
 
   Engine& engine_;

@@ -15,6 +15,9 @@ class LaunchOptions {
     int tier = 1;            // 1..5: the table tier for a table started directly
     bool autoplay = false;   // a bot plays the human seat
     bool headless = false;
+    // The first dice table shows a new player its guide: a player's run only, not tests nor
+    // runs where the computer plays the seat.
+    bool firstTableGuide = false;
     // The dice's secrets come from the system's random source, not the seeded generator: a run
     // without --seed, where nobody may know them ahead.
     bool secretsFromSystem = false;
@@ -25,6 +28,7 @@ class LaunchOptions {
   static int& tier() { return state().tier; }
   static bool& autoplay() { return state().autoplay; }
   static bool& headless() { return state().headless; }
+  static bool& firstTableGuide() { return state().firstTableGuide; }
   static bool& secretsFromSystem() { return state().secretsFromSystem; }
 
  private:

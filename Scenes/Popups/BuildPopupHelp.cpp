@@ -1,11 +1,13 @@
 #include "GameCore/Model/Helper.h"
 #include "Popups/PopupHelp.h"
+#include "Popups/PopupHelpPage.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
 #include "Scenes/ScreenKit.h"
 #include "SourthCard/Game/CardTexts.h"
 #include "TaiXiu/Games/DoorReturns.h"
 #include "platform/Node.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 namespace Scenes::Popups {
@@ -18,16 +20,30 @@ constexpr float kHelpTextSize = 20;
 
 constexpr float kTabsHeight = 36;
 
-// A page's text, above the tabs.
+// A page's text, above the tabs, that scrolls by lines when it is longer than its box, with its
+// bar just right of the box.
 platform::Label* MakeRules(platform::Node* frame, platform::Node* page, const std::string& name,
                            const std::string& text) {
   // Clear of the gold curls in the content area's corners.
   const float top = ContentTop(frame) - 14, bottom = ContentBottom(frame) + kTabsHeight + 10;
-  platform::Label* rules = Kit::MakeLabel(page, name, text, {0, (top + bottom) / 2},
-                                          {ContentWidth(frame) - 100, top - bottom}, kHelpTextSize,
-                                          Palette::kCream, false, 0, platform::HAlign::Left);
+  const platform::Vec2 size{ContentWidth(frame) - 100, top - bottom};
+  platform::Label* rules =
+      Kit::MakeLabel(page, name, text, {0, (top + bottom) / 2}, size, kHelpTextSize,
+                     Palette::kCream, false, 0, platform::HAlign::Left);
   rules->vAlign = platform::VAlign::Top;
   rules->wrap = true;
+  // Until the page is first shown its label holds the whole text; from then, the lines in view.
+  auto* scroll = rules->node()->AddComponent<Brivane::Popups::PopupHelpPage>();
+  scroll->label = rules;
+  scroll->source = text;
+  scroll->track =
+      Kit::MakeImage(
+          rules->node(), "Track", Kit::Gui("white"), {size.x / 2 + 24, 0}, {6, size.y},
+          {Palette::kPopupMuted.r, Palette::kPopupMuted.g, Palette::kPopupMuted.b, 0.35f})
+          ->node();
+  scroll->thumb =
+      Kit::MakeImage(scroll->track, "Thumb", Kit::Gui("white"), {0, 0}, {6, size.y}, Palette::kGold)
+          ->node();
   return rules;
 }
 }  // namespace
@@ -57,6 +73,10 @@ platform::Node* BuildPopupHelp(platform::Node* parent) {
             Helper::GetText("help_tab_returns")},
            {rules, table, returns});
   help->btnQuit = MakeCloseButton(popup);
+  // At the table only: plays its first-table guide again.
+  help->btnGuide =
+      MakeButton(popup, "BtnGuide", "btn_green", {-popup->size.x / 2 + 130, ContentTop(popup) + 32},
+                 {200, 38}, Helper::GetText("help_replay_guide"));
   return Park(popup, Brivane::Popups::PopupHelp::kParkedY);
 }
 

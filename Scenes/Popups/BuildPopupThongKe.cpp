@@ -51,10 +51,16 @@ platform::Node* MakeGrid(platform::Node* chart, const ThongKe1& c, float bottom,
   return grid;
 }
 
+// A series' name after a swatch drawn as the series is: a stretch of its line through a point.
 platform::Label* MakeLegend(platform::Node* chart, const std::string& name, float y,
                             platform::Color color) {
-  return MakeLabel(chart, name, "", {kLegendLeft + 60, y}, {120, 30}, 18, color, true, 0,
-                   platform::HAlign::Left);
+  platform::Node* swatch = chart->AddChild(name + "Swatch");
+  swatch->localPosition = {kLegendLeft + 10, y};
+  swatch->size = {24, 14};
+  MakeImage(swatch, "Line", Gui("white"), {0, 0}, {24, 4}, color);
+  MakeImage(swatch, "Point", Gui("circle"), {0, 0}, {12, 12}, color);
+  return Shrinking(MakeLabel(chart, name, "", {kLegendLeft + 24 + 56, y}, {112, 30}, 18, color,
+                             true, 0, platform::HAlign::Left));
 }
 
 platform::Node* MakePoint(platform::Node* parent) {

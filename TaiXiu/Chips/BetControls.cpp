@@ -1,5 +1,7 @@
 #include "TaiXiu/Chips/BetControls.h"
 
+#include <algorithm>
+
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Model/Helper.h"
@@ -98,12 +100,24 @@ void BetControls::Rebet() {
     Tell(Helper::GetText("no_last_bets"));
     return;
   }
+  // Nothing of this window left on the board: whatever the rebet placed has been taken back.
+  if (seat->ChipsOnBoard().empty()) rebetDone_ = false;
   if (rebetDone_) {
-    Tell(Helper::GetText("rebet_done"));
+    Tell(Helper::GetText(RebetStillOnBoard() ? "rebet_done" : "rebet_changed"));
     return;
   }
   rebetDone_ = true;
-  PlaceAll(seat->lastGameChips);
+  rebetPlaced_ = PlaceAll(seat->lastGameChips);
+}
+
+bool BetControls::RebetStillOnBoard() const {
+  std::vector<PlacedChip> board = seat->ChipsOnBoard();
+  for (const PlacedChip& chip : rebetPlaced_) {
+    const auto it = std::find(board.begin(), board.end(), chip);
+    if (it == board.end()) return false;
+    board.erase(it);
+  }
+  return true;
 }
 
 void BetControls::Double() {
@@ -116,8 +130,9 @@ void BetControls::Double() {
   PlaceAll(chips);
 }
 
-void BetControls::PlaceAll(const std::vector<PlacedChip>& chips) {
+std::vector<BetControls::PlacedChip> BetControls::PlaceAll(const std::vector<PlacedChip>& chips) {
   using Core::Util::Saturating;
+  std::vector<PlacedChip> done;
   int64_t asked = 0;
   int64_t placed = 0;
   bool short_ = false;
@@ -129,17 +144,19 @@ void BetControls::PlaceAll(const std::vector<PlacedChip>& chips) {
       continue;
     }
     placed = Saturating::Add(placed, chip.value);
+    done.push_back(chip);
   }
-  if (!short_) return;
+  if (!short_) return done;
   if (placed == 0) {
     Tell(Helper::GetText("enought_money_bet"));
-    return;
+    return done;
   }
   using Brivane::Utility::BrivaneUtility;
   std::string message = Helper::GetText("bets_partly_placed");
   Replace(message, "{0}", BrivaneUtility::ConvertMoney(placed));
   Replace(message, "{1}", BrivaneUtility::ConvertMoney(asked));
   Tell(message);
+  return done;
 }
 
 }  // namespace TaiXiu::Chips

@@ -38,13 +38,18 @@ class BetControls : public platform::Component {
  private:
   // Whether bets are open now; if not, tells the player so as a door does.
   bool BetsOpen() const;
-  // Places `chips` in order while the gold lasts, and says so when it does not last.
-  void PlaceAll(const std::vector<PlacedChip>& chips);
+  // Places `chips` in order while the gold lasts, and says so when it does not last; the chips
+  // that were placed.
+  std::vector<PlacedChip> PlaceAll(const std::vector<PlacedChip>& chips);
+  // Whether every chip the rebet of this window placed still lies on the board.
+  bool RebetStillOnBoard() const;
   void Tell(const std::string& message) const;
   void ShowOpen(bool open);
 
-  // The last game's bets were placed again in this window.
+  // The last game's bets were placed again in this window: the chips that rebet placed. An
+  // empty board (after Clear, or Undo of every chip) makes the rebet available again.
   bool rebetDone_ = false;
+  std::vector<PlacedChip> rebetPlaced_;
   bool shownOpen_ = true;
   bool wired_ = false;
 };

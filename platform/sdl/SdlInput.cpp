@@ -16,10 +16,11 @@ void Pointer(Engine& engine, InputEvent::Type type, Vec2 pixel) {
   engine.PushInput(std::move(e));
 }
 
-// Keys that repeat while held: deleting and moving through the buttons. The others act once.
+// Keys that repeat while held: deleting, moving through the buttons and through a page. The
+// others act once.
 bool Repeats(Key key) {
   return key == Key::Backspace || key == Key::Left || key == Key::Right || key == Key::Up ||
-         key == Key::Down;
+         key == Key::Down || key == Key::PageUp || key == Key::PageDown;
 }
 }  // namespace
 
@@ -72,6 +73,10 @@ std::optional<Key> SdlInput::KeyFor(SDL_Keycode key) {
       return Key::R;
     case SDLK_d:
       return Key::D;
+    case SDLK_PAGEUP:
+      return Key::PageUp;
+    case SDLK_PAGEDOWN:
+      return Key::PageDown;
     case SDLK_F11:
       return Key::F11;
     default:
@@ -176,6 +181,20 @@ void SdlInput::Handle(const SDL_Event& event, Engine& engine, float pixelsPerPoi
               Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} *
                   pixelsPerPoint);
       break;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID || away()) break;
+      const float steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                          : event.wheel.preciseY;
+      if (steps == 0) break;
+      InputEvent e;
+      e.type = Type::Wheel;
+      e.point = engine.PixelToCanvas(
+          Vec2{static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)} *
+          pixelsPerPoint);
+      e.wheel = steps;
+      engine.PushInput(std::move(e));
+      break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

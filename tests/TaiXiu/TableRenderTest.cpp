@@ -14,12 +14,16 @@
 #include "GameCore/Model/LaunchOptions.h"
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/View/SceneBase.h"
+#include "Popups/PopupHelpPage.h"
 #include "Protocol/LoginResult.h"
 #include "Scenes/BuildDiskShakeScene.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
+#include "TaiXiu/Games/TableGuide.h"
 #include "TaiXiu/Object/DoorBet.h"
 #include "TaiXiu/Object/DoorUtil.h"
 #include "TaiXiu/Player/PlayerTaiXiu.h"
+#include "TaiXiu/TaiXiuThongKe.h"
+#include "TaiXiu/ThongKe1.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/SceneManager.h"
@@ -505,8 +509,8 @@ TEST_F(TableRenderTest, BetweenGamesWhatIsDrawnAgainInPartsLooksAsTheWholeFrameD
   EXPECT_GE(compared, 10) << "too few frames were drawn in parts to compare";
 }
 
-// The help opens from the table's menu, and its rules and table pages stay inside the popup above
-// its page tabs in both languages on a wide and a small screen.
+// The help opens from the table's menu, and every page's text stays inside its box above the page
+// tabs in both languages on a wide and a small screen, at its top and scrolled to its end.
 TEST_F(TableRenderTest, TheHelpOpensFromTheMenuAndItsPagesStayAboveTheirTabs) {
   struct Case {
     int width, height;
@@ -527,38 +531,151 @@ TEST_F(TableRenderTest, TheHelpOpensFromTheMenuAndItsPagesStayAboveTheirTabs) {
     RunUntil([] { return false; }, 0.8);
     ASSERT_TRUE(game->popups.popupHelp->activeInHierarchy())
         << "the menu's help entry opened nothing";
+    // Every page of the help, in the player's language: the pages' texts of the other language
+    // stay inactive.
+    std::vector<Brivane::Popups::PopupHelpPage*> pages;
+    game->popups.popupHelp->GetComponentsInChildren(pages, true);
     const std::string suffix = c.lang == "vi" ? "VN" : "En";
-    for (const std::string page : {"Rules", "Table"}) {
-      SCOPED_TRACE(page);
-      Tap(game->popups.popupHelp->Find("Pages/Btn" + page));
+    std::erase_if(pages, [&](Brivane::Popups::PopupHelpPage* p) {
+      return !p->node()->name().ends_with(suffix);
+    });
+    ASSERT_GE(pages.size(), 3u);
+    for (Brivane::Popups::PopupHelpPage* page : pages) {
+      const std::string name = page->node()->parent()->name();
+      SCOPED_TRACE(name);
+      Tap(game->popups.popupHelp->Find("Pages/Btn" + name));
+      RunUntil([] { return false; }, 0.1);
+      Node* text = page->node();
+      ASSERT_TRUE(text->activeInHierarchy());
+      for (const bool atEnd : {false, true}) {
+        SCOPED_TRACE(atEnd ? "scrolled to its end" : "at its top");
+        if (atEnd) {
+          for (int i = 0; i < 40 && page->firstLine() + page->linesInView() < page->lineCount();
+               ++i)
+            world->engine().PushKey(platform::Key::PageDown);
+          RunUntil([] { return false; }, 0.1);
+          EXPECT_EQ(page->firstLine() + std::min(page->linesInView(), page->lineCount()),
+                    page->lineCount());
+        }
+        world->Settle();
+        world->Save("table_help_" + name + (atEnd ? "_end_" : "_") + size + "_" + c.lang + ".png");
+        const Rect box = WorldRect(text);
+        const Rect tabs = WorldRect(game->popups.popupHelp->Find("Pages"));
+        const Rect frame = WorldRect(game->popups.popupHelp);
+        // Cream glyph pixels along rows: the page's first lines, and the gap between its bottom
+        // edge and the tabs, beside the tabs and below them, where lines that do not fit spill.
+        auto creamIn = [&](float fromY, float toY, float fromX, float toX) {
+          int count = 0;
+          for (float y = fromY; y <= toY; y += 1.5f)
+            for (float x = fromX; x <= toX; x += 1.5f)
+              if (ColorDistance(world->PixelAt({x, y}), Color::Hex(0xf4ead0)) < 0.3f) ++count;
+          return count;
+        };
+        EXPECT_GT(creamIn(box.y + box.h - 40, box.y + box.h, box.x, box.x + box.w), 20)
+            << "nothing drawn at the top";
+        // Between the page and the tabs, and beside the tabs (the tabs' own silver is near
+        // cream), and under the tabs to the popup's bottom edge.
+        EXPECT_EQ(creamIn(tabs.y + tabs.h + 0.5f, box.y + 2, box.x, box.x + box.w), 0)
+            << "the text runs into the page tabs";
+        EXPECT_EQ(creamIn(tabs.y, tabs.y + tabs.h, box.x, tabs.x - 2) +
+                      creamIn(tabs.y, tabs.y + tabs.h, tabs.x + tabs.w + 2, box.x + box.w),
+                  0)
+            << "the text runs past the page tabs";
+        EXPECT_EQ(creamIn(std::max(frame.y, -world->engine().canvasSize().y / 2), tabs.y - 2, box.x,
+                          box.x + box.w),
+                  0)
+            << "the text runs past the popup's bottom edge";
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The statistics popup's chart legends: each series' name follows a swatch drawn in the series'
+// colour, left of the name and clear of it, with no stand-in marks in the text.
+TEST_F(TableRenderTest, EachChartLegendShowsASwatchOfItsSeriesColourBeforeItsName) {
+  struct Case {
+    int width, height;
+    std::string lang;
+  };
+  for (const Case& c : {Case{1280, 720, "en"}, Case{800, 480, "vi"}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " " + c.lang);
+    Open(c.width, c.height, c.lang);
+    RunUntil([] { return false; }, 0.2);
+    game->popups.popupThongKe->GetComponent<Core::Dialog::DialogHandler>()->Open();
+    RunUntil([] { return false; }, 0.8);
+    world->Settle();
+    world->Save("table_statistics_legends_" + std::to_string(c.width) + "_" + c.lang + ".png");
+    auto* stats = game->popups.popupThongKe->GetComponent<TaiXiu::Game::TaiXiuThongKe>();
+    ASSERT_NE(stats, nullptr);
+    const std::pair<platform::Label*, Color> legends[] = {
+        {stats->txtXucxac1, TaiXiu::Game::ThongKe1::kColorDice1},
+        {stats->txtXucxac2, TaiXiu::Game::ThongKe1::kColorDice2},
+        {stats->txtXucxac3, TaiXiu::Game::ThongKe1::kColorDice3},
+        {stats->txtTotal, TaiXiu::Game::ThongKe1::kColorTotalLine}};
+    for (const auto& [label, colour] : legends) {
+      SCOPED_TRACE(label->text);
+      EXPECT_EQ(label->text.find('_'), std::string::npos);
+      Node* swatch = label->node()->parent()->Find(label->node()->name() + "Swatch");
+      ASSERT_NE(swatch, nullptr);
+      const Rect s = WorldRect(swatch), name = WorldRect(label->node());
+      EXPECT_LT(s.x + s.w, name.x + 1) << "the swatch overlaps the name";
+      EXPECT_LT(ColorDistance(world->PixelAt({s.x + s.w / 2, s.y + s.h / 2}), colour), 0.1f);
+      EXPECT_LT(ColorDistance(world->PixelAt({s.x + s.w * 0.1f, s.y + s.h / 2}), colour), 0.1f)
+          << "no line through the point";
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each step of the first-table guide as drawn, in both languages on a wide and a small screen:
+// its gold frame around the part it is about, and its bubble on screen with its text inside.
+TEST_F(TableRenderTest, EachStepOfTheTableGuideFramesItsPartAndItsTextFitsItsBubble) {
+  struct Case {
+    int width, height;
+    std::string lang;
+  };
+  for (const Case& c :
+       {Case{1280, 720, "en"}, Case{1280, 720, "vi"}, Case{800, 480, "en"}, Case{800, 480, "vi"}}) {
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    SCOPED_TRACE(size + " " + c.lang);
+    Open(c.width, c.height, c.lang);
+    RunUntil([] { return false; }, 0.2);
+    auto* guide = world->engine().Find("Guide")->GetComponent<TaiXiu::Game::TableGuide>();
+    ASSERT_NE(guide, nullptr);
+    guide->Begin();
+    for (int step = 0; step < TaiXiu::Game::TableGuide::kSteps; ++step) {
+      SCOPED_TRACE(step);
+      ASSERT_EQ(static_cast<int>(guide->step()), step);
       RunUntil([] { return false; }, 0.1);
       world->Settle();
-      world->Save("table_help_" + page + "_" + size + "_" + c.lang + ".png");
-      Node* text = game->popups.popupHelp->Find(page + "/Txt" +
-                                                (page == "Rules" ? "Content" : page) + suffix);
-      ASSERT_NE(text, nullptr);
-      ASSERT_TRUE(text->activeInHierarchy());
-      const Rect box = WorldRect(text);
-      const Rect tabs = WorldRect(game->popups.popupHelp->Find("Pages"));
-      // Cream glyph pixels along rows of the page's box: its first lines, and the gap between its
-      // bottom edge and the tabs and the tabs themselves, where lines that do not fit spill.
-      auto creamIn = [&](float fromY, float toY, float fromX, float toX) {
-        int count = 0;
-        for (float y = fromY; y <= toY; y += 1.5f)
-          for (float x = fromX; x <= toX; x += 1.5f)
-            if (ColorDistance(world->PixelAt({x, y}), Color::Hex(0xf4ead0)) < 0.3f) ++count;
-        return count;
-      };
-      EXPECT_GT(creamIn(box.y + box.h - 40, box.y + box.h, box.x, box.x + box.w), 20)
-          << "nothing drawn at the top";
-      // Between the page and the tabs, and beside the tabs (the tabs' own silver is near cream).
-      EXPECT_EQ(creamIn(tabs.y + tabs.h + 0.5f, box.y + 2, box.x, box.x + box.w), 0)
-          << "the text runs into the page tabs";
-      EXPECT_EQ(creamIn(tabs.y, tabs.y + tabs.h, box.x, tabs.x - 2) +
-                    creamIn(tabs.y, tabs.y + tabs.h, tabs.x + tabs.w + 2, box.x + box.w),
-                0)
-          << "the text runs past the page tabs";
+      world->Save("table_guide_" + std::to_string(step + 1) + "_" + size + "_" + c.lang + ".png");
+      const Rect bubble = WorldRect(guide->bubble), ring = WorldRect(guide->ring);
+      const Vec2 canvas = world->engine().canvasSize();
+      EXPECT_GE(bubble.x, -canvas.x / 2);
+      EXPECT_LE(bubble.x + bubble.w, canvas.x / 2);
+      EXPECT_GE(bubble.y, -canvas.y / 2);
+      EXPECT_LE(bubble.y + bubble.h, canvas.y / 2);
+      EXPECT_LT(ColorDistance(world->PixelAt({ring.x + ring.w / 2, ring.y + ring.h}),
+                              Color::Hex(0xf7d670)),
+                0.15f)
+          << "no frame at the top of the part";
+      // The body's glyphs inside its box.
+      const Rect body = WorldRect(guide->txtBody->node());
+      int inside = 0;
+      for (float x = body.x; x <= body.x + body.w; x += 1.5f)
+        for (float y = body.y; y <= body.y + body.h; y += 1.5f)
+          inside += ColorDistance(world->PixelAt({x, y}), Color::Hex(0xf4ead0)) < 0.3f;
+      EXPECT_GT(inside, 20) << "no text in the bubble";
+      guide->Next();
     }
+    EXPECT_FALSE(guide->showing());
   }
 }
 

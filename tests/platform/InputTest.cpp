@@ -2,8 +2,10 @@
 
 #include <functional>
 
+#include "platform/Component.h"
 #include "platform/InputShield.h"
 #include "platform/Node.h"
+#include "platform/Scrollable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -459,4 +461,53 @@ TEST(Input, APointerPressEndsTheKeyboardFocus) {
     world.Key(Key::Tab);
     EXPECT_NE(world.engine().keyboardFocus(), nullptr) << "Tab brings the focus back";
   }
+}
+
+namespace {
+
+// A page the wheel scrolls: it adds up the turns it is handed.
+class WheelPage : public Component, public Scrollable {
+ public:
+  Node* node() const override { return Component::node(); }
+  void OnScroll(float steps) override { turned += steps; }
+  float turned = 0;
+};
+
+}  // namespace
+
+// The wheel goes to the nearest scrollable at or above what is under the pointer (a picture on
+// the page passes it on), and a backdrop in front of the page keeps it.
+TEST(Input, TheWheelReachesThePageUnderThePointerUnlessSomethingCoversIt) {
+  TestWorld world;
+  WheelPage* page = nullptr;
+  Node* backdrop = nullptr;
+  world.Build([&](Node* root) {
+    Node* n = root->AddChild("Page");
+    n->size = {400, 300};
+    n->AddComponent<Image>();
+    page = n->AddComponent<WheelPage>();
+    Node* picture = n->AddChild("Picture");
+    picture->localPosition = {100, 0};
+    picture->size = {50, 50};
+    picture->AddComponent<Image>();
+    backdrop = root->AddChild("Backdrop");
+    backdrop->size = {2000, 2000};
+    backdrop->AddComponent<Image>();
+    backdrop->SetActive(false);
+  });
+  auto wheel = [&](Vec2 at, float steps) {
+    InputEvent e;
+    e.type = InputEvent::Type::Wheel;
+    e.point = at;
+    e.wheel = steps;
+    world.engine().PushInput(e);
+    world.Frame();
+  };
+  wheel({0, 0}, 2);
+  wheel({100, 0}, -0.5f);  // over the picture
+  wheel({500, 0}, 3);      // beside the page
+  EXPECT_FLOAT_EQ(page->turned, 1.5f);
+  backdrop->SetActive(true);
+  wheel({0, 0}, 1);
+  EXPECT_FLOAT_EQ(page->turned, 1.5f);
 }

@@ -247,6 +247,68 @@ TEST_F(TableBetControlsTest, RebetPlacesTheLastGamesBetsOnceAWindowAsFarAsTheGol
   EXPECT_EQ(Message(), "Not enough gold: placed 5K of 10K.");
 }
 
+// After a rebet, what the board holds decides what Rebet does next: emptied by Clear or by Undo
+// (by button or key) it places the last game's bets again; partly taken back it says so; whole,
+// it says they are already there. The board and the gold always agree with what was said.
+TEST_F(TableBetControlsTest, RebetAfterTheBoardWasEmptiedPlacesTheBetsAgainAndSaysOnlyWhatIsTrue) {
+  using platform::Key;
+  struct Case {
+    const char* name;
+    std::function<void()> afterRebet;
+    bool placedAgain;
+    const char* message;
+  };
+  const auto undo = [this](int times, bool byKey) {
+    for (int i = 0; i < times; ++i) {
+      if (byKey)
+        world->Key(Key::U);
+      else
+        ASSERT_TRUE(world->Tap(Control("Undo")));
+    }
+  };
+  const Case cases[] = {
+      {"clear by button", [this] { ASSERT_TRUE(world->Tap(Control("Clear"))); }, true, ""},
+      {"clear by key", [this] { world->Key(Key::C); }, true, ""},
+      {"undo every chip by button", [&] { undo(3, false); }, true, ""},
+      {"undo every chip by key", [&] { undo(3, true); }, true, ""},
+      {"undo one chip", [&] { undo(1, true); }, false, "rebet_changed"},
+      {"nothing taken back", [] {}, false, "rebet_done"},
+      {"a chip more on the board", [this] { Bet(0, {kFace3}); }, false, "rebet_done"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewWorld(seed);
+    StoreProfile(50'000);
+    Open();
+    OpenQuietWindow();
+    Bet(2, {kBig, kSmall, kBig});  // 1,000 each: 2,000 on big, 1,000 on small
+    game->round().SetDice(1, 2, 4);
+    RunToSettlement();
+    const int64_t before = LoginResult::gold();
+
+    OpenQuietWindow();
+    world->Key(Key::R);
+    ASSERT_EQ(Mine(kBig), 2000);
+    ASSERT_EQ(Mine(kSmall), 1000);
+    c.afterRebet();
+    const int64_t big = Mine(kBig), small = Mine(kSmall), gold = LoginResult::gold();
+    world->Advance(3);  // the notices of the steps before are gone
+    ASSERT_EQ(Message(), "");
+    world->Key(Key::Space);
+    if (c.placedAgain) {
+      EXPECT_EQ(Mine(kBig), 2000);
+      EXPECT_EQ(Mine(kSmall), 1000);
+      EXPECT_EQ(LoginResult::gold(), before - 3000);
+      EXPECT_EQ(Message(), "");
+    } else {
+      EXPECT_EQ(Mine(kBig), big);
+      EXPECT_EQ(Mine(kSmall), small);
+      EXPECT_EQ(LoginResult::gold(), gold);
+      EXPECT_EQ(Message(), Text(c.message));
+    }
+  }
+}
+
 // Each control, by button and by key, does nothing outside the window but say so, as a door does.
 TEST_F(TableBetControlsTest, EveryControlIsDimmedAndRefusedWhileBetsAreClosed) {
   StoreProfile(50'000);

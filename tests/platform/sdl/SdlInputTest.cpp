@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Component.h"
 #include "platform/Node.h"
+#include "platform/Scrollable.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -154,6 +156,8 @@ TEST_F(SdlInputTest, KeysMapToTheGamesKeys) {
       {SDLK_c, Key::C},
       {SDLK_r, Key::R},
       {SDLK_d, Key::D},
+      {SDLK_PAGEUP, Key::PageUp},
+      {SDLK_PAGEDOWN, Key::PageDown},
   };
   for (auto [sdlKey, key] : table) {
     EXPECT_EQ(SdlInput::KeyFor(sdlKey), key) << SDL_GetKeyName(sdlKey);
@@ -330,6 +334,51 @@ TEST_F(SdlInputTest, ClicksMadeWhileTheWindowWasAwayAreDroppedNotReplayed) {
     world.Frame();
     EXPECT_EQ(taps, c.taps + 1) << c.name << ": a click after it";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A page the wheel scrolls: it notes each turn it is handed.
+class WheelLog : public Component, public Scrollable {
+ public:
+  Node* node() const override { return Component::node(); }
+  void OnScroll(float steps) override { turns.push_back(steps); }
+  std::vector<float> turns;
+};
+
+SDL_Event Wheel(float y, int mouseX, int mouseY, Uint32 direction = SDL_MOUSEWHEEL_NORMAL,
+                Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.which = which;
+  e.wheel.y = static_cast<Sint32>(y);
+  e.wheel.preciseY = y;
+  e.wheel.direction = direction;
+  e.wheel.mouseX = mouseX;
+  e.wheel.mouseY = mouseY;
+  return e;
+}
+
+// The wheel reaches the page under the pointer, away from the player as a positive turn
+// whichever way the system flips it, and not while the pointer is elsewhere.
+TEST_F(SdlInputTest, TheWheelScrollsThePageUnderThePointer) {
+  WheelLog* page = nullptr;
+  world.Build([&](Node* root) {
+    Node* n = root->AddChild("Page");
+    n->localPosition = {-300, 100};  // window pixels 340 and 260 at 1280x720
+    n->size = {200, 200};
+    n->AddComponent<Image>();
+    page = n->AddComponent<WheelLog>();
+  });
+  Feed(Wheel(1, 340, 260));
+  Feed(Wheel(-2.5f, 300, 300));
+  Feed(Wheel(1, 340, 260, SDL_MOUSEWHEEL_FLIPPED));
+  Feed(Wheel(1, 900, 260));                                            // over nothing that scrolls
+  Feed(Wheel(1, 340, 260, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID));  // made up from a touch
+  world.Frame();
+  EXPECT_EQ(page->turns, (std::vector<float>{1, -2.5f, -1}));
 }
 
 }  // namespace
