@@ -6,6 +6,7 @@
 
 #include "CardTableFixture.h"
 #include "Popups/PopupHelp.h"
+#include "Popups/PopupHelpPage.h"
 #include "SourthCard/Game/CardHouseRules.h"
 #include "SourthCard/Game/CardTexts.h"
 #include "SourthCard/Game/GameManager.h"
@@ -103,12 +104,17 @@ TEST_F(CardTableMenuTest, TheHelpButtonOpensTheCardRulesInThePlayersLanguage) {
     platform::Label* rules = vi ? help->txtContentVN : help->txtContentEn;
     platform::Label* payments = vi ? help->txtTableVN : help->txtTableEn;
     EXPECT_TRUE(rules->node()->activeInHierarchy());
-    EXPECT_EQ(rules->text, SourthCard::Game::CardTexts::Rules(lang));
+    // The label holds only the lines in view; the page keeps the whole text.
+    const auto pageText = [](platform::Label* label) {
+      auto* page = label->node()->GetComponent<Brivane::Popups::PopupHelpPage>();
+      return page ? page->source : label->text;
+    };
+    EXPECT_EQ(pageText(rules), SourthCard::Game::CardTexts::Rules(lang));
     EXPECT_FALSE((vi ? help->txtContentEn : help->txtContentVN)->node()->activeInHierarchy());
     ASSERT_TRUE(world->Tap(game->popupHelp->Path() + "/Pages/BtnPayments"));
     EXPECT_TRUE(payments->node()->activeInHierarchy());
     EXPECT_FALSE(rules->node()->activeInHierarchy());
-    EXPECT_EQ(payments->text, SourthCard::Game::CardTexts::Payments(lang, 4));
+    EXPECT_EQ(pageText(payments), SourthCard::Game::CardTexts::Payments(lang, 4));
     // The back key closes the help first, and asks nothing.
     game->ExitEvent();
     world->Advance(0.5);
