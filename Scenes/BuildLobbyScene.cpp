@@ -231,6 +231,21 @@ Node* BuildTile(Node* parent, int index, float x) {
   return tile;
 }
 
+// Over a tile whose entry gold the player lacks: the tile dimmed and a band that says so. It takes
+// no taps, so that the tile still answers with the gold it needs.
+Node* BuildLockMark(Node* tile) {
+  using Core::Model::Helper;
+  Node* mark =
+      MakeImage(tile, "Locked", Gui("white"), {0, 0}, kTileSize, {0.05f, 0.02f, 0.08f, 0.55f})
+          ->node();
+  MakeImage(mark, "Band", Gui("white"), {0, kCountY + 34}, {kTileSize.x, 44},
+            {0.45f, 0.06f, 0.08f, 0.92f});
+  Shrinking(Text(mark, "Text", Helper::GetText("table_locked"), {0, kCountY + 34},
+                 {kTileSize.x - 20, 40}, 24, kCream, true));
+  mark->SetActive(false);
+  return mark;
+}
+
 void BuildTables(Node* screen, LobbyManager* manager) {
   Node* area = manager->node();
   area->localPosition = {0, kTileY};
@@ -253,7 +268,9 @@ void BuildTables(Node* screen, LobbyManager* manager) {
   for (int i = 0; i < LobbyManager::kTiles; ++i) {
     const float x = left + kLegendWidth + kTileGap + kTileSize.x / 2 +
                     static_cast<float>(i) * (kTileSize.x + kTileGap);
-    manager->listLobbyTable[static_cast<size_t>(i)] = BuildTile(area, i, x);
+    Node* tile = BuildTile(area, i, x);
+    manager->listLobbyTable[static_cast<size_t>(i)] = tile;
+    manager->lockMarks[static_cast<size_t>(i)] = BuildLockMark(tile);
   }
   (void)screen;
 }
@@ -320,6 +337,7 @@ void BuildLobbyScene(Node* root) {
   Node* logo = BuildTopBar(screen, lobby);
   Node* tables = screen->AddChild("Tables");
   auto* manager = tables->AddComponent<LobbyManager>();
+  lobby->tables = manager;
   BuildTierRow(screen, manager);
   BuildTables(screen, manager);
   BuildRewardRow(screen, lobby);

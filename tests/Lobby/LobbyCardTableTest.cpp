@@ -91,7 +91,7 @@ TEST_F(LobbyCardTableTest, TheCardTableAsksForItsEntryGold) {
   Settle();
   EXPECT_TRUE(Shown(Lobby()->popupNotifi));
   EXPECT_EQ(world.TextOf("PopupNotifiHolder/PopupNotifi/Frame/TxtContent"),
-            Core::Model::Helper::GetText("enought_not_enter_table"));
+            "This table needs 600 gold to join; you have 599.");
   world.Advance(4);
   EXPECT_EQ(ActiveScene(), GameConfig::LobbyScene);
 }
