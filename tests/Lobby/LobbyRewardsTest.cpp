@@ -167,7 +167,7 @@ TEST_F(LobbyRewardsTest, FromNoGoldAPlayerWaitsClaimsTheGiftSpinsTheWheelAndEnte
 
   TapAndSettle(Lobby()->btnLuckyWheel);
   ASSERT_TRUE(Tap(Wheel()->btnLucky->node()));
-  for (int i = 0; i < 1000 && Wheel()->isSpin(); ++i) world.Frame();
+  for (int i = 0; i < 1200 && (Wheel()->isSpin() || Wheel()->showingStop()); ++i) world.Frame();
   ASSERT_FALSE(Wheel()->isSpin());
   const int64_t prize = static_cast<int64_t>(
       PopupLuckyWheel::SegmentNumber(
