@@ -364,16 +364,15 @@ void LobbyScene::OnExitClick() {
 
 void LobbyScene::QuitGame() {
   leaving_ = true;
-  if (popupLoadScene) popupLoadScene->SetActive(true);
-  if (!progress) {
-    platform::Application::Quit();
-    return;
+  // The profile is saved and the app ends at once: there is nothing to load on the way out. The
+  // overlay, without its bar, keeps the last frame's taps off the lobby.
+  LoginResult::SaveIfLoaded(0);
+  if (popupLoadScene) {
+    popupLoadScene->SetActive(true);
+    for (const char* part : {"ProgressBg", "Progress", "Caption"})
+      if (platform::Node* node = popupLoadScene->Find(part)) node->SetActive(false);
   }
-  progress->localScale.x = 0;
-  const platform::Vec3 full{1, progress->localScale.y, progress->localScale.z};
-  platform::Tween::Scale(progress, full, kLoadFillSeconds).OnComplete([] {
-    platform::Application::Quit();
-  });
+  platform::Application::Quit();
 }
 
 }  // namespace SourthCard::Lobby

@@ -353,7 +353,8 @@ void BuildLobbyScene(Node* root) {
   lobby->popupExit = Popups::BuildPopupExitGame(root);
   lobby->popupNotifi = Popups::BuildPopupNotifi(root);
   // Shown while a table loads and while the app ends.
-  lobby->popupLoadScene = MakeLoadOverlay(root, 0.92f, lobby->progress);
+  lobby->popupLoadScene =
+      MakeLoadOverlay(root, 0.92f, lobby->progress, Core::Model::Helper::GetText("loading_table"));
   // The house advert over everything.
   Popups::BuildHouseAdvert(root);
   // For a run that starts here; those of the start-up screen are alive otherwise.

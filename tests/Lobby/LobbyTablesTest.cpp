@@ -191,5 +191,41 @@ TEST_F(LobbyTest, ARefusedTileStillLeavesItsTableInTheSharedStateAndTheNoticeClo
   EXPECT_TRUE(Shown(lobby->popupLoadScene));
 }
 
+// The bars on the way to a table and back say what is loading, in the player's language.
+struct CaptionCase {
+  const char* lang;
+  const char* toTable;
+  const char* toLobby;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.lang; }
+
+class LobbyLoadingCaptionTest : public LobbyTest,
+                                public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(LobbyLoadingCaptionTest, TheBarSaysWhatIsLoadingBothWays) {
+  Core::Model::LaunchOptions::lang() = GetParam().lang;
+  StartLobby(5000);
+  ASSERT_TRUE(Tap(Manager()->listLobbyTable[0]));
+  ASSERT_TRUE(Shown(Lobby()->popupLoadScene));
+  EXPECT_EQ(world.TextOf("PopupLoadScene/Caption"), GetParam().toTable);
+  EXPECT_TRUE(world.Find("PopupLoadScene/Caption")->activeInHierarchy());
+  ASSERT_TRUE(RunUntilScene(GameConfig::GameScene, 5));
+  world.Advance(1);
+  Core::View::SceneBase::Instance()->LoadScene();
+  world.Frame();
+  platform::Node* caption = nullptr;
+  for (const char* path : {"Popups/PopupLoadScene/Caption", "PopupLoadScene/Caption"})
+    if (!caption) caption = world.Find(path);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_TRUE(caption->activeInHierarchy());
+  EXPECT_EQ(caption->GetComponent<platform::Label>()->text, GetParam().toLobby);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LobbyLoadingCaptionTest,
+    ::testing::Values(CaptionCase{"en", "Opening the table…", "Opening the lobby…"},
+                      CaptionCase{"vi", "Đang mở bàn chơi…", "Đang vào sảnh…"}));
+
 }  // namespace
 }  // namespace lobby_test
