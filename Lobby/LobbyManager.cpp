@@ -8,6 +8,7 @@
 #include "GameCore/Util/Utils.h"
 #include "GameCore/View/SceneBase.h"
 #include "Lobby/LobbyTableConfig.h"
+#include "Protocol/LoginResult.h"
 #include "TaiXiu/Table/TableTaiXiu.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -120,6 +121,16 @@ void LobbyManager::FillTier() {
   fill(1, Tier::Table2::goldCuoc, Tier::Table2::countPlayer, Tier::Table2::goldIntoTable);
   fill(2, Tier::Table3::goldCuoc, Tier::Table3::countPlayer, Tier::Table3::goldIntoTable);
   fill(3, Tier::Table4::goldCuoc, Tier::Table4::countPlayer, Tier::Table4::goldIntoTable);
+  MarkTiles(markedGold_.value_or(Protocol::LoginResult::gold()));
+}
+
+void LobbyManager::MarkTiles(int64_t gold) {
+  markedGold_ = gold;
+  for (int i = 0; i < kTiles; ++i) {
+    platform::Node* mark = lockMarks[static_cast<size_t>(i)];
+    auto* table = listLobbyTable[i] ? listLobbyTable[i]->GetComponent<TableTaiXiu>() : nullptr;
+    if (mark) mark->SetActive(table && gold < table->GoldEnterTable());
+  }
 }
 
 void LobbyManager::BinhDanConfig() { FillTier<LobbyTableConfig::BinhDan>(); }

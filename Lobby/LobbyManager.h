@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -25,6 +26,8 @@ class LobbyManager : public platform::Component {
   static constexpr float kCaptionMargin = 16;
 
   std::array<platform::Node*, kTiles> listLobbyTable{};  // each carries a TableTaiXiu
+  // Over each tile, shown while the player's gold is less than its entry gold.
+  std::array<platform::Node*, kTiles> lockMarks{};
   // Left to right; each has its caption as first child, a button and a click sound.
   platform::Node* btnBinhDan = nullptr;
   platform::Node* btnThieuGia = nullptr;
@@ -53,6 +56,9 @@ class LobbyManager : public platform::Component {
   // widths from the row's left end, its caption in its middle and sized to fit.
   void LayoutTierButtons();
   void Init();
+  // Marks the tiles whose entry gold is more than `gold`, the gold the player panel shows; a tier
+  // chosen later is marked by the same gold.
+  void MarkTiles(int64_t gold);
   void SetTableCallback();
   void ButtonSelect(platform::Node* btn, bool isSelect);
   void SetAllButtonSelect(bool isBinhDan, bool isThieuGia, bool isDaiGia, bool isTaDien,
@@ -79,6 +85,7 @@ class LobbyManager : public platform::Component {
   void FillTier();
   void PlayTierSound(platform::Node* btn);
 
+  std::optional<int64_t> markedGold_;
   int laidOutWidth_ = 0;
   int laidOutHeight_ = 0;
 };

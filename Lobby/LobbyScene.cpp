@@ -1,11 +1,14 @@
 #include "Lobby/LobbyScene.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "BrivaneCore/Config/GameConfig.h"
 #include "BrivaneCore/Config/GameStatic.h"
 #include "BrivaneCore/FreeCoin/AdmodRewardVideo.h"
+#include "BrivaneCore/FreeCoin/FreeCoinReward.h"
 #include "BrivaneCore/Player/Player.h"
 #include "BrivaneCore/Profile/PlayerProfile.h"
 #include "BrivaneCore/Utility/BrivaneUtility.h"
@@ -19,6 +22,7 @@
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/Util/Utils.h"
 #include "GameCore/Util/WallClock.h"
+#include "Lobby/LobbyManager.h"
 #include "Lobby/LobbyTableConfig.h"
 #include "Popups/HouseAdvert.h"
 #include "Popups/PopupGift.h"
@@ -49,6 +53,23 @@ Core::Dialog::DialogHandler* DialogOf(platform::Node* popup) {
 }
 
 bool IsShown(platform::Node* popup) { return popup && popup->activeInHierarchy(); }
+
+// Gold in full, its thousands grouped as the language writes them (5,000 or 5.000): a notice of
+// what is lacking names the exact amounts.
+std::string Money(int64_t gold) {
+  std::string digits = std::to_string(gold < 0 ? 0 : gold);
+  const char mark = Helper::lang() == "vi" ? '.' : ',';
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<size_t>(at), 1, mark);
+  return digits;
+}
+
+// A text with "{gold}" and "{entry}" read as the player's gold and a table's entry gold.
+std::string WithGold(const std::string& key, int64_t gold, int64_t entry) {
+  using Core::Util::Utils;
+  return Utils::ReplaceAll(Utils::ReplaceAll(Helper::GetText(key), "{gold}", Money(gold)),
+                           "{entry}", Money(entry));
+}
 }  // namespace
 
 void LobbyScene::Awake() {
@@ -78,6 +99,9 @@ void LobbyScene::OnDisable() { Instance() = nullptr; }
 void LobbyScene::Start() {
   Init();
   SaveTimeOnline();
+  // A player who comes back from a table with too little gold to sit down again is told how to
+  // get some, rather than left at tiles that all refuse.
+  OfferWaysBack();
   InvokeRepeating(
       "ShowBadges", [this] { ShowBadges(); }, 0, kBadgeSeconds);
 }
@@ -132,6 +156,38 @@ void LobbyScene::PlayerInfoUpdate() {
                     : nullptr;
   const int64_t gold = LoginResult::gold() - (wheel ? wheel->prizeNotShown() : 0);
   player->SetInfo(0, 0, LoginResult::userName(), LoginResult::pathAvatar(), gold, 0);
+  if (tables) tables->MarkTiles(gold);
+}
+
+int64_t LobbyScene::CheapestEntry() {
+  return std::min({LobbyTableConfig::EntryGoldOfTier(1), LobbyTableConfig::EntryGoldOfTier(2),
+                   LobbyTableConfig::EntryGoldOfTier(3), LobbyTableConfig::EntryGoldOfTier(4),
+                   LobbyTableConfig::EntryGoldOfTier(5)});
+}
+
+bool LobbyScene::OfferWaysBack(const std::string& before) {
+  const int64_t gold = LoginResult::gold();
+  if (gold >= CheapestEntry() || !popupNotifi) return false;
+  auto* notice = popupNotifi->GetComponent<SourthCard::Popups::PopupNotifi>();
+  if (!notice) return false;
+  std::string text = WithGold("broke_notice", gold, CheapestEntry());
+  if (!before.empty()) text = before + "\n" + text;
+  ShowNotifiPopup(Helper::GetText("notifi"), text, true, true);
+
+  using Offer = SourthCard::Popups::PopupNotifi::Offer;
+  std::vector<Offer> offers;
+  offers.push_back({"+" + std::to_string(Brivane::Core::FreeCoin::FreeCoinReward::kGold) + " " +
+                        Helper::GetText("coin"),
+                    [this] { OnMissionClick(); }});
+  auto* gift = popupGift ? popupGift->GetComponent<SourthCard::Popups::PopupGift>() : nullptr;
+  const int waiting = gift ? gift->GoldWaiting() : 0;
+  offers.push_back(
+      {Core::Util::Utils::ReplaceAll(Helper::GetText("offer_gift"), "{gold}", Money(waiting)),
+       [this] { OnGiftClick(); }});
+  if (SourthCard::Popups::PopupLuckyWheel::SpinWaiting())
+    offers.push_back({Helper::GetText("lucky_wheel"), [this] { OnLuckyWheel(); }});
+  notice->SetOffers(std::move(offers));
+  return true;
 }
 
 void LobbyScene::SaveTimeOnline() {
@@ -158,26 +214,13 @@ void LobbyScene::OnCardTableClick() {
   LoadTable(GameConfig::CardScene);
 }
 
-namespace {
-// The card table's refusal says what it takes to sit down.
-std::string RefusalText(const std::string& sceneName) {
-  std::string text = Helper::GetText("enought_not_enter_table");
-  std::string entry = Helper::GetText("card_entry_gold");
-  if (const size_t at = entry.find("{0}");
-      sceneName == GameConfig::CardScene && at != std::string::npos)
-    text +=
-        " " +
-        entry.replace(
-            at, 3, Brivane::Utility::BrivaneUtility::ConvertMoney(GameStatic::goldEnterTable())) +
-        ".";
-  return text;
-}
-}  // namespace
-
 void LobbyScene::LoadTable(const std::string& sceneName) {
   if (LoginResult::gold() < GameStatic::goldEnterTable()) {
-    if (SceneBase* scene = SceneBase::Instance())
-      scene->ShowNotifiPopup(Helper::GetText("notifi"), RefusalText(sceneName), true, true);
+    const std::string refusal =
+        WithGold("enought_not_enter_table", LoginResult::gold(), GameStatic::goldEnterTable());
+    if (!OfferWaysBack(refusal))
+      if (SceneBase* scene = SceneBase::Instance())
+        scene->ShowNotifiPopup(Helper::GetText("notifi"), refusal, true, true);
     return;
   }
   // A key press on a tile under the overlay must not start a second load.
@@ -322,16 +365,15 @@ void LobbyScene::OnExitClick() {
 
 void LobbyScene::QuitGame() {
   leaving_ = true;
-  if (popupLoadScene) popupLoadScene->SetActive(true);
-  if (!progress) {
-    platform::Application::Quit();
-    return;
+  // The profile is saved and the app ends at once: there is nothing to load on the way out. The
+  // overlay, without its bar, keeps the last frame's taps off the lobby.
+  LoginResult::SaveIfLoaded(0);
+  if (popupLoadScene) {
+    popupLoadScene->SetActive(true);
+    for (const char* part : {"ProgressBg", "Progress", "Caption"})
+      if (platform::Node* node = popupLoadScene->Find(part)) node->SetActive(false);
   }
-  progress->localScale.x = 0;
-  const platform::Vec3 full{1, progress->localScale.y, progress->localScale.z};
-  platform::Tween::Scale(progress, full, kLoadFillSeconds).OnComplete([] {
-    platform::Application::Quit();
-  });
+  platform::Application::Quit();
 }
 
 }  // namespace SourthCard::Lobby

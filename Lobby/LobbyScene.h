@@ -18,6 +18,8 @@ class Node;
 
 namespace SourthCard::Lobby {
 
+class LobbyManager;
+
 // The lobby's controller: the player panel, the ways into the tables and the popups. It is
 // the current screen controller while it is active, so popups reach it to refresh the panel,
 // to show a notice or to go to a table. Each start of the lobby restarts the count of time
@@ -25,6 +27,7 @@ namespace SourthCard::Lobby {
 class LobbyScene : public ::Core::View::SceneBase {
  public:
   platform::Node* center = nullptr;
+  LobbyManager* tables = nullptr;  // the tiers and tiles, whose tiles show what is out of reach
   platform::Node* btnAvatar = nullptr;
   platform::Node* btnMission = nullptr;
   platform::Node* btnMissions = nullptr;  // opens the mission popup
@@ -81,6 +84,12 @@ class LobbyScene : public ::Core::View::SceneBase {
   void QuitGame();
   // Shows the badges of the rewards that wait to be taken.
   void ShowBadges();
+  // The gold the cheapest table asks to sit down.
+  static int64_t CheapestEntry();
+  // With less gold than the cheapest table asks: says so, after `before` if it is not empty, and
+  // offers the ways back to gold (the free gold, the gift with what it holds, the wheel while a
+  // spin waits) as the notice's buttons. False when the player can afford a table.
+  bool OfferWaysBack(const std::string& before = "");
 
   void OnAvatarClick();
   // The free-gold video: the placement's if it has one, else the rewarded ad, else a notice.

@@ -104,6 +104,9 @@ void PopupGift::Awake() {
   Helper::Init();
   if (txtTitler) txtTitler->text = Helper::GetText("giftonline_titler");
   if (txtDemNguoc) txtDemNguoc->text = Helper::GetText("time_online");
+  if (txtRate)
+    txtRate->text = Utils::ReplaceAll(Helper::GetText("gift_rate"), "{gold}",
+                                      std::to_string(kGoldPerCountedMinute));
   if (btnGet) Utils::SetText(btnGet->node(), Helper::GetText("get_gift"));
   if (txtTimer) txtTimer->node()->SetActive(true);
   if (txtGold) {
@@ -204,13 +207,12 @@ platform::Routine PopupGift::CountLive() {
     if (second_ >= 60) {
       ++minute_;
       second_ = 0;
-      gold += kGoldPerWatchedMinute;
-      ShowGold();
-      ShowClaimImage();
       if (minute_ >= 60) {
         ++hour_;
         minute_ = 0;
       }
+      gold = GoldFor({hour_, minute_, second_});
+      ShowGold();
     }
     ShowClock();
     co_await platform::WaitForSeconds(1);
@@ -245,6 +247,8 @@ std::string PopupGift::ClockText(int hour, int minute, int second) {
 
 void PopupGift::ShowGold() {
   if (txtGold) txtGold->text = Utils::ConvertMoney(gold);
+  // The button's look follows the gold it would pay, whenever that changes.
+  ShowClaimImage();
 }
 
 void PopupGift::ShowClock() {

@@ -18,9 +18,11 @@ struct Sprite;
 namespace SourthCard::Popups {
 
 // The gift for time spent in the lobby. The lobby starts the count at each of its starts; each
-// opening counts the time the game has run since then at 10 gold a minute, and while the popup is
-// shown the clock ticks on and every further minute adds 100 gold. From 10 gold on the player may
-// claim it.
+// opening counts the time the game has run since then, and while the popup is shown the clock
+// ticks on. Every whole minute is worth the one rate the popup shows, whether it passed with the
+// popup open or closed, so what a reopening shows is what the open popup would have reached and
+// a claim pays what is shown. From 10 gold on the player may claim it, and the claim button's
+// look says so from the moment the popup shows.
 class PopupGift : public ::Core::Dialog::DialogHandler {
  public:
   static constexpr float kMoveSeconds = 0.3f;
@@ -28,7 +30,6 @@ class PopupGift : public ::Core::Dialog::DialogHandler {
   // The least gold a claim pays.
   static constexpr int kMinClaim = 10;
   static constexpr int kGoldPerCountedMinute = 10;
-  static constexpr int kGoldPerWatchedMinute = 100;
 
   // The start of the count (UTC day, hour, minute, second) and the time counted before it
   // (hours, minutes, seconds), both written by the lobby at every start.
@@ -41,6 +42,7 @@ class PopupGift : public ::Core::Dialog::DialogHandler {
   platform::Label* txtTimer = nullptr;
   platform::Label* txtDemNguoc = nullptr;
   platform::Label* txtGold = nullptr;
+  platform::Label* txtRate = nullptr;  // the gift's rate, "10 gold a minute"
   platform::Node* light = nullptr;
   std::array<const platform::Sprite*, 2> listSprBtnGet{};  // 0: can claim, 1: cannot
   int gold = 0;

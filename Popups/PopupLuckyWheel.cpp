@@ -172,8 +172,9 @@ void PopupLuckyWheel::OnLuckyClick() {
     Notice(Helper::GetText("enought_spin"));
     return;
   }
-  // A spin in hand waits until the wheels have stopped.
-  if (isSpin_ || !luckyWheel1 || !luckyWheel2) return;
+  // A spin in hand waits until the wheels have stopped and the prize has been told.
+  if (isSpin_ || showing_ || !luckyWheel1 || !luckyWheel2) return;
+  UnlightStop();
   start1_ = luckyWheel1->localRotation;
   start2_ = luckyWheel2->localRotation;
   KimManager* kim1 = Needle(kimquay1);
@@ -213,6 +214,11 @@ void PopupLuckyWheel::StartSwing(platform::Node* kim, const std::string& id) {
 }
 
 void PopupLuckyWheel::Update(float dt) {
+  if (showing_) {
+    showLeft_ -= dt;
+    if (showLeft_ <= 0) TellPrize();
+    return;
+  }
   if (!isSpin_) return;
   spun_ += dt;
   if (spun_ >= kSpinSeconds) {
@@ -253,6 +259,44 @@ void PopupLuckyWheel::StopSpin() {
     kim->localRotation = kNeedleRest;
     if (KimManager* needle = Needle(kim)) needle->Look();
   }
+  LightStop();
+  showing_ = true;
+  showLeft_ = kStopShowSeconds;
+}
+
+void PopupLuckyWheel::LightStop() {
+  UnlightStop();
+  for (platform::Node* kim : {kimquay1, kimquay2}) {
+    KimManager* needle = Needle(kim);
+    if (!needle || !needle->wheel) continue;
+    // Segments may share a number, so the one lit is the one nearest the needle's point.
+    const platform::Node* point = needle->point ? needle->point : kim;
+    const platform::Vec2 tip = point->WorldMatrix().Apply({0, 0});
+    platform::Node* nearest = nullptr;
+    float best = 0;
+    for (const auto& segment : needle->wheel->children()) {
+      if (segment->name() != needle->colliderObjectName) continue;
+      const platform::Vec2 at = segment->WorldMatrix().Apply({0, 0});
+      const float d = (at.x - tip.x) * (at.x - tip.x) + (at.y - tip.y) * (at.y - tip.y);
+      if (!nearest || d < best) {
+        nearest = segment.get();
+        best = d;
+      }
+    }
+    if (!nearest) continue;
+    if (platform::Node* light = nearest->Find("Lit")) light->SetActive(true);
+    lit_.push_back(nearest);
+  }
+}
+
+void PopupLuckyWheel::UnlightStop() {
+  for (platform::Node* segment : lit_)
+    if (platform::Node* light = segment->Find("Lit")) light->SetActive(false);
+  lit_.clear();
+}
+
+void PopupLuckyWheel::TellPrize() {
+  showing_ = false;
   if (!paid_) {
     Notice(Helper::GetText("spin_faile"));
     return;

@@ -25,7 +25,8 @@ namespace SourthCard::Popups {
 // segments. A spin's turn is fixed when it starts: the wheels' angles follow the time since the
 // press, so where they stop, the segments under the needles' tips and the prize are known at
 // once, and the prize is stored with the used spin in one save. The prize is the product of the
-// numbers of those two segments, shown when the wheels stop. One free spin a day.
+// numbers of those two segments, shown when the wheels stop: first the two segments light up
+// under the needles for kStopShowSeconds, then the notice tells the prize. One free spin a day.
 class PopupLuckyWheel : public ::Core::Dialog::DialogHandler {
  public:
   static constexpr float kMoveSeconds = 0.3f;
@@ -46,6 +47,8 @@ class PopupLuckyWheel : public ::Core::Dialog::DialogHandler {
   static inline const std::string kSwingId2 = "kimquay2";
   // The last day a free spin was given, as yyyymmdd, so that a clock moved back gives none.
   static inline const std::string kLastDayKey = "lucky_last_day";
+  // How long the stopped wheels show where they stopped before the prize's notice.
+  static constexpr float kStopShowSeconds = 1.5f;
 
   platform::Node* luckyWheel1 = nullptr;
   platform::Node* luckyWheel2 = nullptr;
@@ -87,7 +90,11 @@ class PopupLuckyWheel : public ::Core::Dialog::DialogHandler {
   float speed() const;
   // Gold stored by the spin under way and not shown yet: the lobby's panel leaves it out, so the
   // screen does not tell the prize before the wheels stop.
-  int64_t prizeNotShown() const { return isSpin_ ? prize_ : 0; }
+  int64_t prizeNotShown() const { return isSpin_ || showing_ ? prize_ : 0; }
+  // The wheels have stopped and show where, before the notice.
+  bool showingStop() const { return showing_; }
+  // The segments lit under the needles since the last stop.
+  const std::vector<platform::Node*>& litSegments() const { return lit_; }
 
  private:
   // Gives the day's spin when the day has none yet, and keeps the one given and not used.
@@ -97,6 +104,11 @@ class PopupLuckyWheel : public ::Core::Dialog::DialogHandler {
   void TurnTo(double seconds);
   void SettleNeedles(float seconds);
   void StopSpin();
+  // Lights the segment under each needle's point.
+  void LightStop();
+  void UnlightStop();
+  // The prize's notice, once the stop has been shown.
+  void TellPrize();
   static LuckyWheel::Game::KimManager* Needle(platform::Node* kim);
 
   double spun_ = 0;  // seconds into the spin under way
@@ -107,6 +119,9 @@ class PopupLuckyWheel : public ::Core::Dialog::DialogHandler {
   float start1_ = 0, start2_ = 0;  // the wheels' angles when the spin started
   int64_t prize_ = 0;              // what the spin under way stored
   bool paid_ = false;              // its segments make a prize
+  bool showing_ = false;           // the stop is being shown
+  float showLeft_ = 0;             // seconds of it left
+  std::vector<platform::Node*> lit_;
 };
 
 }  // namespace SourthCard::Popups

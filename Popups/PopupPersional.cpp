@@ -1,11 +1,14 @@
 #include "Popups/PopupPersional.h"
 
+#include <algorithm>
+
 #include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Manager/LoadSpriteManager.h"
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/UI/ShrinkToFit.h"
+#include "GameCore/Util/Utils.h"
 #include "GameCore/View/SceneBase.h"
 #include "Protocol/LoginResult.h"
 #include "platform/Node.h"
@@ -39,7 +42,10 @@ void PopupPersional::Awake() {
   if (inputFileName && inputFileName->textComponent) {
     fieldSize_ = inputFileName->textComponent->fontSize;
     // A long name stays inside the field while it is typed.
-    EventListener::AddInputChangeEvent(inputFileName, [this](const std::string&) { FitName(); });
+    EventListener::AddInputChangeEvent(inputFileName, [this](const std::string&) {
+      FitName();
+      ShowNameCount();
+    });
   }
   Helper::Init();
   if (txtTitler) txtTitler->text = Helper::GetText("profile_titler");
@@ -84,9 +90,26 @@ void PopupPersional::ShowNameHint(bool shown) {
   if (txtNameHint) txtNameHint->node()->SetActive(shown);
 }
 
+void PopupPersional::ShowNameCount() {
+  if (!txtNameCount) return;
+  const bool editing = inputFileName && inputFileName->node()->activeSelf();
+  txtNameCount->node()->SetActive(editing);
+  if (!editing) return;
+  const std::string& text = inputFileName->text();
+  // Characters as the field limits them: code points, not bytes.
+  const auto count = std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  txtNameCount->text = ::Core::Util::Utils::ReplaceAll(
+      ::Core::Util::Utils::ReplaceAll(Helper::GetText("name_count"), "{count}",
+                                      std::to_string(count)),
+      "{max}", std::to_string(kMaxNameLength));
+}
+
 void PopupPersional::StopEditing() {
   ShowNameHint(false);
   if (inputFileName) inputFileName->node()->SetActive(false);
+  ShowNameCount();
 }
 
 void PopupPersional::Open() { SlideIn(); }
@@ -107,17 +130,24 @@ void PopupPersional::OnEditName() {
   inputFileName->node()->SetActive(true);
   inputFileName->SetText(Brivane::Protocol::LoginResult::userName());
   inputFileName->Focus();
+  ShowNameCount();
 }
 
 void PopupPersional::OnEndEditName(const std::string& name) {
   const bool longEnough = PlayerName::Utf16Length(PlayerName::Trim(name)) >= kMinNameLength;
   if (!longEnough || !PlayerName::IsValid(name)) {
     if (auto* scene = ::Core::View::SceneBase::Instance())
-      scene->ShowNotifiPopup(Helper::GetText("notifi"),
-                             Helper::GetText(longEnough ? "name_char_refused" : "user_lenght"),
-                             true, false);
-    // The field stays open with what was typed, for the player to correct.
-    if (inputFileName) inputFileName->SetText(inputFileName->text());
+      scene->ShowNotifiPopup(
+          Helper::GetText("notifi"),
+          longEnough ? Helper::GetText("name_char_refused")
+                     : ::Core::Util::Utils::ReplaceAll(Helper::GetText("user_lenght"), "{min}",
+                                                       std::to_string(kMinNameLength)),
+          true, false);
+    // The field stays open with what was typed and keeps the keyboard, for the player to correct.
+    if (inputFileName) {
+      inputFileName->SetText(inputFileName->text());
+      StartRoutine(RefocusField());
+    }
     return;
   }
   Brivane::Protocol::LoginResult::userName() = name;
@@ -126,6 +156,12 @@ void PopupPersional::OnEndEditName(const std::string& name) {
   StopEditing();
   Brivane::Protocol::LoginResult::Save(0);
   if (auto* scene = ::Core::View::SceneBase::Instance()) scene->PlayerInfoUpdate();
+}
+
+platform::Routine PopupPersional::RefocusField() {
+  // The field's own end of editing is over by the next frame.
+  co_await platform::WaitForFrame();
+  if (inputFileName && inputFileName->node()->activeInHierarchy()) inputFileName->Focus();
 }
 
 void PopupPersional::Finish() {

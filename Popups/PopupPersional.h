@@ -5,6 +5,7 @@
 
 #include "GameCore/Dialog/DialogHandler.h"
 #include "Protocol/PlayerName.h"
+#include "platform/Routine.h"
 
 namespace platform {
 class Button;
@@ -36,6 +37,8 @@ class PopupPersional : public ::Core::Dialog::DialogHandler {
   platform::Node* avatar = nullptr;  // carries the avatar image
   // Shown while editing once the field has refused a character.
   platform::Label* txtNameHint = nullptr;
+  // While editing: how many characters the name has of the most it may have, "12/20".
+  platform::Label* txtNameCount = nullptr;
 
   PopupPersional() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
@@ -53,6 +56,8 @@ class PopupPersional : public ::Core::Dialog::DialogHandler {
  private:
   void FitName();
   void ShowNameHint(bool shown);
+  void ShowNameCount();
+  platform::Routine RefocusField();
   void StopEditing();
 
   bool isEditName = false;

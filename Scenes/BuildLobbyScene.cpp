@@ -233,6 +233,21 @@ Node* BuildTile(Node* parent, int index, float x) {
   return tile;
 }
 
+// Over a tile whose entry gold the player lacks: the tile dimmed and a band that says so. It takes
+// no taps, so that the tile still answers with the gold it needs.
+Node* BuildLockMark(Node* tile) {
+  using Core::Model::Helper;
+  Node* mark =
+      MakeImage(tile, "Locked", Gui("white"), {0, 0}, kTileSize, {0.05f, 0.02f, 0.08f, 0.55f})
+          ->node();
+  MakeImage(mark, "Band", Gui("white"), {0, kCountY + 34}, {kTileSize.x, 44},
+            {0.45f, 0.06f, 0.08f, 0.92f});
+  Shrinking(Text(mark, "Text", Helper::GetText("table_locked"), {0, kCountY + 34},
+                 {kTileSize.x - 20, 40}, 24, kCream, true));
+  mark->SetActive(false);
+  return mark;
+}
+
 void BuildTables(Node* screen, LobbyManager* manager) {
   Node* area = manager->node();
   area->localPosition = {0, kTileY};
@@ -255,7 +270,9 @@ void BuildTables(Node* screen, LobbyManager* manager) {
   for (int i = 0; i < LobbyManager::kTiles; ++i) {
     const float x = left + kLegendWidth + kTileGap + kTileSize.x / 2 +
                     static_cast<float>(i) * (kTileSize.x + kTileGap);
-    manager->listLobbyTable[static_cast<size_t>(i)] = BuildTile(area, i, x);
+    Node* tile = BuildTile(area, i, x);
+    manager->listLobbyTable[static_cast<size_t>(i)] = tile;
+    manager->lockMarks[static_cast<size_t>(i)] = BuildLockMark(tile);
   }
   (void)screen;
 }
@@ -324,6 +341,7 @@ void BuildLobbyScene(Node* root) {
   Node* logo = BuildTopBar(screen, lobby);
   Node* tables = screen->AddChild("Tables");
   auto* manager = tables->AddComponent<LobbyManager>();
+  lobby->tables = manager;
   BuildTierRow(screen, manager);
   BuildTables(screen, manager);
   BuildRewardRow(screen, lobby);
@@ -339,7 +357,8 @@ void BuildLobbyScene(Node* root) {
   lobby->popupExit = Popups::BuildPopupExitGame(root);
   lobby->popupNotifi = Popups::BuildPopupNotifi(root);
   // Shown while a table loads and while the app ends.
-  lobby->popupLoadScene = MakeLoadOverlay(root, 0.92f, lobby->progress);
+  lobby->popupLoadScene =
+      MakeLoadOverlay(root, 0.92f, lobby->progress, Core::Model::Helper::GetText("loading_table"));
   // The house advert over everything.
   Popups::BuildHouseAdvert(root);
   // For a run that starts here; those of the start-up screen are alive otherwise.

@@ -1,6 +1,7 @@
 #include "Scenes/ScreenKit.h"
 
 #include "BrivaneCore/Player/Player.h"
+#include "GameCore/Model/Helper.h"
 #include "GameCore/UI/ShrinkToFit.h"
 #include "platform/InputShield.h"
 #include "platform/Log.h"
@@ -138,7 +139,7 @@ Node* MakeBar(Node* parent, const std::string& name, Vec2 position, Vec2 size, C
   return fill;
 }
 
-Node* MakeLoadOverlay(Node* parent, float dim, Node*& progress) {
+Node* MakeLoadOverlay(Node* parent, float dim, Node*& progress, const std::string& caption) {
   Node* overlay = MakeNode(parent, "PopupLoadScene", {0, 0}, kDesignArea);
   overlay->AddComponent<platform::FitCanvas>();
   overlay->AddComponent<platform::Image>()->color = {0, 0, 0, dim};
@@ -146,6 +147,10 @@ Node* MakeLoadOverlay(Node* parent, float dim, Node*& progress) {
   overlay->AddComponent<platform::InputShield>();
   MakeImage(overlay, "Logo", Gui("logo"), {0, 80}, {420, 140});
   progress = MakeBar(overlay, "Progress", {0, -80}, {400, 28}, Palette::kGold);
+  Core::Model::Helper::Init();
+  MakeLabel(overlay, "Caption",
+            caption.empty() ? Core::Model::Helper::GetText("loading_lobby") : caption, {0, -126},
+            {600, 40}, 26, Palette::kCream, true, 1.5f);
   overlay->SetActive(false);
   return overlay;
 }

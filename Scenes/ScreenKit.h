@@ -84,8 +84,10 @@ platform::Button* AddRoundButton(platform::Node* node, const std::string& icon,
 platform::Node* MakeBar(platform::Node* parent, const std::string& name, platform::Vec2 position,
                         platform::Vec2 size, platform::Color color);
 // The overlay shown while a screen loads the next: black at opacity `dim` over the whole window,
-// with the title and a filling bar; while it is up no input reaches the screen. Returns it
+// with the title, a filling bar and under it what is loading (`caption`, by default the lobby, the
+// screen every table goes back to); while it is up no input reaches the screen. Returns it
 // inactive; `progress` gets the bar's fill.
-platform::Node* MakeLoadOverlay(platform::Node* parent, float dim, platform::Node*& progress);
+platform::Node* MakeLoadOverlay(platform::Node* parent, float dim, platform::Node*& progress,
+                                const std::string& caption = "");
 
 }  // namespace Scenes::Kit

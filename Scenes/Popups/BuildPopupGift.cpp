@@ -60,6 +60,9 @@ platform::Node* BuildPopupGift(platform::Node* parent) {
   gift->txtGold = Shrinking(MakeLabel(popup, "TxtGold", "0", {kColumnX + 44, goldY}, {190, 60},
                                       kGoldTextSize, kGold, true, 2, platform::HAlign::Left));
 
+  gift->txtRate = Shrinking(MakeLabel(popup, "TxtRate", "", {kColumnX, goldY - 50},
+                                      {kClockSize.x, 32}, 22, kPopupMuted, true));
+
   gift->btnGet = MakeButton(popup, "BtnGet", "btn_gold", {kColumnX, bottom + 54}, {240, 76});
   // A claim pays out: it answers with coins rather than a click.
   gift->btnGet->audio->clip = platform::Resources::LoadAudio("coin");

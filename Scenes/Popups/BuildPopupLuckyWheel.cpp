@@ -42,7 +42,13 @@ static_assert(PopupLuckyWheel::kPrefixKim1 == 3 && PopupLuckyWheel::kPrefixKim2 
 
 // Wheel geometry, from the wheels' centre. Each wheel's children are its segments, centred on
 // equal slices, which is how a needle tells the segment under its point.
-constexpr float kWheelY = -16;
+// The popup's frame lies between the lobby's top bar (the top 106 units of a canvas at least 720
+// high) and its reward row (the bottom 88) at every window shape, so the wheels are drawn at
+// kWheelScale inside it.
+constexpr float kPanelWidth = 740;
+constexpr float kPanelY = -8;
+constexpr float kWheelScale = 0.66f;
+constexpr float kWheelY = kPanelY - 32;
 constexpr float kRimSize = 620;
 constexpr float kBulbRadius = 295;
 constexpr int kBulbs = 24;
@@ -80,6 +86,11 @@ void MakeSegments(Node* wheel, const std::array<int, N>& numbers, const std::str
     Node* segment = MakeNode(wheel, prefix + std::to_string(numbers[k]),
                              {radius * std::sin(a), radius * std::cos(a)}, labelSize);
     segment->localRotation = -degrees;
+    // Lit behind the number when the wheels stop with this segment under a needle.
+    MakeImage(segment, "Lit", Gui("circle"), {0, 0}, {labelSize.x, labelSize.x},
+              platform::Color{1, 0.93f, 0.45f, 0.95f})
+        ->node()
+        ->SetActive(false);
     if (numbers[k] == 0) {
       zeroLabels.push_back(SegmentLabel(segment, "", labelSize, 17));
     } else {
@@ -127,14 +138,13 @@ platform::Node* BuildPopupLuckyWheel(platform::Node* parent) {
   Node* popup = MakeNode(holder, "PopupLuckyWheel", {0, 0}, kDesignArea);
   auto* wheelPopup = popup->AddComponent<PopupLuckyWheel>();
 
-  platform::Image* plaque = MakeImage(popup, "Plaque", Gui("btn_red"), {-430, 286}, {270, 78});
-  MakeLabel(plaque->node(), "Titler", Helper::GetText("lucky_wheel"), {0, 3}, {240, 60}, kTitleSize,
-            kTitle, true, 2)
-      ->outlineColor = kRibbonText;
-  wheelPopup->btnQuit =
-      AddRoundButton(MakeNode(popup, "BtnQuit", {450, 286}, {62, 62}), "icon_close", {0, 1}, kGold);
+  Node* frame = MakeFrame(popup, "Frame", kPanelWidth);
+  frame->localPosition.y = kPanelY;
+  MakeTitle(frame)->text = Helper::GetText("lucky_wheel");
+  wheelPopup->btnQuit = MakeCloseButton(frame);
 
   Node* wheel = MakeNode(popup, "Wheel", {0, kWheelY}, {kRimSize, kRimSize});
+  wheel->localScale = {kWheelScale, kWheelScale, 1};
   MakeImage(wheel, "Glow", Gui("gift_glow"), {0, 0}, {kRimSize + 160, kRimSize + 160},
             {1, 1, 1, 0.5f});
 

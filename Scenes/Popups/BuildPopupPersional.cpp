@@ -59,21 +59,24 @@ platform::Node* BuildPopupPersional(platform::Node* parent) {
   const float nameY = top - 50;
   profile->txtUserName = MakeLabel(popup, "TxtUserName", "", {x, nameY}, line, kNameSize, kGold,
                                    true, 0, HAlign::Left);
-  MakeImage(popup, "Coin", Gui("coin"), {kColumnX + 18, nameY - 70}, {36, 36});
-  profile->txtGold = MakeLabel(popup, "TxtGold", "", {x + 24, nameY - 70}, {kColumnWidth - 48, 48},
+  MakeImage(popup, "Coin", Gui("coin"), {kColumnX + 18, nameY - 84}, {36, 36});
+  profile->txtGold = MakeLabel(popup, "TxtGold", "", {x + 24, nameY - 84}, {kColumnWidth - 48, 48},
                                kBodySize, kCream, false, 0, HAlign::Left);
-  profile->txtLevel = MakeLabel(popup, "TxtLevel", "", {x, nameY - 130}, line, kBodySize, kCream,
+  profile->txtLevel = MakeLabel(popup, "TxtLevel", "", {x, nameY - 140}, line, kBodySize, kCream,
                                 false, 0, HAlign::Left);
   profile->btnEditName = MakeButton(popup, "BtnEditName", "btn_blue", {kColumnX + 100, bottom + 52},
                                     {200, 64}, Helper::GetText("edit_name"));
   // Drawn over the name while the player edits it.
   profile->inputFileName = MakeNameField(popup, nameY);
   // Why a typed character did not appear, in the room between the level and the button.
-  const float levelBottom = nameY - 130 - line.y / 2, buttonTop = bottom + 52 + 32;
+  const float levelBottom = nameY - 140 - line.y / 2, buttonTop = bottom + 52 + 32;
   profile->txtNameHint =
       MakeLabel(popup, "TxtNameHint", "", {x, (levelBottom + buttonTop) / 2},
                 {kColumnWidth, levelBottom - buttonTop - 8}, 21, kGold, false, 0, HAlign::Left);
   profile->txtNameHint->wrap = true;
+  // Under the field's right end while the player edits.
+  profile->txtNameCount = MakeLabel(popup, "TxtNameCount", "", {x, nameY - 44}, {kColumnWidth, 26},
+                                    19, kPopupMuted, false, 0, HAlign::Right);
   return Park(popup, PopupPersional::kParkedY);
 }
 

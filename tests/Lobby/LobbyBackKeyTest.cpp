@@ -134,27 +134,22 @@ TEST_F(LobbyTest, TheBackKeySoundsTheExitButtonsClick) {
   EXPECT_TRUE(lobby->btnExit->GetComponent<platform::Button>()->audio->isPlaying());
 }
 
-TEST_F(LobbyTest, ConfirmingTheExitFillsTheOverlaysBarOverThreeSecondsThenEndsTheApp) {
+// The confirmed exit saves the profile and ends the app as soon as the popup has gone: no bar
+// fills on the way out.
+TEST_F(LobbyTest, ConfirmingTheExitSavesAndEndsTheAppAsSoonAsThePopupHasGone) {
   StartLobby(5000);
   LobbyScene* lobby = Lobby();
+  Protocol::LoginResult::userName() = "Renamed77";
   ASSERT_TRUE(Tap(lobby->btnExit));
   Settle();
   auto* exit = lobby->popupExit->GetComponent<SourthCard::Popups::PopupExitGame>();
   ASSERT_TRUE(Tap(exit->btnOk->node()));
-  // The popup slides up for 0.3 s, then the quit begins.
+  EXPECT_FALSE(world.engine().quitRequested());
+  // The popup slides up for 0.3 s, then the app ends.
   world.Advance(0.3 + kFrame);
-  ASSERT_TRUE(Shown(lobby->popupLoadScene));
-  const double start = world.engine().time();
-  float last = lobby->progress->localScale.x;
-  EXPECT_LT(last, 0.05f);
-  while (!world.engine().quitRequested() && world.engine().time() - start < 4) {
-    world.Frame();
-    EXPECT_GE(lobby->progress->localScale.x, last);
-    last = lobby->progress->localScale.x;
-  }
   ASSERT_TRUE(world.engine().quitRequested());
-  EXPECT_NEAR(world.engine().time() - start, 3.0, 2 * kFrame);
-  EXPECT_FLOAT_EQ(last, 1.f);
+  EXPECT_EQ(platform::Prefs::GetString("username0"), "Renamed77");
+  EXPECT_FALSE(lobby->progress->activeInHierarchy());
   // A back key press while the app ends changes nothing.
   Back();
   EXPECT_TRUE(Shown(lobby->popupLoadScene));

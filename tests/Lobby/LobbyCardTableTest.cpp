@@ -90,11 +90,9 @@ TEST_F(LobbyCardTableTest, TheCardTableAsksForItsEntryGold) {
   ASSERT_TRUE(Tap(Entry()));
   Settle();
   EXPECT_TRUE(Shown(Lobby()->popupNotifi));
-  // It says how much the table asks: "Entry: 600 gold".
-  std::string entry = Core::Model::Helper::GetText("card_entry_gold");
-  entry.replace(entry.find("{0}"), 3, std::to_string(CardTable::goldIntoTable));
+  // It says how much the table asks and how much the player has.
   EXPECT_EQ(world.TextOf("PopupNotifiHolder/PopupNotifi/Frame/TxtContent"),
-            Core::Model::Helper::GetText("enought_not_enter_table") + " " + entry + ".");
+            "This table needs 600 gold to join; you have 599.");
   world.Advance(4);
   EXPECT_EQ(ActiveScene(), GameConfig::LobbyScene);
 }

@@ -77,6 +77,10 @@ class LobbyRenderTest : public ::testing::Test {
 };
 
 TEST_F(LobbyRenderTest, EachTierLightsItsOwnCaptionAndChangesOnlyTheEntryGoldOfTheTiles) {
+  // With the gold of every tier no tile is marked as out of reach.
+  Protocol::LoginResult::ResetGold(200000000);
+  world.Find("LobbyScene")->GetComponent<SourthCard::Lobby::LobbyScene>()->PlayerInfoUpdate();
+  world.Frames(2);
   TableTaiXiu* tile = manager->listLobbyTable[0]->GetComponent<TableTaiXiu>();
   Sample firstEntry, firstStake;
   for (int k = 0; k < LobbyManager::kTiers; ++k) {

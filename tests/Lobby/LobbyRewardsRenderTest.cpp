@@ -74,12 +74,9 @@ TEST_P(LobbyRewardsRenderTest, TheGiftShowsItsBoxAndTheClaimButtonLightsUpOnceGo
   EXPECT_GT(box.r, box.b + 0.3f);
 
   TapNode(gift->btnQuit->node());
-  Core::Util::WallClock::Set(Core::Util::WallClock::Now() + 75 * 60);
+  // A minute passes with the popup closed: reopened, its button is lit at once.
+  world.Frames(61 * 60);
   TapNode(lobby->btnGift);
-  // A reopening keeps the image of the last showing until the next minute of the live count.
-  EXPECT_LT(Saturation(At(gift->btnGet->node(), {-60, -8})), 0.2f);
-  world.Frames(60 * 60);
-  world.Settle();
   world.Save(Name("gift_ready"));
   const Color ready = At(gift->btnGet->node(), {-60, -8});
   EXPECT_GT(Saturation(ready), 0.3f);
@@ -110,6 +107,17 @@ TEST_P(LobbyRewardsRenderTest, TheWheelShowsColouredSegmentsNeedlesAndLightsThat
   // At the stop the needles rest upright, the outer one's blade straight above the wheels' centre.
   world.Frames(static_cast<int>(PopupLuckyWheel::kSpinSeconds * 60) + 30);
   ASSERT_FALSE(wheel->isSpin());
+  // For a moment the wheels show where they stopped: the two numbers paid are lit, in plain view.
+  world.Save(Name("wheel_stop_shown"));
+  ASSERT_TRUE(wheel->showingStop());
+  EXPECT_FALSE(lobby->popupNotifi->activeInHierarchy());
+  ASSERT_EQ(wheel->litSegments().size(), 2u);
+  for (platform::Node* segment : wheel->litSegments()) {
+    const Color lit = At(segment, {0, segment->size.y / 2 - 4});
+    EXPECT_GT(lit.r + lit.g, 1.6f) << segment->name();
+    EXPECT_GT(lit.r, lit.b + 0.3f) << segment->name();
+  }
+  world.Frames(static_cast<int>(PopupLuckyWheel::kStopShowSeconds * 60) + 10);
   TapNode(lobby->popupNotifi->GetComponent<SourthCard::Popups::PopupNotifi>()->btnSure->node());
   world.Save(Name("wheel_stopped"));
   EXPECT_FLOAT_EQ(wheel->kimquay1->localRotation, PopupLuckyWheel::kNeedleRest);

@@ -143,10 +143,15 @@ TEST_F(LobbyRewardsTest, TheBackKeyClosesTheWheelButLeavesTheGiftToTheExitPopup)
 // A player with no gold left waits in the lobby, claims the gift, spins the wheel and plays.
 TEST_F(LobbyRewardsTest, FromNoGoldAPlayerWaitsClaimsTheGiftSpinsTheWheelAndEntersTheFirstTier) {
   EnterLobby(0);
+  // The lobby says at once that no table is open to them, and how to get gold back.
+  Settle();
+  ASSERT_TRUE(Shown(Lobby()->popupNotifi));
+  TapAndSettle(Notice()->btnSure->node());
   ASSERT_TRUE(Tap(Manager()->listLobbyTable[0]));
   Settle();
   ASSERT_TRUE(Shown(Lobby()->popupNotifi));
-  EXPECT_EQ(Notice()->txtContent->text, Helper::GetText("enought_not_enter_table"));
+  EXPECT_EQ(Notice()->txtContent->text.rfind("This table needs 200 gold to join; you have 0.", 0),
+            0u);
   TapAndSettle(Notice()->btnSure->node());
 
   // Twenty minutes in the lobby earn the first tier's entry gold.
@@ -162,7 +167,7 @@ TEST_F(LobbyRewardsTest, FromNoGoldAPlayerWaitsClaimsTheGiftSpinsTheWheelAndEnte
 
   TapAndSettle(Lobby()->btnLuckyWheel);
   ASSERT_TRUE(Tap(Wheel()->btnLucky->node()));
-  for (int i = 0; i < 1000 && Wheel()->isSpin(); ++i) world.Frame();
+  for (int i = 0; i < 1200 && (Wheel()->isSpin() || Wheel()->showingStop()); ++i) world.Frame();
   ASSERT_FALSE(Wheel()->isSpin());
   const int64_t prize = static_cast<int64_t>(
       PopupLuckyWheel::SegmentNumber(

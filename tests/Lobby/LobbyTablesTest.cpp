@@ -104,6 +104,7 @@ struct EntryCase {
   int tier;
   int64_t gold;
   bool enters;
+  const char* refusal = "";  // what the notice begins with when the table is refused
 };
 
 void PrintTo(const EntryCase& c, std::ostream* os) {
@@ -116,6 +117,14 @@ TEST_P(LobbyEntryTest, TheTableOpensFromItsEntryGoldAndOneLessShowsTheNotice) {
   const EntryCase entry = GetParam();
   const TierCase& tier = kTiers[static_cast<size_t>(entry.tier)];
   StartLobby(entry.gold);
+  // Less than the cheapest table asks: the lobby first offers the ways back to gold.
+  if (entry.gold < 200) {
+    Settle();
+    auto* start = Lobby()->popupNotifi->GetComponent<SourthCard::Popups::PopupNotifi>();
+    ASSERT_TRUE(Shown(Lobby()->popupNotifi));
+    ASSERT_TRUE(Tap(start->btnSure->node()));
+    Settle();
+  }
   if (entry.tier > 0) {
     ASSERT_TRUE(Tap(world.Find(std::string("Lobby/TierRow/") + tier.button)));
   }
@@ -133,7 +142,7 @@ TEST_P(LobbyEntryTest, TheTableOpensFromItsEntryGoldAndOneLessShowsTheNotice) {
   } else {
     ASSERT_TRUE(Shown(lobby->popupNotifi));
     EXPECT_EQ(notice->txtTitler->text, Helper::GetText("notifi"));
-    EXPECT_EQ(notice->txtContent->text, Helper::GetText("enought_not_enter_table"));
+    EXPECT_EQ(notice->txtContent->text.rfind(entry.refusal, 0), 0u) << notice->txtContent->text;
     EXPECT_TRUE(notice->btnSure->node()->activeSelf());
     EXPECT_FALSE(notice->btnOk->node()->activeSelf());
     EXPECT_TRUE(notice->closesParent());
@@ -144,12 +153,22 @@ TEST_P(LobbyEntryTest, TheTableOpensFromItsEntryGoldAndOneLessShowsTheNotice) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, LobbyEntryTest,
-                         ::testing::Values(EntryCase{0, 200, true}, EntryCase{0, 199, false},
-                                           EntryCase{2, 5000, true}, EntryCase{2, 4999, false},
-                                           EntryCase{4, 200000000, true},
-                                           EntryCase{4, 199999999, false},
-                                           EntryCase{4, 5000, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, LobbyEntryTest,
+    ::testing::Values(EntryCase{0, 200, true},
+                      EntryCase{0, 199, false,
+                                "This table needs 200 gold to join; you have 199.\nYou "
+                                "have 199 gold, less than the 200"},
+                      EntryCase{2, 5000, true},
+                      EntryCase{2, 4999, false,
+                                "This table needs 5,000 gold to join; you have 4,999."},
+                      EntryCase{4, 200000000, true},
+                      EntryCase{4, 199999999, false,
+                                "This table needs 200,000,000 gold to join; you have "
+                                "199,999,999."},
+                      EntryCase{4, 5000, false,
+                                "This table needs 200,000,000 gold to join; you have "
+                                "5,000."}));
 
 TEST_F(LobbyTest, ARefusedTileStillLeavesItsTableInTheSharedStateAndTheNoticeClosesAgain) {
   StartLobby(5000);
@@ -171,6 +190,42 @@ TEST_F(LobbyTest, ARefusedTileStillLeavesItsTableInTheSharedStateAndTheNoticeClo
   EXPECT_EQ(GameStatic::goldEnterTable(), 200);
   EXPECT_TRUE(Shown(lobby->popupLoadScene));
 }
+
+// The bars on the way to a table and back say what is loading, in the player's language.
+struct CaptionCase {
+  const char* lang;
+  const char* toTable;
+  const char* toLobby;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.lang; }
+
+class LobbyLoadingCaptionTest : public LobbyTest,
+                                public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(LobbyLoadingCaptionTest, TheBarSaysWhatIsLoadingBothWays) {
+  Core::Model::LaunchOptions::lang() = GetParam().lang;
+  StartLobby(5000);
+  ASSERT_TRUE(Tap(Manager()->listLobbyTable[0]));
+  ASSERT_TRUE(Shown(Lobby()->popupLoadScene));
+  EXPECT_EQ(world.TextOf("PopupLoadScene/Caption"), GetParam().toTable);
+  EXPECT_TRUE(world.Find("PopupLoadScene/Caption")->activeInHierarchy());
+  ASSERT_TRUE(RunUntilScene(GameConfig::GameScene, 5));
+  world.Advance(1);
+  Core::View::SceneBase::Instance()->LoadScene();
+  world.Frame();
+  platform::Node* caption = nullptr;
+  for (const char* path : {"Popups/PopupLoadScene/Caption", "PopupLoadScene/Caption"})
+    if (!caption) caption = world.Find(path);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_TRUE(caption->activeInHierarchy());
+  EXPECT_EQ(caption->GetComponent<platform::Label>()->text, GetParam().toLobby);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LobbyLoadingCaptionTest,
+    ::testing::Values(CaptionCase{"en", "Opening the table…", "Opening the lobby…"},
+                      CaptionCase{"vi", "Đang mở bàn chơi…", "Đang vào sảnh…"}));
 
 }  // namespace
 }  // namespace lobby_test

@@ -50,8 +50,9 @@ class GameRun {
   LobbyScene* lobby() { return lobby_; }
   PopupLuckyWheel* wheel() { return wheel_; }
   void Press() { wheel_->btnLucky->Click(); }
+  // The wheels run to their stop and show it until the prize's notice.
   void RunToStop() {
-    for (int i = 0; i < 2000 && wheel_->isSpin(); ++i) world_.Frame();
+    for (int i = 0; i < 2200 && (wheel_->isSpin() || wheel_->showingStop()); ++i) world_.Frame();
   }
   // The prize the notice tells, 0 for no prize; -1 while it shows nothing.
   int64_t NoticePrize() {
@@ -97,7 +98,9 @@ const Stage kStages[] = {
     {"HalfWay", true, 7.5, false},
     {"AsTheNeedlesSettle", true, PopupLuckyWheel::kSpinSeconds - 0.1, false},
     {"AtTheStop", true, PopupLuckyWheel::kSpinSeconds + 0.2, false},
-    {"AfterTheNotice", true, PopupLuckyWheel::kSpinSeconds + 0.2, true},
+    {"WhileTheStopShows", true, PopupLuckyWheel::kSpinSeconds + 0.6, false},
+    {"AfterTheNotice", true,
+     PopupLuckyWheel::kSpinSeconds + PopupLuckyWheel::kStopShowSeconds + 0.2, true},
 };
 
 TEST(WheelSave, EndingTheGameAtAnyMomentOfASpinKeepsThePrizeAndNeverGivesTheSpinTwice) {

@@ -47,8 +47,7 @@ class PopupGiftTest : public LobbyTest {
   }
 };
 
-TEST_F(PopupGiftTest,
-       OpenedFiveAndAHalfMinutesInItShowsFiftyAtOnceThenTicksAndAddsAHundredAMinute) {
+TEST_F(PopupGiftTest, OpenedFiveAndAHalfMinutesInItShowsFiftyAtOnceThenTicksOnAtTheSameTenAMinute) {
   EnterLobbyAt(Utc(2025, 12, 18, 9, 5, 7));
   world.Advance(5 * 60 + 30);
   ASSERT_TRUE(OpenGift());
@@ -62,6 +61,7 @@ TEST_F(PopupGiftTest,
   EXPECT_EQ(gift->btnGet->node()->GetChild(0)->GetComponent<platform::Label>()->text,
             Helper::GetText("get_gift"));
   EXPECT_FALSE(gift->light->activeSelf());
+  EXPECT_EQ(gift->txtRate->text, "10 gold a minute");
 
   // Fractions of a second keep the checks clear of the moment of each tick.
   world.Advance(1.1);
@@ -71,8 +71,31 @@ TEST_F(PopupGiftTest,
   EXPECT_EQ(gift->gold, 50);
   world.Advance(1);
   EXPECT_EQ(gift->txtTimer->text, "00 : 06 : 00");
-  EXPECT_EQ(gift->gold, 150);
-  EXPECT_EQ(gift->txtGold->text, "150");
+  EXPECT_EQ(gift->gold, 60);
+  EXPECT_EQ(gift->txtGold->text, "60");
+}
+
+// Minutes watched and minutes away are worth the same, a reopening shows what the open popup
+// would have reached, the button is lit whenever gold waits, and a claim pays what is shown.
+TEST_F(PopupGiftTest, OpenOrClosedEveryMinuteCountsAlikeAndTheClaimPaysWhatIsShown) {
+  EnterLobbyAt(Utc(2025, 12, 18, 9, 5, 7));
+  world.Advance(30);
+  ASSERT_TRUE(OpenGift());
+  PopupGift* gift = Gift();
+  EXPECT_EQ(ClaimImage(), gift->listSprBtnGet[1]);
+  world.Advance(3 * 60);
+  EXPECT_EQ(gift->txtGold->text, "30");
+  EXPECT_EQ(ClaimImage(), gift->listSprBtnGet[0]);
+  CloseGift();
+  ASSERT_TRUE(OpenGift());
+  EXPECT_EQ(gift->txtGold->text, "30");
+  CloseGift();
+  world.Advance(32 * 60);
+  ASSERT_TRUE(OpenGift());
+  EXPECT_EQ(gift->txtGold->text, "350");
+  EXPECT_EQ(ClaimImage(), gift->listSprBtnGet[0]);
+  ASSERT_TRUE(Tap(gift->btnGet->node()));
+  EXPECT_EQ(LoginResult::gold(), 5350);
 }
 
 TEST_F(PopupGiftTest, TwentySecondsInNothingCanBeClaimedAndThePressDoesNothing) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -32,7 +33,8 @@ using SourthCard::Popups::PopupNotifi;
 std::string Money(int64_t gold) { return Brivane::Utility::BrivaneUtility::ConvertMoney(gold); }
 
 // Frames a spin takes at most, with a second to spare.
-constexpr int kLongestSpin = static_cast<int>(PopupLuckyWheel::kSpinSeconds * 60) + 60;
+constexpr int kLongestSpin =
+    static_cast<int>((PopupLuckyWheel::kSpinSeconds + PopupLuckyWheel::kStopShowSeconds) * 60) + 60;
 
 // The segment whose centre lies nearest to a needle's point, as the eye sees it.
 platform::Node* NearestSegment(platform::Node* wheel, platform::Node* kim) {
@@ -79,9 +81,11 @@ class PopupLuckyWheelTest : public LobbyTest {
   }
   bool Spin() { return Tap(Wheel()->btnLucky->node()); }
   // Runs frames until the wheels stop; false if they do not.
+  // Runs the spin to its stop and through the showing of where it stopped.
   bool RunSpin() {
-    for (int i = 0; i < kLongestSpin && Wheel()->isSpin(); ++i) world.Frame();
-    return !Wheel()->isSpin();
+    for (int i = 0; i < kLongestSpin && (Wheel()->isSpin() || Wheel()->showingStop()); ++i)
+      world.Frame();
+    return !Wheel()->isSpin() && !Wheel()->showingStop();
   }
   std::string PanelGold() {
     return Lobby()->playerInfo->GetComponent<Brivane::Core::Player::Player>()->txtGold->text;
@@ -520,6 +524,100 @@ TEST(PopupLuckyWheelDays, ASaveWithOnlyTheDaysKeysKeepsWhatTheyMean) {
     EXPECT_FALSE(platform::Prefs::HasKey("05/19/2026lucky"));
   }
 }
+
+// The wheels first show where they stopped, the two numbers paid lit under the needles, and the
+// prize is told (and added to the panel) only after that moment; the next spin puts the lights out.
+TEST_F(PopupLuckyWheelTest, TheStoppedWheelsShowThePaidNumbersLitBeforeThePrizesNotice) {
+  EnterLobby();
+  ASSERT_TRUE(OpenWheel());
+  PopupLuckyWheel* wheel = Wheel();
+  ASSERT_TRUE(Spin());
+  const int64_t stored = LoginResult::gold();
+  for (int i = 0; i < kLongestSpin && wheel->isSpin(); ++i) world.Frame();
+  ASSERT_FALSE(wheel->isSpin());
+  ASSERT_TRUE(wheel->showingStop());
+  ASSERT_EQ(wheel->litSegments().size(), 2u);
+  platform::Node* outer = NearestSegment(wheel->luckyWheel1, wheel->kimquay1);
+  platform::Node* inner = NearestSegment(wheel->luckyWheel2, wheel->kimquay2);
+  EXPECT_EQ(wheel->litSegments()[0], outer);
+  EXPECT_EQ(wheel->litSegments()[1], inner);
+  int litCount = 0;
+  for (platform::Node* disc : {wheel->luckyWheel1, wheel->luckyWheel2})
+    for (const auto& segment : disc->children())
+      litCount += segment->Find("Lit") && segment->Find("Lit")->activeSelf() ? 1 : 0;
+  EXPECT_EQ(litCount, 2);
+  const int64_t prize = static_cast<int64_t>(PopupLuckyWheel::SegmentNumber(outer->name(), 3) *
+                                             PopupLuckyWheel::SegmentNumber(inner->name(), 4));
+  EXPECT_EQ(stored, 5000 + prize);
+
+  world.Advance(PopupLuckyWheel::kStopShowSeconds - 0.2);
+  EXPECT_FALSE(Shown(Lobby()->popupNotifi));
+  EXPECT_EQ(PanelGold(), Money(5000));
+  world.Advance(0.4);
+  EXPECT_FALSE(wheel->showingStop());
+  ASSERT_TRUE(Shown(Lobby()->popupNotifi));
+  EXPECT_EQ(PanelGold(), Money(5000 + prize));
+  // The numbers stay lit under the notice, until the next spin.
+  EXPECT_TRUE(outer->Find("Lit")->activeSelf());
+  DismissNotice();
+  Sleep(24 * 3600);
+  ASSERT_TRUE(Spin());
+  EXPECT_TRUE(wheel->litSegments().empty());
+  EXPECT_FALSE(outer->Find("Lit")->activeSelf());
+  EXPECT_FALSE(inner->Find("Lit")->activeSelf());
+}
+
+platform::Rect WorldRect(platform::Node* node) {
+  const platform::Rect r = node->LocalRect();
+  const platform::Vec2 a = node->WorldMatrix().Apply({r.x, r.y});
+  const platform::Vec2 b = node->WorldMatrix().Apply({r.x + r.w, r.y + r.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+class PopupLuckyWheelPlaceTest : public PopupLuckyWheelTest,
+                                 public ::testing::WithParamInterface<platform::Vec2> {};
+
+// Open, the wheel's frame (with its title and close button) lies on the screen and over none of
+// the lobby's buttons, whatever the window's shape.
+TEST_P(PopupLuckyWheelPlaceTest, TheFrameSitsOnTheScreenClearOfEveryLobbyButton) {
+  world.engine().SetViewport(GetParam());
+  EnterLobby();
+  ASSERT_TRUE(OpenWheel());
+  const platform::Vec2 canvas = world.engine().canvasSize();
+  platform::Node* frame = world.Find("PopupLuckyWheelHolder/PopupLuckyWheel/Frame");
+  ASSERT_NE(frame, nullptr);
+  const platform::Rect panel = WorldRect(frame);
+  EXPECT_GE(panel.x, -canvas.x / 2);
+  EXPECT_LE(panel.x + panel.w, canvas.x / 2);
+  EXPECT_GE(panel.y, -canvas.y / 2);
+  EXPECT_LE(panel.y + panel.h, canvas.y / 2);
+  const platform::Rect quit = WorldRect(Wheel()->btnQuit->node());
+  EXPECT_LE(quit.y + quit.h, panel.y + panel.h + 1);
+  LobbyScene* lobby = Lobby();
+  for (platform::Node* button :
+       {lobby->btnAvatar, lobby->btnHelp, lobby->btnSetting, lobby->btnExit, lobby->btnMissions,
+        lobby->btnMission, lobby->btnLuckyWheel, lobby->btnGift}) {
+    EXPECT_FALSE(Overlap(panel, WorldRect(button))) << button->name();
+    // A round button's caption hangs under it.
+    if (button->childCount() > 0) {
+      EXPECT_FALSE(Overlap(panel, WorldRect(button->GetChild(0)))) << button->name();
+    }
+  }
+  EXPECT_FALSE(Overlap(panel, WorldRect(lobby->playerInfo)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PopupLuckyWheelPlaceTest,
+                         ::testing::Values(platform::Vec2{1280, 720}, platform::Vec2{800, 480},
+                                           platform::Vec2{960, 720}, platform::Vec2{1024, 768},
+                                           platform::Vec2{2560, 1080}, platform::Vec2{720, 1280}),
+                         [](const auto& info) {
+                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.y));
+                         });
 
 }  // namespace
 }  // namespace lobby_test

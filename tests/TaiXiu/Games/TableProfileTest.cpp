@@ -1,8 +1,8 @@
 #include <string>
 
 #include "Protocol/LoginResult.h"
-#include "platform/Input.h"
 #include "TaiXiu/Games/TableFixture.h"
+#include "platform/Input.h"
 
 namespace {
 
@@ -38,7 +38,11 @@ TEST_F(TableProfileTest, ANameTooShortGetsTheNoticeOverTheProfileAndAGoodOneName
   platform::Node* notice = world->Find(kNotice);
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->activeInHierarchy());
-  EXPECT_EQ(world->TextOf(kNotice + "Frame/TxtContent"), Text("user_lenght"));
+  // The notice names the least length.
+  const std::string tooShort = Text("user_lenght");
+  EXPECT_EQ(world->TextOf(kNotice + "Frame/TxtContent"),
+            tooShort.substr(0, tooShort.find("{min}")) + "6" +
+                tooShort.substr(tooShort.find("{min}") + 5));
   EXPECT_EQ(world->TextOf(kNotice + "Frame/Titler"), Text("notifi"));
   // It lies over the profile, and takes the taps there.
   EXPECT_TRUE(world->Tap(kNotice + "Frame/BtnSure"));
