@@ -11,7 +11,6 @@
 #include "BrivaneCore/FreeCoin/FreeCoinReward.h"
 #include "BrivaneCore/Player/Player.h"
 #include "BrivaneCore/Profile/PlayerProfile.h"
-#include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Adapter/AdAccount.h"
 #include "GameCore/Adapter/MyAdvertisement.h"
 #include "GameCore/Adapter/ScreenBanner.h"
