@@ -73,11 +73,13 @@ void PopupPersional::SetInfo(const std::string& userName, const std::string& pat
 }
 
 void PopupPersional::FitName() {
-  if (txtUserName) ::Core::UI::ShrinkToFit::FitText(txtUserName, txtUserName->text, nameSize_);
+  using ::Core::UI::ShrinkToFit;
+  if (txtUserName)
+    txtUserName->text = ShrinkToFit::FitText(txtUserName, txtUserName->text, nameSize_, 0,
+                                             ShrinkToFit::ReadableNameSize(nameSize_));
   // Room for the caret, which comes and goes while the player types.
   if (inputFileName)
-    ::Core::UI::ShrinkToFit::FitText(inputFileName->textComponent, inputFileName->text() + "|",
-                                     fieldSize_);
+    ShrinkToFit::FitText(inputFileName->textComponent, inputFileName->text() + "|", fieldSize_);
 }
 
 void PopupPersional::SetEditName(bool isEditName_) {

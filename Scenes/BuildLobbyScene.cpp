@@ -99,11 +99,11 @@ void BuildPlayerPanel(Node* screen, SourthCard::Lobby::LobbyScene* lobby) {
   MakeImage(avatar, "Frame", Gui("avatar_frame"), {0, 0}, {kAvatarSize + 8, kAvatarSize + 8});
   player->objAvatar = face->node();
 
-  // A long name or a large sum shrinks to stay inside the panel.
+  // A long name or a large sum shrinks to stay inside the panel; a name too long is cut.
   const float textX = avatarX + kAvatarSize / 2 + 14;
   const float textWidth = kPanelSize.x / 2 - textX - 12;
-  player->txtUserName = Shrinking(Text(panel, "TxtUserName", "", {textX + textWidth / 2, 18},
-                                       {textWidth, 34}, 24, kCream, true, HAlign::Left));
+  player->txtUserName = ShrinkingName(Text(panel, "TxtUserName", "", {textX + textWidth / 2, 18},
+                                           {textWidth, 34}, 24, kCream, true, HAlign::Left));
   MakeImage(panel, "Coin", Gui("coin"), {textX + 13, -20}, {28, 28});
   player->txtGold = Shrinking(Text(panel, "TxtGold", "", {textX + 36 + (textWidth - 36) / 2, -20},
                                    {textWidth - 36, 32}, 26, kGold, true, HAlign::Left));

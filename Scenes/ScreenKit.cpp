@@ -78,11 +78,18 @@ platform::Label* Shrinking(platform::Label* label, float padding) {
   return label;
 }
 
+platform::Label* ShrinkingName(platform::Label* label, float padding) {
+  auto* fit = label->node()->AddComponent<Core::UI::ShrinkToFit>();
+  fit->padding = padding;
+  fit->minSize = Core::UI::ShrinkToFit::ReadableNameSize(label->fontSize);
+  return label;
+}
+
 void AddSeatTexts(Node* seat, Brivane::Core::Player::Player* player, bool me,
                   platform::Vec2 noticeAt, float noticeWidth) {
   using namespace Palette;
   player->txtUserName =
-      Shrinking(MakeLabel(seat, "Name", "", {0, -40}, {104, 18}, 14, me ? kMine : kCream, me));
+      ShrinkingName(MakeLabel(seat, "Name", "", {0, -40}, {104, 18}, 14, me ? kMine : kCream, me));
   MakeImage(seat, "Coin", Gui("coin"), {-42, -59}, {16, 16});
   // The figures start clear of the coin.
   player->txtGold = Shrinking(

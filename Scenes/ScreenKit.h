@@ -60,6 +60,9 @@ platform::Label* MakeLabel(platform::Node* parent, const std::string& name, cons
 // Lets a label's text shrink below its size when it would not fit its width less `padding` at
 // each end.
 platform::Label* Shrinking(platform::Label* label, float padding = 0);
+// The same for a player's name, which shrinks only as far as it stays readable and is cut with
+// "…" beyond that.
+platform::Label* ShrinkingName(platform::Label* label, float padding = 0);
 // A seat's name and gold under its avatar, and the hidden notice of its wins and losses, centred
 // at `noticeAt` and `noticeWidth` wide, wired to `player`. The human player's name is bold and
 // in its own colour.

@@ -3,6 +3,7 @@
 
 #include "BrivaneCore/Config/GameConfig.h"
 #include "BrivaneCore/Player/Player.h"
+#include "GameCore/UI/ShrinkToFit.h"
 #include "Lobby/LobbyWorld.h"
 #include "Popups/PopupPersional.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
@@ -109,7 +110,14 @@ TEST_F(LobbyTest, ALongNameAndALargeSumStayInsideThePlayerPanel) {
         world.engine().renderer().MeasureText(label->text, label->fontSize, label->bold).x;
     EXPECT_LE(width, label->node()->size.x + 0.5f) << label->text;
   }
-  EXPECT_EQ(panel->txtUserName->text, wide);
+  // Too long to stay readable at that width, the name is cut and the whole of it kept.
+  auto* fit = panel->txtUserName->node()->GetComponent<Core::UI::ShrinkToFit>();
+  ASSERT_NE(fit, nullptr);
+  EXPECT_EQ(fit->fullText(), wide);
+  const std::string& shown = panel->txtUserName->text;
+  ASSERT_GT(shown.size(), 3u);
+  EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+  EXPECT_EQ(wide.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0) << shown;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "GameCore/UI/ShrinkToFit.h"
 #include "Popups/PopupFixture.h"
 #include "Popups/PopupPersional.h"
 #include "Protocol/LoginResult.h"
@@ -153,7 +154,13 @@ TEST_F(ProfileTest, LongNamesShrinkToStayOnTheirLineAndShortOnesKeepTheirSize) {
   world.Type(wide);
   EXPECT_TRUE(fits(field->textComponent));
   world.Key(platform::Key::Enter);
-  EXPECT_EQ(name->text, wide);
+  // Kept whole, shown cut after whole letters at a size still readable.
+  EXPECT_EQ(LoginResult::userName(), wide);
+  ASSERT_GT(name->text.size(), 3u);
+  EXPECT_EQ(name->text.substr(name->text.size() - 3), "\u2026");
+  EXPECT_EQ(wide.compare(0, name->text.size() - 3, name->text, 0, name->text.size() - 3), 0);
+  EXPECT_EQ((name->text.size() - 3) % std::string("Ễ").size(), 0u) << name->text;
+  EXPECT_GE(name->fontSize, ::Core::UI::ShrinkToFit::ReadableNameSize(full));
   EXPECT_TRUE(fits(name));
   profile->SetInfo("Ann Lee", "GUI_8", 5000, 1);
   EXPECT_FLOAT_EQ(name->fontSize, full);
