@@ -6,10 +6,13 @@
 #include "BrivaneCore/Config/GameStatic.h"
 #include "GameCore/Model/Helper.h"
 #include "Lobby/LobbyTableConfig.h"
+#include "Popups/PopupHelp.h"
 #include "Popups/PopupLoading.h"
 #include "Scenes/Popups/PopupBuilders.h"
+#include "Scenes/Popups/PopupLayout.h"
 #include "Scenes/ScreenKit.h"
 #include "SourthCard/Game/Card.h"
+#include "SourthCard/Game/CardTableGuide.h"
 #include "SourthCard/Game/GameManager.h"
 #include "SourthCard/Game/Player.h"
 #include "SourthCard/Game/TableManager.h"
@@ -163,6 +166,46 @@ platform::Label* BuildStake(Node* hud) {
       MakeLabel(plaque, "TxtStake", "", {14, 0}, {150, 36}, 20, kGold, true, 1.5f, HAlign::Left));
 }
 
+// The first-game guide over the table and under every popup: a gold frame around the part a
+// step is about and a bubble with its text, Next and Skip, above the play buttons and clear of
+// the hand.
+SourthCard::Game::CardTableGuide* BuildGuide(Node* root, Node* table,
+                                             SourthCard::Game::TableManager* manager) {
+  Node* node = MakeNode(root, "Guide", {0, 0}, kDesignArea);
+  auto* guide = node->AddComponent<SourthCard::Game::CardTableGuide>();
+  guide->table = manager;
+  guide->ring = MakeNode(node, "Ring", {0, 0}, {10, 10});
+  for (const char* side : {"Top", "Bottom", "Left", "Right"})
+    MakeImage(guide->ring, side, Gui("white"), {0, 0}, {4, 4}, kGold);
+  constexpr Vec2 kBubble{460, 170};
+  guide->bubble = MakeNode(node, "Bubble", {0, 0}, kBubble);
+  MakeImage(guide->bubble, "Edge", Gui("white"), {0, 0}, {kBubble.x + 4, kBubble.y + 4}, kGold);
+  MakeImage(guide->bubble, "Back", Gui("white"), {0, 0}, kBubble, Color{0.03f, 0.11f, 0.1f, 0.96f});
+  guide->txtStep =
+      MakeLabel(guide->bubble, "TxtStep", "", {-kBubble.x / 2 + 90, kBubble.y / 2 - 16}, {160, 20},
+                15, kGold, true, 0, HAlign::Left);
+  guide->txtBody = MakeLabel(guide->bubble, "TxtBody", "", {0, 12}, {kBubble.x - 28, 92}, 18,
+                             kCream, false, 0, HAlign::Left);
+  guide->txtBody->wrap = true;
+  guide->btnNext = Popups::Layout::MakeButton(guide->bubble, "BtnNext", "btn_green",
+                                              {kBubble.x / 2 - 70, -kBubble.y / 2 + 24}, {110, 36},
+                                              Text("guide_next"));
+  guide->btnSkip = Popups::Layout::MakeButton(guide->bubble, "BtnSkip", "btn_grey",
+                                              {-kBubble.x / 2 + 70, -kBubble.y / 2 + 24}, {110, 36},
+                                              Text("guide_skip"));
+  // The hand's whole spread, as the deal lays it out round the seat's anchor.
+  constexpr float kHandWidth = 12 * SourthCard::Game::Player::kCardStep + kCardSize.x;
+  Node* hand = MakeNode(table, "GuideHand", kSeats[0].hand, {kHandWidth, kCardSize.y});
+  // The player's seat with the prompt over it, which shows only on their turn.
+  const Vec2 seat = kSeats[0].seat;
+  const float top = kPromptAt.y + kPromptSize.y / 2, bottom = seat.y - kSeatSize.y / 2;
+  Node* turn =
+      MakeNode(table, "GuideTurn", {seat.x, (top + bottom) / 2}, {kSeatSize.x + 40, top - bottom});
+  guide->targets = {hand, manager->btnPlayCard->node(), manager->btnLeftTurn->node(), turn};
+  guide->bubbleAt = {Vec2{0, 40}, Vec2{170, 40}, Vec2{170, 40}, Vec2{-150, 40}};
+  return guide;
+}
+
 }  // namespace
 
 void BuildSourthCardScene(Node* root) {
@@ -211,6 +254,8 @@ void BuildSourthCardScene(Node* root) {
   game->btnSetting = CornerButton(hud, "BtnSetting", "icon_settings", 1, -44);
   game->btnHelp = CornerButton(hud, "BtnHelp", "icon_help", 1, -118);
 
+  SourthCard::Game::CardTableGuide* guide = BuildGuide(root, table, manager);
+
   Node* popups = MakeNode(root, "Popups", {0, 0}, kDesignArea);
   manager->popupMessanger = Popups::BuildPopupMessanger(popups);
   // Messages come up between the top seat and the cards on the table, not over them.
@@ -218,6 +263,9 @@ void BuildSourthCardScene(Node* root) {
   manager->popupResult = Popups::BuildPopupGameResult(popups);
   game->popupSetting = Popups::BuildPopupCardSetting(popups);
   game->popupHelp = Popups::BuildPopupCardHelp(popups);
+  game->popupHelp->GetComponent<Brivane::Popups::PopupHelp>()->replayGuide = [guide] {
+    guide->Begin();
+  };
   game->popupLeaveGame = Popups::BuildPopupLeaveGame(popups);
   // Shown while the lobby loads.
   Node* progress = nullptr;

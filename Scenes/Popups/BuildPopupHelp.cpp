@@ -99,6 +99,10 @@ platform::Node* BuildPopupCardHelp(platform::Node* parent) {
            {Helper::GetText("card_help_tab_rules"), Helper::GetText("card_help_tab_payments")},
            {rules, payments});
   help->btnQuit = MakeCloseButton(popup);
+  // Plays the card table's first-game guide again.
+  help->btnGuide =
+      MakeButton(popup, "BtnGuide", "btn_green", {-popup->size.x / 2 + 130, ContentTop(popup) + 32},
+                 {200, 38}, Helper::GetText("help_replay_guide"));
   return Park(popup, Brivane::Popups::PopupHelp::kParkedY);
 }
 
