@@ -110,14 +110,18 @@ TEST_F(LobbyTest, ALongNameAndALargeSumStayInsideThePlayerPanel) {
         world.engine().renderer().MeasureText(label->text, label->fontSize, label->bold).x;
     EXPECT_LE(width, label->node()->size.x + 0.5f) << label->text;
   }
-  // Too long to stay readable at that width, the name is cut and the whole of it kept.
+  // The name stays readable: shrunk no further than the smallest name size, and cut with an
+  // ellipsis where even that does not fit; the whole of it is kept.
   auto* fit = panel->txtUserName->node()->GetComponent<Core::UI::ShrinkToFit>();
   ASSERT_NE(fit, nullptr);
   EXPECT_EQ(fit->fullText(), wide);
+  EXPECT_GE(panel->txtUserName->fontSize, fit->minSize);
   const std::string& shown = panel->txtUserName->text;
-  ASSERT_GT(shown.size(), 3u);
-  EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
-  EXPECT_EQ(wide.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0) << shown;
+  if (shown != wide) {
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+    EXPECT_EQ(wide.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0) << shown;
+  }
 }
 
 }  // namespace
