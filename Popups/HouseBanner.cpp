@@ -3,6 +3,7 @@
 #include "GameCore/Model/EventListener.h"
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/PublisherCatalogue.h"
+#include "GameCore/View/SceneBase.h"
 #include "Popups/Promotion.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -35,9 +36,20 @@ void HouseBanner::Awake() {
   if (btnStrip)
     Core::Model::EventListener::AddEvent(btnStrip, [this] {
       platform::Log::Debug("House banner: open " + PublisherCatalogue::At(game_).link);
+      ShowGamePage();
       if (clicked) clicked();
     });
   if (strip) strip->SetActive(false);
+}
+
+void HouseBanner::ShowGamePage() {
+  // A desktop has no store to open: the notice names the game, says what it is and where its
+  // page opens.
+  const auto& game = PublisherCatalogue::At(game_);
+  if (auto* scene = ::Core::View::SceneBase::Instance())
+    scene->ShowNotifiPopup(
+        game.name, Helper::GetText(game.pitchKey) + "\n" + Helper::GetText("advert_store_phone"),
+        true, false);
 }
 
 void HouseBanner::OnDestroy() {
@@ -71,7 +83,7 @@ void HouseBanner::Rotate() {
 
 void HouseBanner::ShowGame(size_t row) {
   game_ = row;
-  ShowPromotion(row, txtName, txtPitch, imgIcon);
+  ShowPromotion(row, txtName, nullptr, imgIcon);
 }
 
 }  // namespace Brivane::Popups

@@ -17,7 +17,8 @@ namespace Brivane::Popups {
 // The game's own banner: a strip of the standard banner size in a corner of the screen that
 // promotes the publisher's other games, one after another. It shows once loaded. It keeps the
 // place its screen gave it in the tree, under the popups, so that a popup's backdrop dims it and
-// takes the taps meant for it, as it does for the rest of the screen.
+// takes the taps meant for it, as it does for the rest of the screen. A tap on it tells of the
+// game's page in a notice, the strip being too small for the game's tagline.
 class HouseBanner : public platform::Component {
  public:
   static constexpr float kWidth = 320;
@@ -28,9 +29,8 @@ class HouseBanner : public platform::Component {
   platform::Node* strip = nullptr;
   platform::Image* imgIcon = nullptr;
   platform::Label* txtName = nullptr;
-  platform::Label* txtPitch = nullptr;
   platform::Button* btnStrip = nullptr;
-  // Told of each tap on the strip.
+  // Told of each tap on the strip, after the notice of the game's page has come up.
   std::function<void()> clicked;
   // Told when the strip comes on screen (true) and goes (false), for a screen that makes room.
   std::function<void(bool shown)> shownChanged;
@@ -51,6 +51,7 @@ class HouseBanner : public platform::Component {
 
  private:
   void ShowGame(size_t row);
+  void ShowGamePage();
   void Rotate();
 
   bool loaded_ = false;

@@ -14,6 +14,7 @@
 #include "GameCore/Util/Utils.h"
 #include "GameCore/Util/WallClock.h"
 #include "GameCore/View/SceneBase.h"
+#include "Popups/DailyMissions.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
@@ -25,6 +26,7 @@
 namespace SourthCard::Popups {
 
 using ::Brivane::Core::FreeCoin::FreeCoinReward;
+using ::Brivane::Popups::DailyMissions;
 using ::Core::Model::EventListener;
 using ::Core::Model::Helper;
 using ::Core::Model::SoundManager;
@@ -227,6 +229,7 @@ void PopupGift::OnGetClick() {
   platform::Prefs::SetString(KEY_START_TIME, "");
   countStart() = {};
   FreeCoinReward::Store(gold);
+  DailyMissions::Record(DailyMissions::Event::GiftClaim);
   FreeCoinReward::ShowGold();
   auto* scene = ::Core::View::SceneBase::Instance();
   const float hours = static_cast<float>(minute_) / 60.f + static_cast<float>(hour_);

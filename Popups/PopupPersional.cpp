@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BrivaneCore/Profile/PlayerInfoConfig.h"
 #include "BrivaneCore/Utility/BrivaneUtility.h"
 #include "GameCore/Manager/LoadSpriteManager.h"
 #include "GameCore/Model/EventListener.h"
@@ -47,6 +48,11 @@ void PopupPersional::Awake() {
       ShowNameCount();
     });
   }
+  for (platform::Button* choice : listAvatarChoice)
+    if (choice) {
+      const std::string name = choice->node()->name();
+      EventListener::AddEvent(choice, [this, name] { OnAvatarChoose(name); });
+    }
   Helper::Init();
   if (txtTitler) txtTitler->text = Helper::GetText("profile_titler");
   if (txtNameHint) txtNameHint->text = Helper::GetText("name_char_refused");
@@ -67,9 +73,28 @@ void PopupPersional::SetInfo(const std::string& userName, const std::string& pat
     txtGold->text =
         Helper::GetText("gold") + " : " + Brivane::Utility::BrivaneUtility::ConvertMoney(gold);
   if (txtLevel) txtLevel->text = Helper::GetText("level") + " : " + std::to_string(level);
+  ShowAvatar(pathAvatar);
+}
+
+void PopupPersional::ShowAvatar(const std::string& pathAvatar) {
   using ::Core::Manager::LoadSpriteManager;
   if (auto* image = avatar ? avatar->GetComponent<platform::Image>() : nullptr)
     image->sprite = LoadSpriteManager::getSpriteLoaded(pathAvatar, LoadSpriteManager::GUI_SHEET);
+  for (platform::Button* choice : listAvatarChoice)
+    if (platform::Node* ring = choice ? choice->node()->Find("Ring") : nullptr)
+      ring->SetActive(choice->node()->name() == pathAvatar);
+}
+
+void PopupPersional::OnAvatarChoose(const std::string& pathAvatar) {
+  if (!isEditName) return;
+  const auto& offered = Brivane::Core::Profile::PlayerInfoConfig::PlayerListAvatar;
+  if (std::find(offered.begin(), offered.end(), pathAvatar) == offered.end()) return;
+  for (platform::Button* choice : listAvatarChoice)
+    if (choice && choice->node()->name() == pathAvatar) SoundManager::PlaySound(choice->audio);
+  Brivane::Protocol::LoginResult::pathAvatar() = pathAvatar;
+  ShowAvatar(pathAvatar);
+  Brivane::Protocol::LoginResult::Save(0);
+  if (auto* scene = ::Core::View::SceneBase::Instance()) scene->PlayerInfoUpdate();
 }
 
 void PopupPersional::FitName() {
@@ -86,6 +111,7 @@ void PopupPersional::SetEditName(bool isEditName_) {
   isEditName = isEditName_;
   // Another player's name is only shown: no button offers to change it.
   if (btnEditName) btnEditName->node()->SetActive(isEditName);
+  if (avatarChoices) avatarChoices->SetActive(isEditName);
 }
 
 void PopupPersional::ShowNameHint(bool shown) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "GameCore/Dialog/DialogHandler.h"
 #include "Protocol/PlayerName.h"
@@ -19,7 +20,8 @@ namespace Brivane::Popups {
 // A player's profile: name, avatar, gold and level. The player may rename themself where the
 // opener allows it; a new name keeps the rule of Protocol::PlayerName, needs six characters
 // once the spaces around it are ignored, and is stored exactly as typed. The name field refuses
-// the characters the rule does not take, with a hint; Escape gives up the new name.
+// the characters the rule does not take, with a hint; Escape gives up the new name. On the
+// player's own profile a tap on one of the six avatars under the picture makes it theirs.
 class PopupPersional : public ::Core::Dialog::DialogHandler {
  public:
   static constexpr float kMoveSeconds = 0.3f;
@@ -39,6 +41,11 @@ class PopupPersional : public ::Core::Dialog::DialogHandler {
   platform::Label* txtNameHint = nullptr;
   // While editing: how many characters the name has of the most it may have, "12/20".
   platform::Label* txtNameCount = nullptr;
+  // The avatars the player may choose from, each node named after its sprite, and the row that
+  // holds them, shown on the player's own profile only. Each carries a "Ring" child, shown on the
+  // chosen one.
+  platform::Node* avatarChoices = nullptr;
+  std::vector<platform::Button*> listAvatarChoice;
 
   PopupPersional() : DialogHandler(Slide::Y(kParkedY, kMoveSeconds)) {}
   void Awake() override;
@@ -51,6 +58,9 @@ class PopupPersional : public ::Core::Dialog::DialogHandler {
   void OnQuitClick();
   void OnEditName();
   void OnEndEditName(const std::string& name);
+  // Makes `pathAvatar`, one of the avatars offered, the player's, saved at once; any other name
+  // changes nothing.
+  void OnAvatarChoose(const std::string& pathAvatar);
   void Finish();
 
  private:
@@ -59,6 +69,7 @@ class PopupPersional : public ::Core::Dialog::DialogHandler {
   void ShowNameCount();
   platform::Routine RefocusField();
   void StopEditing();
+  void ShowAvatar(const std::string& pathAvatar);
 
   bool isEditName = false;
   float nameSize_ = 0;   // the name's font size when it fits

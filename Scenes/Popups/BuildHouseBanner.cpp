@@ -43,13 +43,12 @@ HouseBanner* BuildHouseBanner(Node* screenRoot, float fromLeft, float fromTop) {
   const float textLeft = artX + kArtSize.x / 2 + 8;
   const float textRight = kW / 2 - 78;
   const float textX = (textLeft + textRight) / 2, textW = textRight - textLeft;
-  banner->txtName = Shrinking(MakeLabel(strip, "TxtName", "", {textX, 10}, {textW, 22}, 16, kTitle,
+  // The name alone, at a size that reads: the tagline is told when the strip is tapped.
+  banner->txtName = Shrinking(MakeLabel(strip, "TxtName", "", {textX, 0}, {textW, 30}, 18, kTitle,
                                         true, 0, platform::HAlign::Left));
-  banner->txtPitch = Shrinking(MakeLabel(strip, "TxtPitch", "", {textX, -11}, {textW, 18}, 13,
-                                         kCream, false, 0, platform::HAlign::Left));
 
   platform::Image* install =
-      MakeImage(strip, "Install", Gui("btn_green"), {kW / 2 - 40, -6}, {64, 28});
+      MakeImage(strip, "Install", Gui("btn_green"), {kW / 2 - 40, -4}, {64, 30});
   Shrinking(MakeLabel(install->node(), "Text", Helper::GetText("advert_install"), {0, 1}, {58, 22},
                       13, {1, 1, 1, 1}, true));
   // The small mark every banner of an advert network carries.

@@ -1,3 +1,4 @@
+#include "BrivaneCore/Profile/PlayerInfoConfig.h"
 #include "GameCore/Model/Helper.h"
 #include "Popups/PopupPersional.h"
 #include "Scenes/Popups/PopupBuilders.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr float kColumnX = -60;  // left edge of the text column
 constexpr float kColumnWidth = 380;
 constexpr float kNameSize = 30;
+constexpr float kChoice = 52;  // an avatar to choose, and the room between two
+constexpr float kChoiceGap = 10;
 
 platform::InputField* MakeNameField(platform::Node* frame, float y) {
   platform::Image* box = MakeFace(frame, "InputName", Gui("white"),
@@ -49,10 +52,25 @@ platform::Node* BuildPopupPersional(platform::Node* parent) {
   profile->btnQuit = MakeCloseButton(popup);
 
   const float top = ContentTop(popup), bottom = ContentBottom(popup);
-  const float middle = (top + bottom) / 2;
-  profile->avatar =
-      MakeImage(popup, "Avatar", Gui("GUI_6"), {-190, middle + 8}, {176, 176})->node();
-  MakeImage(popup, "AvatarFrame", Gui("avatar_frame"), {-190, middle + 8}, {188, 188});
+  // The picture at the top of the left column, the six avatars to choose from under it.
+  const float avatarY = top - 86;
+  profile->avatar = MakeImage(popup, "Avatar", Gui("GUI_6"), {-190, avatarY}, {150, 150})->node();
+  MakeImage(popup, "AvatarFrame", Gui("avatar_frame"), {-190, avatarY}, {160, 160});
+  const float choicesTop = avatarY - 80 - 12;
+  profile->avatarChoices = MakeNode(popup, "AvatarChoices", {-190, (choicesTop + bottom) / 2},
+                                    {3 * kChoice + 2 * kChoiceGap, choicesTop - bottom});
+  const auto& offered = Brivane::Core::Profile::PlayerInfoConfig::PlayerListAvatar;
+  for (size_t i = 0; i < offered.size(); ++i) {
+    const float cx = (static_cast<float>(i % 3) - 1) * (kChoice + kChoiceGap);
+    const float cy = i < 3 ? (kChoice + kChoiceGap) / 2 : -(kChoice + kChoiceGap) / 2;
+    platform::Node* choice =
+        MakeNode(profile->avatarChoices, offered[i], {cx, cy}, {kChoice, kChoice});
+    platform::Node* ring =
+        MakeImage(choice, "Ring", Gui("circle"), {0, 0}, {kChoice + 8, kChoice + 8}, kGold)->node();
+    ring->SetActive(false);
+    platform::Image* face = MakeImage(choice, "Face", Gui(offered[i]), {0, 0}, {kChoice, kChoice});
+    profile->listAvatarChoice.push_back(AddButton(choice, face));
+  }
 
   const Vec2 line{kColumnWidth, 48};
   const float x = kColumnX + kColumnWidth / 2;

@@ -12,6 +12,7 @@
 #include "GameCore/Model/LaunchOptions.h"
 #include "GameCore/Model/SoundManager.h"
 #include "GameLogic/CardId.h"
+#include "Popups/DailyMissions.h"
 #include "Popups/PopupGameResult.h"
 #include "Popups/PopupMessanger.h"
 #include "Protocol/LoginResult.h"
@@ -434,6 +435,7 @@ void TableManager::EndGame() {
     }
   // What the game paid is kept whatever happens to the process next.
   SaveProfile();
+  Brivane::Popups::DailyMissions::Record(Brivane::Popups::DailyMissions::Event::CardGame);
   Core::Model::SoundManager::PlaySound(result.winner == 0 ? audioWin : audioLose);
   ShowTurnButtons();
   Show(btnReady, false);

@@ -15,6 +15,7 @@
 #include "GameCore/Model/Helper.h"
 #include "GameCore/Model/SoundManager.h"
 #include "GameCore/Util/Utils.h"
+#include "Popups/DailyMissions.h"
 #include "Popups/HouseAdvert.h"
 #include "Protocol/LoginResult.h"
 #include "TaiXiu/Object/BatDia.h"
@@ -41,6 +42,7 @@ namespace TaiXiu::Game {
 using Brivane::Config::GameConfig;
 using Brivane::Config::GameStatic;
 using Brivane::HomeDesk::HomeDesk;
+using Brivane::Popups::DailyMissions;
 using Core::Model::Helper;
 using Core::Model::SoundManager;
 using platform::Node;
@@ -414,6 +416,8 @@ void GameTaiXiu::SendResult(int value1, int value2, int value3) {
       me->ShowNet(std::max<int64_t>(mine->second, 0) - round_.StakesOf(0));
   // What the game paid is kept whatever happens to the process next.
   SaveProfile();
+  DailyMissions::RecordDiceGame(amounts.contains(0), round_.WinningDoors(),
+                                [this](int door) { return round_.BetOf(door, 0) > 0; });
   _callbackSettled.Fire(amounts);
   // A broke player was just sent back to the lobby: no next game starts behind the loading bar.
   if (round_.left()) return;

@@ -6,16 +6,20 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
+#include <variant>
 
 #include <gtest/gtest.h>
 
 #include "BrivaneCore/Profile/PlayerProfile.h"
+#include "GameCore/Manager/LoadSpriteManager.h"
 #include "GameCore/Model/LaunchOptions.h"
+#include "Popups/PopupPersional.h"
 #include "Protocol/LoginResult.h"
 #include "Scenes/SceneRegistry.h"
 #include "platform/FilePrefsStore.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
+#include "platform/ui/Image.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -114,6 +118,68 @@ TEST_F(PlayerNameRestartTest, AHandEditedNameTheFieldWouldRefuseNeverReachesTheP
     world.Frame();
     EXPECT_TRUE(std::regex_match(world.TextOf("Table/Seats/Seat_0/Name"), made));
   }
+}
+
+// A tap on one of the six avatars makes it the player's: the panels show it, the file holds it
+// at once, and the next start shows it too.
+TEST_F(PlayerNameRestartTest, AnAvatarChosenInTheProfileIsSavedAndShownEverywhere) {
+  using Core::Manager::LoadSpriteManager;
+  const auto sprite = [](const std::string& name) {
+    return LoadSpriteManager::getSpriteLoaded(name, LoadSpriteManager::GUI_SHEET);
+  };
+  WriteFile("Tester42");
+  const std::string choices[] = {"GUI_7", "GUI_11", "GUI_6"};
+  for (const std::string& chosen : choices) {
+    SCOPED_TRACE(chosen);
+    {
+      GameRun run(folder);
+      TestWorld& world = run.world;
+      ASSERT_TRUE(world.Tap("Lobby/PlayerInfo/BtnAvatar"));
+      world.Advance(0.4);
+      ASSERT_TRUE(world.Tap(kProfile + "AvatarChoices/" + chosen));
+      EXPECT_EQ(LoginResult::pathAvatar(), chosen);
+      EXPECT_EQ(world.Find(kProfile + "Avatar")->GetComponent<platform::Image>()->sprite,
+                sprite(chosen));
+      EXPECT_TRUE(world.Find(kProfile + "AvatarChoices/" + chosen + "/Ring")->activeSelf());
+      EXPECT_EQ(
+          world.Find("Lobby/PlayerInfo/BtnAvatar/Avatar")->GetComponent<platform::Image>()->sprite,
+          sprite(chosen))
+          << "the lobby's panel";
+      // The file holds it before anything else is saved.
+      const platform::PrefMap stored = platform::FilePrefsStore(folder).Load();
+      ASSERT_EQ(stored.count("avatar0"), 1u);
+      EXPECT_EQ(std::get<std::string>(stored.at("avatar0")), chosen);
+    }
+    GameRun next(folder);
+    EXPECT_EQ(LoginResult::pathAvatar(), chosen);
+    EXPECT_EQ(LoginResult::userName(), "Tester42");
+    EXPECT_EQ(LoginResult::gold(), 123456);
+    next.world.Load("DiskShakeScene");
+    next.world.Frame();
+    EXPECT_EQ(next.world.Find("Table/Seats/Seat_0/Avatar")->GetComponent<platform::Image>()->sprite,
+              sprite(chosen))
+        << "the player's seat at the table";
+  }
+}
+
+// Another player's profile offers no avatars, and a name not among the six is never taken.
+TEST_F(PlayerNameRestartTest, OnlyTheOwnProfileChoosesAndOnlyAmongTheSix) {
+  WriteFile("Tester42");
+  GameRun run(folder);
+  TestWorld& world = run.world;
+  auto* profile = world.Find("PopupPersionalHolder/PopupPersional")
+                      ->GetComponent<Brivane::Popups::PopupPersional>();
+  ASSERT_TRUE(world.Tap("Lobby/PlayerInfo/BtnAvatar"));
+  world.Advance(0.4);
+  EXPECT_TRUE(profile->avatarChoices->activeInHierarchy());
+  for (const std::string bad : {"", "GUI_0", "../GUI_7", "GUI_70"}) {
+    profile->OnAvatarChoose(bad);
+    EXPECT_EQ(LoginResult::pathAvatar(), "GUI_9") << bad;
+  }
+  profile->SetEditName(false);
+  EXPECT_FALSE(profile->avatarChoices->activeInHierarchy());
+  profile->OnAvatarChoose("GUI_7");
+  EXPECT_EQ(LoginResult::pathAvatar(), "GUI_9") << "not from another player's profile";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "GameCore/Model/PublisherCatalogue.h"
 #include "Lobby/LobbyWorld.h"
 #include "Popups/HouseBanner.h"
+#include "Popups/PopupNotifi.h"
 #include "TaiXiu/Games/GameTaiXiu.h"
 #include "platform/ads/DesktopAds.h"
 #include "platform/ui/Button.h"
@@ -70,7 +71,8 @@ TEST_F(HouseBannerTest, ShowsOnlyOnceLoadedAndTakesTheNextGameEveryFewSecondsUnt
     ASSERT_TRUE(StripShown());
     size_t game = banner->ShownGame();
     EXPECT_EQ(banner->txtName->text, PublisherCatalogue::At(game).name);
-    EXPECT_EQ(banner->txtPitch->text, Helper::GetText(PublisherCatalogue::At(game).pitchKey));
+    // The strip is too small to read a tagline: a tap tells it instead.
+    EXPECT_EQ(banner->strip->Find("TxtPitch"), nullptr);
     // A second request leaves the banner as it is.
     banner->Load();
     EXPECT_EQ(banner->ShownGame(), game);
@@ -105,6 +107,41 @@ TEST_F(HouseBannerTest, ATapOnTheStripIsToldAndGoesToNothingBehindIt) {
   world.Frame();
   Tap(banner->strip);
   EXPECT_EQ(taps, 1);
+}
+
+// A tap on the strip, its Install included, opens a notice of the game shown: its name, its
+// tagline and that its store page opens on a phone, in the player's language, on each screen.
+TEST_F(HouseBannerTest, ATapTellsOfTheGamesPageInTheLanguageOfThePlayer) {
+  struct Case {
+    const char* lang;
+    const char* scene;
+  };
+  for (const Case c : {Case{"en", "LobbyScene"}, Case{"vi", "LobbyScene"},
+                       Case{"en", "DiskShakeScene"}, Case{"vi", "DiskShakeScene"}}) {
+    SCOPED_TRACE(std::string(c.lang) + " " + c.scene);
+    Core::Model::LaunchOptions::lang() = c.lang;
+    Helper::ResetForTests();
+    Open(c.scene);
+    banner->Load();
+    world.Frame();
+    world.Advance(HouseBanner::kRotateSeconds + 0.5);  // another game than the first
+    const auto& game = PublisherCatalogue::At(banner->ShownGame());
+    platform::Node* install = banner->strip->Find("Install");
+    ASSERT_NE(install, nullptr);
+    ASSERT_TRUE(Tap(install));
+    Settle();
+    platform::Node* notice = std::string(c.scene) == "LobbyScene"
+                                 ? Lobby()->popupNotifi
+                                 : world.Find("GameTaiXiu")
+                                       ->GetComponent<TaiXiu::Game::GameTaiXiu>()
+                                       ->popups.popupNotifi;
+    ASSERT_TRUE(Shown(notice));
+    auto* popup = notice->GetComponent<SourthCard::Popups::PopupNotifi>();
+    EXPECT_EQ(popup->txtTitler->text, game.name);
+    EXPECT_EQ(popup->txtContent->text,
+              Helper::GetText(game.pitchKey) + "\n" + Helper::GetText("advert_store_phone"));
+    EXPECT_NE(Helper::GetText("advert_store_phone"), "advert_store_phone");
+  }
 }
 
 // The advert network may answer while a popup is open: the strip then comes up under the popup,
