@@ -13,8 +13,38 @@ namespace platform {
 
 PrefsParseResult PrefsSalvager::Salvage(std::string_view text) {
   PrefsParseResult result;
-  PrefsSalvager(text, result).Run();
+  PrefsSalvager salvager(text, result);
+  salvager.Run();
+  salvager.UnflipBit();
   return result;
+}
+
+// A broken entry is most often one flipped bit: each bit of the broken entries is flipped back in
+// turn, and a text that then reads whole and gives its own check is the one written, as no other
+// does but by a chance of one in four billion a try. Only so many bytes are tried, so that a large
+// file costs no more than a small one.
+void PrefsSalvager::UnflipBit() {
+  // A text the reader takes whole is read as it reads it, its dropped entries left dropped.
+  if (!result_.check || brokenSpans_.empty() || PrefsFileFormat::Parse(text_).usable) return;
+  constexpr std::size_t kTriedBytes = 256;
+  std::string candidate(text_);
+  std::size_t tried = 0;
+  for (const auto& [from, to] : brokenSpans_) {
+    for (std::size_t at = from; at < to && tried < kTriedBytes; ++at, ++tried) {
+      for (int bit = 0; bit < 8; ++bit) {
+        candidate[at] = static_cast<char>(text_[at] ^ (1 << bit));
+        PrefsParseResult whole = PrefsFileFormat::Parse(candidate);
+        if (whole.usable && whole.dropped == 0 && whole.duplicateKeys.empty() && whole.check &&
+            *whole.check == PrefsFileFormat::Checksum(whole.values)) {
+          whole.mended.push_back("a flipped bit at byte " + std::to_string(at));
+          result_ = std::move(whole);
+          result_.problem.clear();
+          return;
+        }
+      }
+      candidate[at] = text_[at];
+    }
+  }
 }
 
 void PrefsSalvager::Run() {
@@ -449,10 +479,13 @@ void PrefsSalvager::ReadValues() {
     if (AtEnd() || Eat('}')) return;
     if (Eat(',')) continue;
     if (Peek() != '"') {
+      const std::size_t from = at_;
       Drop(nullptr);
       Resync(at_);
+      brokenSpans_.emplace_back(from, at_);
       continue;
     }
+    const std::size_t start = at_;
     std::string key;
     const Text keyRead = ReadString(key);
     const std::string* known = keyRead == Text::kOk ? &key : nullptr;
@@ -472,10 +505,12 @@ void PrefsSalvager::ReadValues() {
         guesses_.emplace_back(key, std::move(*guess));
       // The damage may lie anywhere in the entry, its closing quote or bracket included.
       Resync(entry);
+      brokenSpans_.emplace_back(start, at_);
     } else if (read == Value::kBad || !known || key.size() > kMaxPrefKeyBytes) {
       Drop(known);
       if (known && damagedText && key.size() <= kMaxPrefKeyBytes)
         result_.damagedTexts.emplace(key, std::move(*damagedText));
+      brokenSpans_.emplace_back(start, at_);
     } else {
       PrefsJsonReader::KeepEntry(result_, std::move(key), std::move(*value));
     }

@@ -51,6 +51,7 @@ class PrefsSalvager {
   bool NextEntryAt(std::size_t comma) const;
   static bool OneFlipFromOne(std::string_view raw);
   void TakeGuesses();
+  void UnflipBit();
   std::size_t FindValues();
   void ReadValues();
   void Resync(std::size_t from);
@@ -61,6 +62,8 @@ class PrefsSalvager {
   PrefsParseResult& result_;
   // Entries whose closing quote or bracket was lost, as they would have been written.
   std::vector<std::pair<std::string, PrefValue>> guesses_;
+  // Where the entries whose structure was lost lie, from their key to where reading went on.
+  std::vector<std::pair<std::size_t, std::size_t>> brokenSpans_;
 };
 
 }  // namespace platform
