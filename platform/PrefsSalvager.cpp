@@ -21,16 +21,19 @@ PrefsParseResult PrefsSalvager::Salvage(std::string_view text) {
 
 // A broken entry is most often one flipped bit: each bit of the broken entries is flipped back in
 // turn, and a text that then reads whole and gives its own check is the one written, as no other
-// does but by a chance of one in four billion a try. Only so many bytes are tried, so that a large
-// file costs no more than a small one.
+// does but by a chance of one in four billion a try. Each try reads the whole text, so the bytes
+// tried are as many as keep the reading within a fixed amount, whatever the file's size.
 void PrefsSalvager::UnflipBit() {
   // A text the reader takes whole is read as it reads it, its dropped entries left dropped.
   if (!result_.check || brokenSpans_.empty() || PrefsFileFormat::Parse(text_).usable) return;
-  constexpr std::size_t kTriedBytes = 256;
+  constexpr std::size_t kMostBytesTried = 256;
+  constexpr std::size_t kMostBytesRead = std::size_t{16} << 20;
+  const std::size_t triedBytes =
+      std::min(kMostBytesTried, kMostBytesRead / (8 * std::max<std::size_t>(text_.size(), 1)));
   std::string candidate(text_);
   std::size_t tried = 0;
   for (const auto& [from, to] : brokenSpans_) {
-    for (std::size_t at = from; at < to && tried < kTriedBytes; ++at, ++tried) {
+    for (std::size_t at = from; at < to && tried < triedBytes; ++at, ++tried) {
       for (int bit = 0; bit < 8; ++bit) {
         candidate[at] = static_cast<char>(text_[at] ^ (1 << bit));
         PrefsParseResult whole = PrefsFileFormat::Parse(candidate);
