@@ -76,6 +76,7 @@ std::string Damage(const Reading& reading) {
     if (!line.empty()) line += ", ";
     line += "does not parse whole (" + reading.problem + "), salvaged " +
             std::to_string(reading.parsed.values.size()) + " entries";
+    if (!reading.parsed.mended.empty()) line += " (mended: " + Keys(reading.parsed.mended) + ")";
   }
   if (reading.parsed.dropped > 0) {
     line += (line.empty() ? "ignored " : ", ignored ") + Entries(reading.parsed.dropped);

@@ -27,6 +27,8 @@ struct PrefsParseResult {
   std::map<std::string, std::string, std::less<>> damagedTexts;
   // The check the file carries over its values, when it carries one.
   std::optional<std::string> check;
+  // What a salvage mended, for the log: the keys of entries, or a part of the frame.
+  std::vector<std::string> mended;
 };
 
 // The text of a preference file, one JSON object:

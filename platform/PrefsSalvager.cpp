@@ -13,14 +13,49 @@ namespace platform {
 
 PrefsParseResult PrefsSalvager::Salvage(std::string_view text) {
   PrefsParseResult result;
-  PrefsSalvager(text, result).Run();
+  PrefsSalvager salvager(text, result);
+  salvager.Run();
+  salvager.UnflipBit();
   return result;
+}
+
+// A broken entry is most often one flipped bit: each bit of the broken entries is flipped back in
+// turn, and a text that then reads whole and gives its own check is the one written, as no other
+// does but by a chance of one in four billion a try. Each try reads the whole text, so the bytes
+// tried are as many as keep the reading within a fixed amount, whatever the file's size.
+void PrefsSalvager::UnflipBit() {
+  // A text the reader takes whole is read as it reads it, its dropped entries left dropped.
+  if (!result_.check || brokenSpans_.empty() || PrefsFileFormat::Parse(text_).usable) return;
+  constexpr std::size_t kMostBytesTried = 256;
+  constexpr std::size_t kMostBytesRead = std::size_t{16} << 20;
+  const std::size_t triedBytes =
+      std::min(kMostBytesTried, kMostBytesRead / (8 * std::max<std::size_t>(text_.size(), 1)));
+  std::string candidate(text_);
+  std::size_t tried = 0;
+  for (const auto& [from, to] : brokenSpans_) {
+    for (std::size_t at = from; at < to && tried < triedBytes; ++at, ++tried) {
+      for (int bit = 0; bit < 8; ++bit) {
+        candidate[at] = static_cast<char>(text_[at] ^ (1 << bit));
+        PrefsParseResult whole = PrefsFileFormat::Parse(candidate);
+        if (whole.usable && whole.dropped == 0 && whole.duplicateKeys.empty() && whole.check &&
+            *whole.check == PrefsFileFormat::Checksum(whole.values)) {
+          whole.mended.push_back("a flipped bit at byte " + std::to_string(at));
+          result_ = std::move(whole);
+          result_.problem.clear();
+          return;
+        }
+      }
+      candidate[at] = text_[at];
+    }
+  }
 }
 
 void PrefsSalvager::Run() {
   SkipSpace();
   bool sawValues = false;
   bool versionOk = true;
+  // A version one flipped bit away from 1, taken for 1 when the check confirms the values.
+  bool versionFlipped = false;
   // An object under a key that is not the game's, where a flipped letter of "values" puts it.
   std::size_t stray = std::string_view::npos;
   const bool framed = Eat('{');
@@ -37,16 +72,24 @@ void PrefsSalvager::Run() {
     if (key == "version") {
       Scalar version;
       std::string unused;
-      if (ReadScalar(version, unused) == Value::kBroken) break;
+      const std::size_t start = at_;
+      const Value read = ReadScalar(version, unused);
+      if (read == Value::kBroken) break;
       const auto* v = std::get_if<std::uint64_t>(&version);
-      versionOk = v != nullptr && *v == 1;
+      versionOk = read == Value::kOk && v != nullptr && *v == 1;
+      versionFlipped = !versionOk && OneFlipFromOne(text_.substr(start, at_ - start));
     } else if (key == "check") {
       Scalar check;
       std::string text;
       if (ReadScalar(check, text) == Value::kBroken) break;
       result_.check = std::holds_alternative<std::string*>(check) ? text : std::string();
     } else if (key == "values" && !sawValues) {
-      if (!Eat('{')) break;
+      // A flipped bracket before the first entry is stepped over when an entry follows it.
+      if (!Eat('{')) {
+        if (AtEnd() || !OpensEntry(at_ + 1)) break;
+        ++at_;
+        result_.mended.emplace_back("the bracket before the values");
+      }
       sawValues = true;
       ReadValues();
     } else {
@@ -62,6 +105,13 @@ void PrefsSalvager::Run() {
       ReadValues();
     }
   }
+  TakeGuesses();
+  const bool checkHolds = result_.check && !result_.values.empty() &&
+                          *result_.check == PrefsFileFormat::Checksum(result_.values);
+  if (!versionOk && versionFlipped && checkHolds) {
+    versionOk = true;
+    result_.mended.emplace_back("the version");
+  }
   if (!versionOk) {
     result_.problem = "its version is not 1";
   } else if (result_.values.empty()) {
@@ -75,6 +125,68 @@ void PrefsSalvager::Run() {
   result_.droppedKeys.clear();
   result_.duplicateKeys.clear();
   result_.damagedTexts.clear();
+  result_.mended.clear();
+}
+
+// A version's text that one flipped bit made of "1" or of the comma after it ("3", "1.").
+bool PrefsSalvager::OneFlipFromOne(std::string_view raw) {
+  auto oneBit = [](char a, char b) {
+    const auto x = static_cast<unsigned>(static_cast<unsigned char>(a ^ b));
+    return x != 0 && (x & (x - 1)) == 0;
+  };
+  return (raw.size() == 1 && oneBit(raw[0], '1')) ||
+         (raw.size() == 2 && raw[0] == '1' && oneBit(raw[1], ','));
+}
+
+// The entries whose closing quote or bracket was lost, read as they would have been written, are
+// taken only when with them the values give the file's check, which no wrong guess does.
+void PrefsSalvager::TakeGuesses() {
+  if (guesses_.empty() || !result_.check) return;
+  PrefMap trial = result_.values;
+  for (const auto& [key, value] : guesses_) trial.try_emplace(key, value);
+  if (PrefsFileFormat::Checksum(trial) != *result_.check) return;
+  result_.values = std::move(trial);
+  for (const auto& [key, value] : guesses_) {
+    auto& dropped = result_.droppedKeys;
+    const auto it = std::find(dropped.begin(), dropped.end(), key);
+    if (it == dropped.end()) continue;
+    dropped.erase(it);
+    --result_.dropped;
+    result_.damagedTexts.erase(key);
+    result_.mended.push_back(key);
+  }
+}
+
+// Whether an entry opens at `start`: a key whose value opens a key and a scalar, as
+// "gold0":{"s":" does. The cursor is left where it was.
+bool PrefsSalvager::OpensEntry(std::size_t start) {
+  const std::size_t saved = at_;
+  at_ = start;
+  bool opens = true;
+  for (int level = 0; level < 2 && opens; ++level) {
+    std::string key;
+    SkipSpace();
+    opens = !AtEnd() && Peek() == '"' && ReadString(key) != Text::kCut;
+    SkipSpace();
+    opens = opens && Eat(':');
+    SkipSpace();
+    if (level == 0) opens = opens && Eat('{');
+  }
+  opens = opens && !AtEnd() && Peek() != '{' && Peek() != '[';
+  at_ = saved;
+  return opens;
+}
+
+// Whether the next entry starts at `comma`: a key, as the game writes keys (plain and within the
+// key limit), whose value opens an object. Looking no further keeps each search for one linear.
+bool PrefsSalvager::NextEntryAt(std::size_t comma) const {
+  const std::size_t end = std::min(text_.size(), comma + 2 + kMaxPrefKeyBytes + 1);
+  for (std::size_t i = comma + 2; i < end; ++i) {
+    const auto c = static_cast<unsigned char>(text_[i]);
+    if (c == '\\' || c < 0x20) return false;
+    if (c == '"') return text_.substr(i + 1, 2) == ":{";
+  }
+  return false;
 }
 
 // Where the values object starts in a text whose frame is damaged: the first bracket near the
@@ -84,19 +196,7 @@ std::size_t PrefsSalvager::FindValues() {
   constexpr std::size_t kLookedAt = 256;
   const std::size_t end = std::min(text_.size(), kLookedAt);
   for (std::size_t start = 0; start < end; ++start) {
-    if (text_[start] != '{') continue;
-    at_ = start + 1;
-    bool opensEntry = true;
-    for (int level = 0; level < 2 && opensEntry; ++level) {
-      std::string key;
-      SkipSpace();
-      opensEntry = !AtEnd() && Peek() == '"' && ReadString(key) != Text::kCut;
-      SkipSpace();
-      opensEntry = opensEntry && Eat(':');
-      SkipSpace();
-      if (level == 0) opensEntry = opensEntry && Eat('{');
-    }
-    if (opensEntry && !AtEnd() && Peek() != '{' && Peek() != '[') return start;
+    if (text_[start] == '{' && OpensEntry(start + 1)) return start;
   }
   return std::string_view::npos;
 }
@@ -310,7 +410,8 @@ bool PrefsSalvager::SkipValue() {
 
 // One entry's value, {"kind": scalar}, at the cursor.
 PrefsSalvager::Value PrefsSalvager::ReadEntry(std::optional<PrefValue>& value,
-                                              std::optional<std::string>& damagedText) {
+                                              std::optional<std::string>& damagedText,
+                                              std::optional<PrefValue>& guess) {
   SkipSpace();
   if (AtEnd()) return Value::kBroken;
   if (Peek() != '{' && Peek() != '[') {
@@ -324,20 +425,29 @@ PrefsSalvager::Value PrefsSalvager::ReadEntry(std::optional<PrefValue>& value,
   }
   if (!Eat('{')) return SkipValue() ? Value::kBad : Value::kBroken;
   bool bad = false;
+  // Where the entry's closing quote or bracket is lost, what it held is a guess: the one kind read
+  // whole (or run on past a lost quote), or the plain text of a kind that did not fit it.
+  auto broken = [&] {
+    if (value && !bad)
+      guess = Unclosed(std::move(*value));
+    else if (!value && damagedText)
+      guess = PrefValue(*damagedText);
+    return Value::kBroken;
+  };
   while (true) {
     SkipSpace();
-    if (AtEnd()) return Value::kBroken;
+    if (AtEnd()) return broken();
     if (Eat('}')) return bad || !value ? Value::kBad : Value::kOk;
     if (Eat(',')) continue;
     std::string kind;
-    if (Peek() != '"') return Value::kBroken;
+    if (Peek() != '"') return broken();
     const Text kindRead = ReadString(kind);
     SkipSpace();
-    if (kindRead == Text::kCut || !Eat(':')) return Value::kBroken;
+    if (kindRead == Text::kCut || !Eat(':')) return broken();
     SkipSpace();
-    if (AtEnd()) return Value::kBroken;
+    if (AtEnd()) return broken();
     if (Peek() == '{' || Peek() == '[') {
-      if (!SkipValue()) return Value::kBroken;
+      if (!SkipValue()) return broken();
       bad = true;
       damagedText.reset();
       continue;
@@ -345,7 +455,7 @@ PrefsSalvager::Value PrefsSalvager::ReadEntry(std::optional<PrefValue>& value,
     Scalar scalar;
     std::string text;
     const Value read = ReadScalar(scalar, text);
-    if (read == Value::kBroken) return Value::kBroken;
+    if (read == Value::kBroken) return broken();
     // An entry holds exactly one kind; a second one makes it ambiguous.
     if (kindRead != Text::kOk || read == Value::kBad || value || bad) {
       // Of two kinds neither is known to be the one written.
@@ -372,10 +482,13 @@ void PrefsSalvager::ReadValues() {
     if (AtEnd() || Eat('}')) return;
     if (Eat(',')) continue;
     if (Peek() != '"') {
+      const std::size_t from = at_;
       Drop(nullptr);
-      Resync();
+      Resync(at_);
+      brokenSpans_.emplace_back(from, at_);
       continue;
     }
+    const std::size_t start = at_;
     std::string key;
     const Text keyRead = ReadString(key);
     const std::string* known = keyRead == Text::kOk ? &key : nullptr;
@@ -384,16 +497,23 @@ void PrefsSalvager::ReadValues() {
       return;
     }
     SkipSpace();
+    const std::size_t entry = at_;
     std::optional<PrefValue> value;
     std::optional<std::string> damagedText;
-    const Value read = Eat(':') ? ReadEntry(value, damagedText) : Value::kBroken;
+    std::optional<PrefValue> guess;
+    const Value read = Eat(':') ? ReadEntry(value, damagedText, guess) : Value::kBroken;
     if (read == Value::kBroken) {
       Drop(known);
-      Resync();
+      if (known && guess && key.size() <= kMaxPrefKeyBytes)
+        guesses_.emplace_back(key, std::move(*guess));
+      // The damage may lie anywhere in the entry, its closing quote or bracket included.
+      Resync(entry);
+      brokenSpans_.emplace_back(start, at_);
     } else if (read == Value::kBad || !known || key.size() > kMaxPrefKeyBytes) {
       Drop(known);
       if (known && damagedText && key.size() <= kMaxPrefKeyBytes)
         result_.damagedTexts.emplace(key, std::move(*damagedText));
+      brokenSpans_.emplace_back(start, at_);
     } else {
       PrefsJsonReader::KeepEntry(result_, std::move(key), std::move(*value));
     }
@@ -402,11 +522,31 @@ void PrefsSalvager::ReadValues() {
 
 // After an entry whose brackets or quotes are lost: on to where the next entry starts, or to
 // the end of the values, whichever comes first.
-void PrefsSalvager::Resync() {
-  const std::size_t next = text_.find("},\"", at_);
-  const std::size_t close = text_.find("}}", at_);
+void PrefsSalvager::Resync(std::size_t from) {
+  const std::size_t next = text_.find("},\"", from);
+  const std::size_t close = text_.find("}}", from);
   const std::size_t found = std::min(next, close);
   at_ = found == std::string_view::npos ? text_.size() : found + 1;
+  // A lost closing bracket leaves the comma before the next key: "3390"x,"username0":{.
+  for (std::size_t comma = text_.find(",\"", from); comma < at_;
+       comma = text_.find(",\"", comma + 1)) {
+    if (NextEntryAt(comma)) {
+      at_ = comma;
+      return;
+    }
+  }
+}
+
+// An entry's value whose closing bracket or quote was lost, as it was before them: a text that
+// ran on into the next entry ("3390x},") loses the byte that stood for its quote and what follows.
+std::optional<PrefValue> PrefsSalvager::Unclosed(PrefValue value) {
+  auto* text = std::get_if<std::string>(&value);
+  if (!text) return value;
+  const std::size_t bracket = text->find('}');
+  if (bracket == std::string::npos) return value;
+  if (bracket == 0) return std::nullopt;
+  text->resize(bracket - 1);
+  return value;
 }
 
 void PrefsSalvager::Drop(const std::string* key) { PrefsJsonReader::DropEntry(result_, key); }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/PrefsFileFormat.h"
 
@@ -42,15 +44,26 @@ class PrefsSalvager {
   static bool Underflows(std::string_view number);
   Value ReadScalar(Scalar& out, std::string& text);
   bool SkipValue();
-  Value ReadEntry(std::optional<PrefValue>& value, std::optional<std::string>& damagedText);
+  Value ReadEntry(std::optional<PrefValue>& value, std::optional<std::string>& damagedText,
+                  std::optional<PrefValue>& guess);
+  static std::optional<PrefValue> Unclosed(PrefValue value);
+  bool OpensEntry(std::size_t start);
+  bool NextEntryAt(std::size_t comma) const;
+  static bool OneFlipFromOne(std::string_view raw);
+  void TakeGuesses();
+  void UnflipBit();
   std::size_t FindValues();
   void ReadValues();
-  void Resync();
+  void Resync(std::size_t from);
   void Drop(const std::string* key);
 
   std::string_view text_;
   std::size_t at_ = 0;
   PrefsParseResult& result_;
+  // Entries whose closing quote or bracket was lost, as they would have been written.
+  std::vector<std::pair<std::string, PrefValue>> guesses_;
+  // Where the entries whose structure was lost lie, from their key to where reading went on.
+  std::vector<std::pair<std::size_t, std::size_t>> brokenSpans_;
 };
 
 }  // namespace platform

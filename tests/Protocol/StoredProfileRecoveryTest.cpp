@@ -275,14 +275,15 @@ TEST(StoredProfileRecoveryTest, ADamagedSaveGivesTheGoldItStillHolds) {
   const std::size_t check = whole.find("\"check\"");
   ASSERT_NE(check, std::string::npos) << whole;
   const std::size_t goldDigit = whole.find("123456");
+  const std::size_t valuesBracket = whole.find('{', 1);
   struct Case {
-    const char* what;
+    std::string what;
     std::string main;
     int64_t gold;
     bool keepsName;
     bool damaged;  // set aside and logged
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"kind letter flipped", RawFile(R"("gold0":{"r":"123456"},)" + name + "," + avatar), 123456,
        true, true},
       {"kind letter of an int", RawFile(R"("gold0":{"i":123456},)" + name + "," + avatar), 123456,
@@ -303,6 +304,25 @@ TEST(StoredProfileRecoveryTest, ADamagedSaveGivesTheGoldItStillHolds) {
       {"the quote before \"values\" flipped", WithByte(whole, 1, '#'), 123456, true, true},
       {"the opening bracket flipped", WithByte(whole, 0, 'z'), 123456, true, true},
       {"the colon after \"values\" flipped", WithByte(whole, 9, ';'), 123456, true, true},
+      // A lost quote or bracket around the gold spoils neither the name nor, as the check
+      // confirms the gold read as it was written, the gold.
+      {"the quote closing the gold flipped", WithByte(whole, goldDigit + 6, '#'), 123456, true,
+       true},
+      {"the quote opening the gold flipped to a space", WithByte(whole, goldDigit - 1, ' '), 123456,
+       true, true},
+      {"the bracket closing the gold flipped", WithByte(whole, goldDigit + 7, 'm'), 123456, true,
+       true},
+      // Any one flipped bit that breaks the gold's entry is found as the check confirms it.
+      {"the quote opening the gold flipped", WithByte(whole, goldDigit - 1, '#'), 123456, true,
+       true},
+      {"the bracket opening the gold's entry flipped", WithByte(whole, goldDigit - 6, 'z'), 123456,
+       true, true},
+      {"the colon after the gold's key flipped", WithByte(whole, goldDigit - 7, ';'), 123456, true,
+       true},
+      {"two bytes of the gold's entry flipped, which the check cannot mend",
+       WithByte(WithByte(whole, goldDigit - 1, '#'), goldDigit - 6, 'z'), 0, true, true},
+      {"the quote closing the gold flipped, no check to confirm it",
+       WithByte(oldWhole, oldWhole.find("123456") + 6, '#'), 0, true, true},
       {"the gold stored twice",
        RawFile(R"("gold0":{"s":"123456"},)" + name + "," + avatar +
                R"(,"gold0":{"s":"999999999"})"),
@@ -316,6 +336,12 @@ TEST(StoredProfileRecoveryTest, ADamagedSaveGivesTheGoldItStillHolds) {
       {"an older file without a check", oldWhole, 123456, true, false},
       {"as the game writes it", whole, 123456, true, false},
   };
+  for (int bit = 0; bit < 8; ++bit) {
+    cases.push_back(
+        {"bit " + std::to_string(bit) + " of the bracket opening the values flipped",
+         WithByte(whole, valuesBracket, static_cast<char>(whole[valuesBracket] ^ (1 << bit))),
+         123456, true, true});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder dir("taixiu-profile");
@@ -345,6 +371,53 @@ TEST(StoredProfileRecoveryTest, ADamagedSaveGivesTheGoldItStillHolds) {
     EXPECT_EQ(second.log, "");
     EXPECT_EQ(second.profile.gold, first.profile.gold);
     EXPECT_EQ(second.profile.name, first.profile.name);
+  }
+}
+
+// A version one flipped bit away from 1 is taken for 1 only when the values give the file's check;
+// any other version, or one the check cannot confirm, refuses the file as before.
+TEST(StoredProfileRecoveryTest, AFlippedVersionIsReadOnlyWhenTheCheckConfirmsTheValues) {
+  const std::string checked = Profile("123456", "Minh", "GUI_8");
+  const std::size_t version = checked.find("\"version\":1") + 10;
+  const std::string old = RawFile(R"("avatar0":{"s":"GUI_8"},"gold0":{"s":"123456"},)"
+                                  R"("username0":{"s":"Minh"})");
+  const std::size_t oldVersion = old.find("\"version\":1") + 10;
+  ASSERT_EQ(checked.at(version), '1');
+  ASSERT_EQ(old.at(oldVersion), '1');
+  struct Case {
+    const char* what;
+    std::string main;
+    bool kept;  // the profile is read; otherwise the file is refused and a new player starts
+  };
+  const Case cases[] = {
+      {"the digit flipped to 3", WithByte(checked, version, '3'), true},
+      {"the digit flipped to 0", WithByte(checked, version, '0'), true},
+      {"the digit flipped to 9", WithByte(checked, version, '9'), true},
+      {"the comma after it flipped to a minus", WithByte(checked, version + 1, '-'), true},
+      {"the comma after it flipped to a point", WithByte(checked, version + 1, '.'), true},
+      {"version 2, not one bit away", WithByte(checked, version, '2'), false},
+      {"the digit flipped and a gold digit too",
+       WithByte(WithByte(checked, version, '3'), checked.find("123456"), '3'), false},
+      {"the digit flipped in a file without a check", WithByte(old, oldVersion, '3'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir("taixiu-profile");
+    WriteFile(dir.path() / "prefs.json", c.main);
+    const Launch first = LaunchAndSave(dir.path());
+    EXPECT_EQ(first.madeName, !c.kept) << first.log;
+    if (c.kept) {
+      EXPECT_EQ(first.profile.gold, 123456) << first.log;
+      EXPECT_EQ(first.profile.name, "Minh");
+      EXPECT_EQ(first.profile.avatar, "GUI_8");
+      EXPECT_NE(first.log.find("version"), std::string::npos) << first.log;
+    } else {
+      EXPECT_EQ(first.profile.gold, LoginResult::kStartGold) << first.log;
+    }
+    // Either way the file is kept aside as it was.
+    const std::vector<fs::path> bad = BadCopies(dir.path());
+    ASSERT_EQ(bad.size(), 1u) << first.log;
+    EXPECT_TRUE(ReadFile(bad[0]) == c.main);
   }
 }
 
