@@ -8,7 +8,6 @@
 
 #include "platform/PrefsJsonReader.h"
 #include "platform/Utf8.h"
-
 namespace platform {
 
 PrefsParseResult PrefsSalvager::Salvage(std::string_view text) {
@@ -220,24 +219,6 @@ bool PrefsSalvager::ReadHex4(std::uint32_t& out) {
   at_ += 4;
   out = value;
   return true;
-}
-
-void PrefsSalvager::AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // The escape after a backslash; false when it is not one JSON knows.

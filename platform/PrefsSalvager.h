@@ -37,7 +37,6 @@ class PrefsSalvager {
   void SkipSpace();
   bool Eat(char c);
   bool ReadHex4(std::uint32_t& out);
-  static void AppendUtf8(std::string& out, std::uint32_t cp);
   bool ReadEscape(std::string& out);
   Text ReadString(std::string& out);
   Value ReadNumber(Scalar& out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,5 +13,8 @@ bool IsValidUtf8(std::string_view text);
 
 // The text with every ill-formed sequence replaced by U+FFFD, or nothing when it is already valid.
 std::optional<std::string> RepairUtf8(std::string_view text);
+
+// Appends the UTF-8 form of the code point `cp` to `out`.
+void AppendUtf8(std::string& out, std::uint32_t cp);
 
 }  // namespace platform
