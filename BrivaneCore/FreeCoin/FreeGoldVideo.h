@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/MobileAds.h"
 #include "platform/Signal.h"
+#include "platform/ads/MobileAds.h"
 
 namespace Brivane::Core::FreeCoin {
 
