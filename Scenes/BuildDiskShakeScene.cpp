@@ -1,5 +1,6 @@
 #include "Scenes/BuildDiskShakeScene.h"
 
+#include "Scenes/BuildCoachMarks.h"
 #include "Scenes/BuildDiskShakeBoard.h"
 
 #include <algorithm>
@@ -376,25 +377,7 @@ TaiXiu::Game::TableGuide* BuildGuide(Node* root, Node* table, Node* hud,
   Node* node = MakeNode(root, "Guide", {0, 0}, kDesignArea);
   auto* guide = node->AddComponent<TaiXiu::Game::TableGuide>();
   guide->game = game;
-  guide->ring = MakeNode(node, "Ring", {0, 0}, {10, 10});
-  for (const char* side : {"Top", "Bottom", "Left", "Right"})
-    MakeImage(guide->ring, side, Gui("white"), {0, 0}, {4, 4}, kGold);
-  constexpr Vec2 kBubble{470, 150};
-  guide->bubble = MakeNode(node, "Bubble", {0, 0}, kBubble);
-  MakeImage(guide->bubble, "Edge", Gui("white"), {0, 0}, {kBubble.x + 4, kBubble.y + 4}, kGold);
-  MakeImage(guide->bubble, "Back", Gui("white"), {0, 0}, kBubble, Color{0.03f, 0.11f, 0.1f, 0.96f});
-  guide->txtStep =
-      MakeLabel(guide->bubble, "TxtStep", "", {-kBubble.x / 2 + 90, kBubble.y / 2 - 16}, {160, 20},
-                15, kGold, true, 0, HAlign::Left);
-  guide->txtBody = MakeLabel(guide->bubble, "TxtBody", "", {0, 8}, {kBubble.x - 28, 76}, 18, kCream,
-                             false, 0, HAlign::Left);
-  guide->txtBody->wrap = true;
-  guide->btnNext = Scenes::Popups::Layout::MakeButton(guide->bubble, "BtnNext", "btn_green",
-                                                      {kBubble.x / 2 - 70, -kBubble.y / 2 + 24},
-                                                      {110, 36}, Text("guide_next"));
-  guide->btnSkip = Scenes::Popups::Layout::MakeButton(guide->bubble, "BtnSkip", "btn_grey",
-                                                      {-kBubble.x / 2 + 70, -kBubble.y / 2 + 24},
-                                                      {110, 36}, Text("guide_skip"));
+  BuildCoachMarks(node, guide, {470, 150}, 8, 76);
   // The controls flank the chip row: one frame around them all.
   Node* controls = MakeNode(hud, "GuideControls", {0, kSelectorY},
                             {2 * kControlFar + kControlSize.x, kControlSize.y + 30});

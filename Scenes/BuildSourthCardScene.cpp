@@ -8,6 +8,7 @@
 #include "Lobby/LobbyTableConfig.h"
 #include "Popups/PopupHelp.h"
 #include "Popups/PopupLoading.h"
+#include "Scenes/BuildCoachMarks.h"
 #include "Scenes/Popups/PopupBuilders.h"
 #include "Scenes/Popups/PopupLayout.h"
 #include "Scenes/ScreenKit.h"
@@ -174,25 +175,7 @@ SourthCard::Game::CardTableGuide* BuildGuide(Node* root, Node* table,
   Node* node = MakeNode(root, "Guide", {0, 0}, kDesignArea);
   auto* guide = node->AddComponent<SourthCard::Game::CardTableGuide>();
   guide->table = manager;
-  guide->ring = MakeNode(node, "Ring", {0, 0}, {10, 10});
-  for (const char* side : {"Top", "Bottom", "Left", "Right"})
-    MakeImage(guide->ring, side, Gui("white"), {0, 0}, {4, 4}, kGold);
-  constexpr Vec2 kBubble{460, 170};
-  guide->bubble = MakeNode(node, "Bubble", {0, 0}, kBubble);
-  MakeImage(guide->bubble, "Edge", Gui("white"), {0, 0}, {kBubble.x + 4, kBubble.y + 4}, kGold);
-  MakeImage(guide->bubble, "Back", Gui("white"), {0, 0}, kBubble, Color{0.03f, 0.11f, 0.1f, 0.96f});
-  guide->txtStep =
-      MakeLabel(guide->bubble, "TxtStep", "", {-kBubble.x / 2 + 90, kBubble.y / 2 - 16}, {160, 20},
-                15, kGold, true, 0, HAlign::Left);
-  guide->txtBody = MakeLabel(guide->bubble, "TxtBody", "", {0, 12}, {kBubble.x - 28, 92}, 18,
-                             kCream, false, 0, HAlign::Left);
-  guide->txtBody->wrap = true;
-  guide->btnNext = Popups::Layout::MakeButton(guide->bubble, "BtnNext", "btn_green",
-                                              {kBubble.x / 2 - 70, -kBubble.y / 2 + 24}, {110, 36},
-                                              Text("guide_next"));
-  guide->btnSkip = Popups::Layout::MakeButton(guide->bubble, "BtnSkip", "btn_grey",
-                                              {-kBubble.x / 2 + 70, -kBubble.y / 2 + 24}, {110, 36},
-                                              Text("guide_skip"));
+  BuildCoachMarks(node, guide, {460, 170}, 12, 92);
   // The hand's whole spread, as the deal lays it out round the seat's anchor.
   constexpr float kHandWidth = 12 * SourthCard::Game::Player::kCardStep + kCardSize.x;
   Node* hand = MakeNode(table, "GuideHand", kSeats[0].hand, {kHandWidth, kCardSize.y});

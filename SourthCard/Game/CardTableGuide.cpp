@@ -1,20 +1,12 @@
 #include "SourthCard/Game/CardTableGuide.h"
 
-#include <string>
-
-#include "GameCore/Model/Helper.h"
 #include "GameCore/Model/LaunchOptions.h"
-#include "GameCore/Model/SoundManager.h"
 #include "SourthCard/Game/Player.h"
 #include "SourthCard/Game/TableManager.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 
 namespace SourthCard::Game {
-
-using Core::Model::Helper;
 
 namespace {
 
@@ -27,19 +19,7 @@ constexpr float kRingPad = 8;
 }  // namespace
 
 void CardTableGuide::Start() {
-  if (!wired_) {
-    wired_ = true;
-    if (btnNext)
-      btnNext->AddListener([this] {
-        Core::Model::SoundManager::PlaySound(btnNext->audio);
-        Next();
-      });
-    if (btnSkip)
-      btnSkip->AddListener([this] {
-        Core::Model::SoundManager::PlaySound(btnSkip->audio);
-        Skip();
-      });
-  }
+  WireButtons();
   if (step_ == Step::Done) Show(Step::Done);
   // A new player's first card game; never in a run the computer plays, nor where nobody asked.
   if (Core::Model::LaunchOptions::firstTableGuide() && platform::Prefs::GetInt(kSeenKey, 0) == 0)
@@ -68,47 +48,17 @@ std::size_t CardTableGuide::HandSize() const {
 
 void CardTableGuide::Show(Step step) {
   step_ = step;
-  const bool on = step != Step::Done;
-  if (ring) ring->SetActive(on);
-  if (bubble) bubble->SetActive(on);
-  if (!on) return;
-  const auto i = static_cast<size_t>(step);
+  ShowMarks(step != Step::Done);
+  if (step == Step::Done) return;
   played_ = passed_ = false;
   lastHand_ = HandSize();
   Player* me = table ? table->Seat(0) : nullptr;
   selectedAtStart_ = me ? me->listCardPlay.size() : 0;
   lastPassed_ = Passed();
-  std::string count = Helper::GetText("guide_step");
-  if (const size_t at = count.find("{n}"); at != std::string::npos)
-    count.replace(at, 3, std::to_string(i + 1));
-  if (const size_t at = count.find("{total}"); at != std::string::npos)
-    count.replace(at, 7, std::to_string(kSteps));
-  if (txtStep) txtStep->text = count;
-  if (txtBody) txtBody->text = Helper::GetText(kTextKeys[i]);
+  const auto i = static_cast<size_t>(step);
   // Selecting and playing wait for the player's own action: no Next until it is done.
-  if (btnNext) {
-    btnNext->node()->SetActive(step == Step::Pass || step == Step::Turn);
-    if (auto* caption = btnNext->node()->GetComponentInChildren<platform::Label>(true))
-      caption->text = Helper::GetText(step == Step::Turn ? "guide_done" : "guide_next");
-  }
-  if (bubble) bubble->localPosition = {bubbleAt[i].x, bubbleAt[i].y, 0};
-  if (ring && targets[i]) {
-    const platform::Rect r = targets[i]->LocalRect();
-    const platform::Vec2 centre = targets[i]->WorldMatrix().Apply({r.x + r.w / 2, r.y + r.h / 2});
-    const platform::Vec2 size{r.w + 2 * kRingPad, r.h + 2 * kRingPad};
-    ring->localPosition = {centre.x, centre.y, 0};
-    ring->size = size;
-    // The frame's four sides, in the order the screen made them: top, bottom, left, right.
-    const float t = ring->childCount() > 0 ? ring->GetChild(0)->size.y : 4;
-    const platform::Vec2 at[4] = {
-        {0, size.y / 2}, {0, -size.y / 2}, {-size.x / 2, 0}, {size.x / 2, 0}};
-    const platform::Vec2 sides[4] = {{size.x + t, t}, {size.x + t, t}, {t, size.y}, {t, size.y}};
-    for (int k = 0; k < 4 && k < static_cast<int>(ring->childCount()); ++k) {
-      platform::Node* side = ring->GetChild(k);
-      side->localPosition = {at[k].x, at[k].y, 0};
-      side->size = sides[k];
-    }
-  }
+  const bool next = step == Step::Pass || step == Step::Turn;
+  ShowStep(static_cast<int>(i), kSteps, kTextKeys[i], targets[i], bubbleAt[i], next, kRingPad);
 }
 
 bool CardTableGuide::Passed() const {

@@ -2,17 +2,9 @@
 
 #include <array>
 #include <cstddef>
-#include <limits>
-#include <optional>
 
-#include "platform/Component.h"
+#include "GameCore/UI/CoachMarks.h"
 #include "platform/Math.h"
-
-namespace platform {
-class Button;
-class Label;
-class Node;
-}  // namespace platform
 
 namespace SourthCard::Game {
 
@@ -24,7 +16,7 @@ class TableManager;
 // taps Next; the prompt with Done. Skip ends it at any step. It starts by itself once the first
 // game a player sits down to is dealt, which is stored with the profile at once, and the help's
 // button plays it again.
-class CardTableGuide : public platform::Component {
+class CardTableGuide : public Core::UI::CoachMarks {
  public:
   enum class Step { Select, Play, Pass, Turn, Done };
   static constexpr int kSteps = 4;
@@ -32,28 +24,18 @@ class CardTableGuide : public platform::Component {
   static constexpr const char* kSeenKey = "card_guide_seen0";
 
   TableManager* table = nullptr;
-  platform::Node* ring = nullptr;  // the frame around the step's part of the table
-  platform::Node* bubble = nullptr;
-  platform::Label* txtStep = nullptr;
-  platform::Label* txtBody = nullptr;
-  platform::Button* btnNext = nullptr;
-  platform::Button* btnSkip = nullptr;
   // Each step's part of the table and where its bubble stands.
   std::array<platform::Node*, kSteps> targets{};
   std::array<platform::Vec2, kSteps> bubbleAt{};
 
   void Start() override;
   void Update(float dt) override;
-  // What it follows (taps, the turn) comes in frames that run anyway.
-  std::optional<double> UpdateDue(double) const override {
-    return std::numeric_limits<double>::infinity();
-  }
 
   // From the first step, whether or not it was shown before: at once while a game is being
   // played, else as soon as the next one is dealt.
   void Begin();
-  void Next();
-  void Skip();
+  void Next() override;
+  void Skip() override;
   Step step() const { return step_; }
   bool showing() const { return step_ != Step::Done; }
   // Waiting for a game to be dealt before its first step.
@@ -68,7 +50,6 @@ class CardTableGuide : public platform::Component {
 
   Step step_ = Step::Done;
   bool waiting_ = false;
-  bool wired_ = false;
   // What the player did since the step showed: cards played, a pass made.
   bool played_ = false;
   bool passed_ = false;

@@ -1,19 +1,10 @@
 #pragma once
 
 #include <array>
-#include <limits>
-#include <optional>
-#include <string>
 
-#include "platform/Component.h"
+#include "GameCore/UI/CoachMarks.h"
 #include "platform/Math.h"
 #include "platform/Signal.h"
-
-namespace platform {
-class Button;
-class Label;
-class Node;
-}  // namespace platform
 
 namespace TaiXiu::Game {
 
@@ -25,7 +16,7 @@ class GameTaiXiu;
 // the result) goes on when the player has done it; the others with Next. Skip ends it at any
 // step. It starts by itself the first time a player sits at a dice table, which is stored with
 // the profile at once, and the help's button plays it again.
-class TableGuide : public platform::Component {
+class TableGuide : public Core::UI::CoachMarks {
  public:
   enum class Step { Timer, Chip, Door, Controls, Road, Result, Done };
   static constexpr int kSteps = 6;
@@ -33,28 +24,18 @@ class TableGuide : public platform::Component {
   static constexpr const char* kSeenKey = "table_guide_seen0";
 
   GameTaiXiu* game = nullptr;
-  platform::Node* ring = nullptr;  // the frame around the step's part of the table
-  platform::Node* bubble = nullptr;
-  platform::Label* txtStep = nullptr;
-  platform::Label* txtBody = nullptr;
-  platform::Button* btnNext = nullptr;
-  platform::Button* btnSkip = nullptr;
   // Each step's part of the table and where its bubble stands.
   std::array<platform::Node*, kSteps> targets{};
   std::array<platform::Vec2, kSteps> bubbleAt{};
 
   void Start() override;
   void Update(float dt) override;
-  // What it follows (taps, keys, the settlement) comes in frames that run anyway.
-  std::optional<double> UpdateDue(double) const override {
-    return std::numeric_limits<double>::infinity();
-  }
   void OnDestroy() override;
 
   // From the first step, whether or not it was shown before.
   void Begin();
-  void Next();
-  void Skip();
+  void Next() override;
+  void Skip() override;
   Step step() const { return step_; }
   bool showing() const { return step_ != Step::Done; }
 
@@ -66,7 +47,6 @@ class TableGuide : public platform::Component {
   Step step_ = Step::Done;
   int chipAtStart_ = 0;
   bool settled_ = false;
-  bool wired_ = false;
   platform::Subscription onSettled_;
 };
 
