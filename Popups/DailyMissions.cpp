@@ -69,7 +69,6 @@ void DailyMissions::Record(Event event) {
   // A count past the goal tells nothing more, so it stops there.
   if (Count(event) >= TaskOf(event).goal) return;
   platform::Prefs::SetInt(CountKey(event), Count(event) + 1);
-  platform::Prefs::Save();
 }
 
 void DailyMissions::RecordDiceGame(bool played, const std::vector<int>& winningDoors,

@@ -29,7 +29,9 @@ class DailyMissions {
   static const std::array<Task, 4>& Tasks();
   static const Task& TaskOf(Event event);
 
-  // Counts one of `event` towards today's task and saves at once.
+  // Counts one of `event` towards today's task. Every place that reports one saves the profile
+  // right after (a settlement, a game's end, the gift's claim), and the count reaches the disk
+  // in that save: a game costs one write, not three.
   static void Record(Event event);
   // A dice game the player's seat was settled in: it counts as played when the seat had a bet,
   // and as a triple won when the seat had a bet on a winning triple door (any triple or one of

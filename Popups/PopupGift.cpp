@@ -228,8 +228,8 @@ void PopupGift::OnGetClick() {
   platform::Prefs::SetString(KEY_ONLINE_TIME, "");
   platform::Prefs::SetString(KEY_START_TIME, "");
   countStart() = {};
-  FreeCoinReward::Store(gold);
   DailyMissions::Record(DailyMissions::Event::GiftClaim);
+  FreeCoinReward::Store(gold);
   FreeCoinReward::ShowGold();
   auto* scene = ::Core::View::SceneBase::Instance();
   const float hours = static_cast<float>(minute_) / 60.f + static_cast<float>(hour_);

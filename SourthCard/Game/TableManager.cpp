@@ -433,9 +433,10 @@ void TableManager::EndGame() {
       if (amount > 0) seat->Win(amount);
       if (amount < 0) seat->Lose(amount);
     }
-  // What the game paid is kept whatever happens to the process next.
-  SaveProfile();
   Brivane::Popups::DailyMissions::Record(Brivane::Popups::DailyMissions::Event::CardGame);
+  // What the game paid, and the game counted towards the day's missions, is kept whatever
+  // happens to the process next.
+  SaveProfile();
   Core::Model::SoundManager::PlaySound(result.winner == 0 ? audioWin : audioLose);
   ShowTurnButtons();
   Show(btnReady, false);

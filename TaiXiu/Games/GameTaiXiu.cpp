@@ -414,10 +414,11 @@ void GameTaiXiu::SendResult(int value1, int value2, int value3) {
   if (const auto mine = amounts.find(0); mine != amounts.end())
     if (PlayerTaiXiu* me = Seat(0))
       me->ShowNet(std::max<int64_t>(mine->second, 0) - round_.StakesOf(0));
-  // What the game paid is kept whatever happens to the process next.
-  SaveProfile();
   DailyMissions::RecordDiceGame(amounts.contains(0), round_.WinningDoors(),
                                 [this](int door) { return round_.BetOf(door, 0) > 0; });
+  // What the game paid, and what it counted towards the day's missions, is kept whatever happens
+  // to the process next.
+  SaveProfile();
   _callbackSettled.Fire(amounts);
   // A broke player was just sent back to the lobby: no next game starts behind the loading bar.
   if (round_.left()) return;
