@@ -7,6 +7,7 @@
 #include "SourthCard/Game/CardTexts.h"
 #include "TaiXiu/Games/DoorReturns.h"
 #include "platform/Node.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -19,6 +20,21 @@ namespace {
 constexpr float kHelpTextSize = 20;
 
 constexpr float kTabsHeight = 36;
+
+// The button that plays a table's guide again, in the frame's top left corner between its edge
+// and the title's ribbon, its caption kept inside it.
+platform::Button* MakeGuideButton(platform::Node* popup) {
+  constexpr platform::Vec2 kSize{132, 34};
+  platform::Button* button =
+      MakeButton(popup, "BtnGuide", "btn_green",
+                 {-popup->size.x / 2 + 26 + kSize.x / 2, ContentTop(popup) + 32}, kSize,
+                 Helper::GetText("help_replay_guide"));
+  auto* caption = button->node()->GetChild(0)->GetComponent<platform::Label>();
+  caption->node()->size.x = kSize.x - 12;
+  caption->fontSize = 16;
+  Kit::Shrinking(caption);
+  return button;
+}
 
 // A page's text, above the tabs, that scrolls by lines when it is longer than its box, with its
 // bar just right of the box.
@@ -74,9 +90,7 @@ platform::Node* BuildPopupHelp(platform::Node* parent) {
            {rules, table, returns});
   help->btnQuit = MakeCloseButton(popup);
   // At the table only: plays its first-table guide again.
-  help->btnGuide =
-      MakeButton(popup, "BtnGuide", "btn_green", {-popup->size.x / 2 + 130, ContentTop(popup) + 32},
-                 {200, 38}, Helper::GetText("help_replay_guide"));
+  help->btnGuide = MakeGuideButton(popup);
   return Park(popup, Brivane::Popups::PopupHelp::kParkedY);
 }
 
@@ -100,9 +114,7 @@ platform::Node* BuildPopupCardHelp(platform::Node* parent) {
            {rules, payments});
   help->btnQuit = MakeCloseButton(popup);
   // Plays the card table's first-game guide again.
-  help->btnGuide =
-      MakeButton(popup, "BtnGuide", "btn_green", {-popup->size.x / 2 + 130, ContentTop(popup) + 32},
-                 {200, 38}, Helper::GetText("help_replay_guide"));
+  help->btnGuide = MakeGuideButton(popup);
   return Park(popup, Brivane::Popups::PopupHelp::kParkedY);
 }
 
