@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/sdl/SdlWindow.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -15,13 +17,7 @@ bool DisplayNamed() {
     const std::string_view name(driver);
     if (name == "offscreen" || name == "dummy") return false;
   }
-#if defined(__linux__) && !defined(__ANDROID__)
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* value = std::getenv(name); value && *value) return true;
-  return false;
-#else
-  return true;
-#endif
+  return DesktopDisplayNamed();
 }
 
 }  // namespace

@@ -29,17 +29,6 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& assetRoot) {
   SDL_SetWindowIcon(window, icon.get());
 }
 
-// Whether the environment names an X11 or Wayland display (always true off the Linux desktop).
-bool DesktopDisplayNamed() {
-#if defined(__linux__) && !defined(__ANDROID__)
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* value = std::getenv(name); value && *value) return true;
-  return false;
-#else
-  return true;
-#endif
-}
-
 // Sets SDL's hints before it starts; true when the environment named the video driver.
 bool ChooseVideoDriver() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");        // the mouse is the mouse
@@ -88,6 +77,16 @@ bool NoGraphicsDevice() {
 }
 
 }  // namespace
+
+bool DesktopDisplayNamed() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
+#else
+  return true;
+#endif
+}
 
 SdlWindow::SdlWindow(const HostOptions& options) {
   const bool driverChosen = ChooseVideoDriver();

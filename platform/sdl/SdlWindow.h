@@ -12,6 +12,9 @@
 
 namespace platform::sdl {
 
+// Whether the environment names an X11 or Wayland display (always true off the Linux desktop).
+bool DesktopDisplayNamed();
+
 // The game's window and what draws in it: picks the video driver, starts SDL, opens the window
 // with its icon, and makes a renderer (SDL's software one where GL would only rasterise on the
 // processor). What cannot start is said on standard error, and the window is then not ok().
