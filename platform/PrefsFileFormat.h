@@ -29,6 +29,17 @@ struct PrefsParseResult {
   std::optional<std::string> check;
   // What a salvage mended, for the log: the keys of entries, or a part of the frame.
   std::vector<std::string> mended;
+
+  // A file that cannot be used keeps none of what was read from it, only the problem and the
+  // check.
+  void DropEntries() {
+    values.clear();
+    dropped = 0;
+    droppedKeys.clear();
+    duplicateKeys.clear();
+    damagedTexts.clear();
+    mended.clear();
+  }
 };
 
 // The text of a preference file, one JSON object:

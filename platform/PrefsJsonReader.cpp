@@ -121,11 +121,7 @@ void PrefsJsonReader::Finish(bool parsed) {
     result_.usable = true;
     return;
   }
-  result_.values.clear();
-  result_.dropped = 0;
-  result_.droppedKeys.clear();
-  result_.duplicateKeys.clear();
-  result_.damagedTexts.clear();
+  result_.DropEntries();
 }
 
 bool PrefsJsonReader::Fail(std::string problem) {

@@ -119,12 +119,7 @@ void PrefsSalvager::Run() {
     result_.usable = true;
     return;
   }
-  result_.values.clear();
-  result_.dropped = 0;
-  result_.droppedKeys.clear();
-  result_.duplicateKeys.clear();
-  result_.damagedTexts.clear();
-  result_.mended.clear();
+  result_.DropEntries();
 }
 
 // A version's text that one flipped bit made of "1" or of the comma after it ("3", "1.").
